@@ -19,35 +19,24 @@ Matrix Matrix::translation(float x, float y, float z) {
     return result;
 }
 
-Matrix Matrix::rotationX(float angle) {
+namespace {
+// A turn that carries axis a towards axis b (x, y, z = 0, 1, 2).
+Matrix planeRotation(int a, int b, float angle) {
     float c = std::cos(angle), s = std::sin(angle);
     Matrix result;
-    result.at(1, 1) = c;
-    result.at(1, 2) = -s;
-    result.at(2, 1) = s;
-    result.at(2, 2) = c;
+    result.at(a, a) = c;
+    result.at(a, b) = -s;
+    result.at(b, a) = s;
+    result.at(b, b) = c;
     return result;
 }
+}  // namespace
 
-Matrix Matrix::rotationY(float angle) {
-    float c = std::cos(angle), s = std::sin(angle);
-    Matrix result;
-    result.at(0, 0) = c;
-    result.at(0, 2) = s;
-    result.at(2, 0) = -s;
-    result.at(2, 2) = c;
-    return result;
-}
+Matrix Matrix::rotationX(float angle) { return planeRotation(1, 2, angle); }
 
-Matrix Matrix::rotationZ(float angle) {
-    float c = std::cos(angle), s = std::sin(angle);
-    Matrix result;
-    result.at(0, 0) = c;
-    result.at(0, 1) = -s;
-    result.at(1, 0) = s;
-    result.at(1, 1) = c;
-    return result;
-}
+Matrix Matrix::rotationY(float angle) { return planeRotation(2, 0, angle); }
+
+Matrix Matrix::rotationZ(float angle) { return planeRotation(0, 1, angle); }
 
 Matrix Matrix::lookAtRotation(const V3& eye, const V3& target, const V3& up) {
     V3 f = (target - eye).getNormalized();
