@@ -49,8 +49,11 @@ Language::Language(const char* const* table) {
 
 void Language::setCurrentLanguage(std::int32_t language) {
     currentLanguage = language;
-    JOV_ASSERT(currentLanguage >= 0);
-    JOV_ASSERT(currentLanguage < LANGUAGE_MAX);
+    // Written without spaces: the statement text is part of the report.
+    // clang-format off
+    JOV_ASSERT(currentLanguage>=0);
+    JOV_ASSERT(currentLanguage<LANGUAGE_MAX);
+    // clang-format on
 
     JovInput* input = theJov != nullptr ? theJov->input : nullptr;
     if (input == nullptr) return;
