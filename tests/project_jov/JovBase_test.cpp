@@ -1,6 +1,7 @@
 #include "JovBase.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -246,6 +247,20 @@ TEST_F(JovBaseTest, IsDisabledLooksUpTheTree) {
     list.addTail(&loose);
     EXPECT_EQ(loose.getParent(), nullptr);
     list.remove(&loose);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JovBaseDeathTest, NeedsTheEngine) {
+    ASSERT_EQ(theJov, nullptr);
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            JovBase orphan;
+        },
+        testing::ExitedWithCode(255), "Statement: theJov != nullptr\n Function: JovBase\\(\\)");
 }
 
 }  // namespace
