@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -59,13 +58,6 @@ std::string compressible(std::size_t length) {
     return text;
 }
 
-std::string incompressible(std::size_t length, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string bytes(length, '\0');
-    for (char& byte : bytes) byte = static_cast<char>(random());
-    return bytes;
-}
-
 std::string zlibStream(const std::string& plain) {
     std::vector<unsigned char> compressed;
     compressWadEntry(reinterpret_cast<const unsigned char*>(plain.data()), static_cast<std::uint32_t>(plain.size()),
@@ -108,7 +100,7 @@ protected:
 
 const std::map<std::string, std::string> gameFiles = {
     {"gfx/gui/game/progressbar.tga", compressible(3000)},
-    {"sfx/noise.ogg", incompressible(2000, 7)},
+    {"sfx/noise.ogg", testsupport::randomBytes(2000, 7)},
     {"empty.txt", ""},
 };
 
@@ -237,6 +229,8 @@ TEST_F(FileManagerTest, ArchiveModeNeverFallsBackToTheDiskAndForceDiskSeesOnlyTh
     EXPECT_TRUE(files().fileExists("loose.txt"));
     EXPECT_EQ(contentOf("inside.txt"), "from the disk");
     EXPECT_FALSE(files().fileExists("game.dat/inside.txt"));
+    mkdir("folder", 0755);
+    EXPECT_FALSE(files().fileExists("folder")) << "a folder is no file";
     std::remove("inside.txt");
     EXPECT_FALSE(files().fileExists("inside.txt"));
     files().bForceDisk = false;
@@ -340,7 +334,7 @@ TEST_F(FileManagerTest, DamagedArchivesAreFatalWithAClearMessage) {
 }
 
 TEST_F(FileManagerTest, AnArchiveCutShortAfterUseIsFatalWhenAnEntryIsOpened) {
-    build("game.dat", {{"big.txt", incompressible(5000, 3)}, {"packed.txt", compressible(5000)}});
+    build("game.dat", {{"big.txt", testsupport::randomBytes(5000, 3)}, {"packed.txt", compressible(5000)}});
     files().useWad("game.dat");
     const std::string whole = readWholeFile("game.dat");
     writeWholeFile("game.dat", whole.substr(0, dataStart(2) + 10));

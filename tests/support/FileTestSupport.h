@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,14 @@ private:
     void (*previousHandler)(int) = SIG_DFL;
     bool bActive = false;
 };
+
+// Bytes that no compressor shrinks, the same for the same seed.
+inline std::string randomBytes(std::size_t length, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(length, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    return bytes;
+}
 
 // The names in a folder, without "." and "..", sorted.
 inline std::vector<std::string> listFolder(const std::string& path) {

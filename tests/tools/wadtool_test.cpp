@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <random>
 #include <string>
 
 #include "FileTestSupport.h"
@@ -37,19 +36,12 @@ ToolRun wadtool(const std::string& arguments) {
     return run;
 }
 
-std::string randomBytes(std::size_t length, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string bytes(length, '\0');
-    for (char& byte : bytes) byte = static_cast<char>(random());
-    return bytes;
-}
-
 void makeTree() {
     for (const char* folder : {"stage", "stage/gfx", "stage/gfx/font", "stage/sfx"}) mkdir(folder, 0755);
     std::string text;
     while (text.size() < 20000) text += "font glyph table row ";
     writeWholeFile("stage/gfx/font/font-tiny.tga", text);
-    writeWholeFile("stage/sfx/shot.ogg", randomBytes(3000, 5));
+    writeWholeFile("stage/sfx/shot.ogg", testsupport::randomBytes(3000, 5));
     writeWholeFile("stage/Dodazed.cfg.static", "[Language]\nbMultilanguage=No\n");
     writeWholeFile("stage/empty", "");
 }
