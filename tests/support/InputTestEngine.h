@@ -1,5 +1,5 @@
 #pragma once
-// A bare engine with an in-memory user configuration and the input device,
+// The bare test engine with the input device,
 // for tests of the input device and of what reaches it (the language tables'
 // key names). The joystick stays closed unless a test's configuration says
 // otherwise.
@@ -24,18 +24,13 @@ inline void sendStdoutToStderr() {
 class InputTestEngine : public TestEngine {
 protected:
     void SetUp() override {
-        config = std::make_unique<MemoryIniFile>("");
+        config = jov()->config;
         config->setBool("JovInput", "bTrackJoystick", false);
-        jov()->config = config.get();
     }
 
     void TearDown() override {
-        if (jov()->input != nullptr) {
-            jov()->input = nullptr;
-        }
+        jov()->input = nullptr;
         input.reset();
-        jov()->config = nullptr;
-        TestEngine::TearDown();
     }
 
     // Builds the device from the configuration as it stands and makes it the engine's.
@@ -45,6 +40,7 @@ protected:
         return *input;
     }
 
-    std::unique_ptr<MemoryIniFile> config;
+    // The engine's in-memory user configuration.
+    MemoryIniFile* config = nullptr;
     std::unique_ptr<JovInput> input;
 };
