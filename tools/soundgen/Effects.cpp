@@ -97,13 +97,13 @@ Signal blast(const Blast& b) {
     });
 }
 
-// Combustion engine: a pulse at every firing, rate(t) firings per second, through a body
-// resonance; `level(t)` scales it.
+// Combustion engine: a burst at every firing, rate(t) firings per second, through the resonances
+// of the block and the exhaust; `level(t)` scales it.
 Signal engine(double seconds, const std::function<float(float)>& rate, const std::function<float(float)>& level,
               uint64_t seed) {
     Rng rng(seed);
-    Svf body, rattle, out;
-    double phase = 0.0;
+    Svf block, exhaust, rattle, out, rumble;
+    double phase = 1.0;  // the first firing comes at once
     float pulseAge = 1.0f;
     float pulseLevel = 1.0f;
     return render(seconds, [&](float t) {
@@ -114,10 +114,11 @@ Signal engine(double seconds, const std::function<float(float)>& rate, const std
             pulseLevel = 0.75f + 0.25f * rng.unit();
         }
         pulseAge += 1.0f / SAMPLE_RATE_F;
-        const float bang = pulseLevel * expDecay(pulseAge, 0.012f) * (0.6f + 0.4f * rng.bipolar());
-        const float thud = body.lowpass(bang, 260.0f, 2.5f, SAMPLE_RATE_F);
+        const float bang = pulseLevel * expDecay(pulseAge, 0.01f) * rng.bipolar();
+        const float body = 3.0f * block.bandpass(bang, 170.0f, 1.5f, SAMPLE_RATE_F) + 1.5f * exhaust.bandpass(bang, 420.0f, 2.0f, SAMPLE_RATE_F);
         const float metal = rattle.bandpass(bang, 1400.0f, 3.0f, SAMPLE_RATE_F);
-        return level(t) * out.lowpass(softClip(3.0f * thud + 0.25f * metal), 3000.0f, 0.7f, SAMPLE_RATE_F);
+        const float mixed = softClip(2.0f * body + 0.4f * metal);
+        return level(t) * rumble.highpass(out.lowpass(mixed, 3000.0f, 0.7f, SAMPLE_RATE_F), 60.0f, 0.7f, SAMPLE_RATE_F);
     });
 }
 
@@ -277,6 +278,7 @@ Signal pluckCall(float pitch, uint64_t seed) {
         return hp.highpass(rng.bipolar(), 3000.0f, 0.7f, SAMPLE_RATE_F) * attackDecay(t, 0.05f, 0.06f);
     });
     mixInto(s, feathers, samplesFor(0.1), 0.25f);
+    s.resize(size_t(samplesFor(0.5)), 0.0f);
     return s;
 }
 }  // namespace
@@ -300,7 +302,7 @@ Signal chickenDie() {
 
 Signal eggDrop() {
     Oscillator osc, second;
-    return finish(render(0.25, [&](float t) {
+    return finish(render(0.34, [&](float t) {
         const double f = expGlide(t, 1100.0f, 380.0f, 0.18f);
         return attackDecay(t, 0.004f, 0.08f) * (osc.sine(f) + 0.2f * second.sine(2.0 * f));
     }));
@@ -380,6 +382,7 @@ Signal chompBig() {
         mixInto(s, nom, samplesFor(at[i] + 0.03f), 0.6f);
         mixInto(s, thump(140.0f, 60.0f, 0.05f, 0.04f, 0.12), samplesFor(at[i]), 0.7f);
     }
+    s.resize(size_t(samplesFor(0.62)), 0.0f);
     return finish(s);
 }
 
@@ -561,7 +564,7 @@ Signal engineStop() {
     Signal s = engine(
         1.35, [](float t) { return expGlide(t, 25.0f, 5.0f, 1.2f); }, [](float t) { return linearGlide(t, 0.8f, 0.3f, 1.3f); }, 161);
     // The engine shudders to a halt on a last clunk.
-    mixInto(s, thump(90.0f, 50.0f, 0.08f, 0.06f, 0.25), samplesFor(1.3), 0.8f);
+    mixInto(s, thump(90.0f, 50.0f, 0.08f, 0.06f, 0.25), samplesFor(1.3), 0.4f);
     return finish(s, 0.05);
 }
 

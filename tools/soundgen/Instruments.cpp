@@ -203,7 +203,7 @@ Instrument chipTriangle() {
 
 Instrument chipKick() {
     return [](double, float, float velocity, uint64_t) {
-        Oscillator osc;
+        Oscillator osc(0.25);  // starts at a zero crossing: no click on the downbeat
         return render(0.15, [&](float t) { return velocity * quantise16(expDecay(t, 0.05f)) * osc.triangle(expGlide(t, 220.0f, 50.0f, 0.05f)); });
     };
 }

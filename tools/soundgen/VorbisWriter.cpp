@@ -1,8 +1,10 @@
 #include "VorbisWriter.h"
 
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -120,4 +122,25 @@ bool writeOggVorbis(const std::string& path, const std::vector<float>& interleav
         return false;
     }
     return true;
+}
+
+float decodedPeak(const std::string& path) {
+    OggVorbis_File vf;
+    if (ov_fopen(path.c_str(), &vf) != 0) return -1.0f;
+    float peak = 0.0f;
+    for (;;) {
+        float** pcm = nullptr;
+        int section = 0;
+        const long n = ov_read_float(&vf, &pcm, 4096, &section);
+        if (n < 0) {
+            peak = -1.0f;
+            break;
+        }
+        if (n == 0) break;
+        const int channels = ov_info(&vf, -1)->channels;
+        for (int c = 0; c < channels; ++c)
+            for (long i = 0; i < n; ++i) peak = std::max(peak, std::fabs(pcm[c][i]));
+    }
+    ov_clear(&vf);
+    return peak;
 }

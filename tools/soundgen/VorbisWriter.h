@@ -8,3 +8,8 @@
 // file fails.
 bool writeOggVorbis(const std::string& path, const std::vector<float>& interleaved, int channels, int sampleRate,
                     float quality, std::string& error);
+
+// The largest sample magnitude of a decoded Ogg Vorbis file, or a negative value when the file
+// cannot be decoded. Lossy coding moves peaks by a dB or more, so levels are set on what the
+// game will actually hear.
+float decodedPeak(const std::string& path);

@@ -6,6 +6,7 @@
 // With paths, only those files are made (handy while tuning one sound).
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -19,6 +20,7 @@ namespace {
 
 constexpr float EFFECT_QUALITY = 0.5f;
 constexpr float MUSIC_QUALITY = 0.4f;
+constexpr float PEAK_TOLERANCE_DB = 0.3f;
 
 // Removes the mean of each channel separately; a constant shift keeps a loop periodic.
 void removeDcPerChannel(Signal& samples, int channels) {
@@ -46,11 +48,23 @@ bool makeFile(const std::filesystem::path& root, const SoundFile& file) {
     // Written beside the target and renamed, so an interrupted run never leaves a truncated file
     // that looks finished to the build.
     const std::filesystem::path partial = target.string() + ".part";
-    std::string error;
     const float quality = file.channels == 2 ? MUSIC_QUALITY : EFFECT_QUALITY;
-    if (!writeOggVorbis(partial.string(), samples, file.channels, SAMPLE_RATE, quality, error)) {
-        std::fprintf(stderr, "soundgen: %s\n", error.c_str());
-        return false;
+    // The encoder moves peaks (noisy sounds by up to 3 dB), so the level is measured on the
+    // decoded file and corrected; two corrections bring every file within a few tenths of a dB.
+    for (int attempt = 0;; ++attempt) {
+        std::string error;
+        if (!writeOggVorbis(partial.string(), samples, file.channels, SAMPLE_RATE, quality, error)) {
+            std::fprintf(stderr, "soundgen: %s\n", error.c_str());
+            return false;
+        }
+        const float peak = decodedPeak(partial.string());
+        if (peak <= 0.0f) {
+            std::fprintf(stderr, "soundgen: %s does not decode\n", partial.c_str());
+            return false;
+        }
+        const float error_dB = 20.0f * std::log10(peak / TARGET_PEAK);
+        if (std::fabs(error_dB) < PEAK_TOLERANCE_DB || attempt == 2) break;
+        for (float& s : samples) s *= TARGET_PEAK / peak;
     }
     std::filesystem::rename(partial, target, ec);
     if (ec) {
