@@ -39,19 +39,22 @@ struct Squawk {
     std::function<float(float)> f0;
     std::function<float(float)> amp;
     float formant1 = 820.0f, formant2 = 1350.0f, formant3 = 2700.0f;
-    float rasp = 0.35f;
+    float rasp = 0.5f;
     float duration = 0.3f;
     uint64_t seed = 1;
 };
 
 Signal squawk(const Squawk& v) {
     Rng rng(v.seed);
-    Oscillator glottis;
+    Oscillator glottis, halfRate;
     Svf jitterLp, f1, f2, f3, breath;
     return render(v.duration, [&](float t) {
         const float jitter = jitterLp.lowpass(rng.bipolar(), 40.0f, 0.7f, SAMPLE_RATE_F);
         const float freq = v.f0(t) * (1.0f + 0.12f * jitter);
-        const float src = glottis.pulse(freq, 0.22) + v.rasp * breath.highpass(rng.bipolar(), 1500.0f, 0.7f, SAMPLE_RATE_F);
+        // Every other glottal cycle weaker: the creak that makes a hen's call harsh rather than sung.
+        const float creak = halfRate.currentPhase() < 0.5 ? 1.0f : 0.55f;
+        halfRate.sine(freq * 0.5f);
+        const float src = creak * glottis.pulse(freq, 0.22) + v.rasp * breath.highpass(rng.bipolar(), 1500.0f, 0.7f, SAMPLE_RATE_F);
         const float voiced = f1.bandpass(src, v.formant1, 4.0f, SAMPLE_RATE_F) +
                              0.8f * f2.bandpass(src, v.formant2, 5.0f, SAMPLE_RATE_F) +
                              0.35f * f3.bandpass(src, v.formant3, 6.0f, SAMPLE_RATE_F);
@@ -91,8 +94,8 @@ Signal blast(const Blast& b) {
         const float body = noise * attackDecay(t, 0.004f, b.tau) * 2.2f;
         const float low = sub.sine(expGlide(t, b.subFrom, b.subTo, 0.4f)) * attackDecay(t, 0.003f, b.subTau) * b.subLevel;
         float spark = 0.0f;
-        if (rng.unit() < 0.004f * expDecay(t, b.tau * 1.5f)) spark = rng.bipolar() * 4.0f;
-        const float crack = crackBand.bandpass(spark, 2200.0f, 2.0f, SAMPLE_RATE_F) * b.crackle;
+        if (rng.unit() < 0.004f * expDecay(t, b.tau * 0.6f)) spark = rng.bipolar() * 4.0f * expDecay(t, b.tau);
+        const float crack = crackBand.bandpass(spark, 1600.0f, 2.0f, SAMPLE_RATE_F) * b.crackle;
         return softClip(1.4f * (body + low + crack));
     });
 }
@@ -545,12 +548,13 @@ Signal suspense() {
 Signal engineStart() {
     Rng rng(151);
     Oscillator starter;
-    Svf starterLp;
+    Svf starterLp, chugLp;
     // The starter motor turns the engine over for 0.7 s...
     Signal s = render(0.75, [&](float t) {
         const float crank = 0.55f + 0.45f * std::sin(TWO_PI * 9.0f * t);
         const float whine = starterLp.lowpass(starter.saw(linearGlide(t, 240.0f, 300.0f, 0.3f)), 1000.0f, 1.0f, SAMPLE_RATE_F);
-        return crank * (0.35f * whine + 0.25f * rng.bipolar() * crank * crank);
+        const float chug = chugLp.lowpass(rng.bipolar(), 1200.0f, 0.8f, SAMPLE_RATE_F);
+        return crank * (0.35f * whine + 0.5f * chug * crank * crank);
     });
     // ...then it fires, revs up and settles to idle.
     Signal run = engine(
@@ -637,7 +641,7 @@ Signal recordScratch() {
         const double p = 2.0 * M_PI * position;
         // The music under the needle: a buzzy chord.
         const double music = std::sin(220.0 * p) + 0.6 * std::sin(277.2 * p) + 0.5 * std::sin(329.6 * p) + 0.3 * std::sin(440.0 * p * 3.0);
-        const float grit = hp.highpass(rng.bipolar(), 2500.0f, 0.7f, SAMPLE_RATE_F) * std::fabs(speed) * 0.25f;
+        const float grit = hp.bandpass(rng.bipolar(), 3000.0f, 0.8f, SAMPLE_RATE_F) * std::fabs(speed) * 0.07f;
         return std::min(1.0f, std::fabs(speed)) * lp.lowpass(float(music) * 0.5f, 4000.0f, 0.7f, SAMPLE_RATE_F) + grit;
     }), 0.03);
 }
