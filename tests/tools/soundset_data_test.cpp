@@ -188,7 +188,7 @@ const Effect EFFECTS[] = {
     {"sfx/qro/coinbnce.ogg", "coin bounce", 0.6, 1.6, 1500, 3500, NONE},
     {"sfx/qro/clickXP.ogg", "in-game click", 0.02, 0.15, 1200, 5000, NONE},
     {"sfx/qro/skid.ogg", "tyre skid", 0.8, 2.0, 900, 2500, NONE},
-    {"sfx/qro/recordscratch.ogg", "record scratch", 0.25, 0.8, 700, 3000, NONE},
+    {"sfx/qro/recordscratch.ogg", "record scratch", 0.25, 0.8, 300, 3000, NONE},
     {"sfx/qro/crack.ogg", "egg shell crack", 0.15, 0.5, 2000, 6000, NONE},
     {"sfx/qro/carhorn.ogg", "car horn", 0.4, 1.2, 700, 2000, NONE},
 };
