@@ -614,13 +614,13 @@ Signal skid() {
 
 Signal carHorn() {
     Oscillator a, b;
-    Svf body1, body2;
+    Svf body1, body2, tone;
     return finish(render(0.82, [&](float t) {
         // "honk-hooonk": a short blast, a gap, a long one. Two tones a major third apart.
         const float env = adsr(t, 0.15f, 0.015f, 0.1f, 0.9f, 0.015f) + adsr(t - 0.25f, 0.48f, 0.015f, 0.1f, 0.9f, 0.02f);
         const float src = a.pulse(415.0, 0.35) + b.pulse(523.0, 0.35);
         const float horn = body1.bandpass(src, 1200.0f, 2.0f, SAMPLE_RATE_F) + 0.6f * body2.bandpass(src, 2500.0f, 3.0f, SAMPLE_RATE_F);
-        return env * softClip(1.5f * horn);
+        return env * tone.lowpass(softClip(1.5f * horn), 3500.0f, 0.7f, SAMPLE_RATE_F);
     }), 0.02);
 }
 
