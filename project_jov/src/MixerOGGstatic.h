@@ -1,0 +1,12 @@
+#pragma once
+#include "MixerOGG.h"
+
+// A sound decoded whole at construction; any number of channels read it at once.
+// It keeps no reference to the memory file once built.
+class MixerOGGstatic : public MixerOGG {
+public:
+    MixerOGGstatic(MemoryFile* file, bool bLoop, int maxPlaybacks);
+    ~MixerOGGstatic() override;
+
+    bool refill(int& playCursor, int& playMax) override;
+};
