@@ -4,7 +4,6 @@
 
 #include "ErrorManager.h"
 #include "Logger.h"
-#include "MemoryFile.h"
 
 namespace {
 
@@ -19,19 +18,18 @@ long tellSource(void* source) { return oggMemoryCallbacks().tell_func(&static_ca
 
 }  // namespace
 
-MixerOGG::MixerOGG(MemoryFile* file_, bool bLoop_, int maxPlaybacks_)
+MixerOGG::MixerOGG(MemoryFile* file_, const unsigned char* data, size_t size, bool bLoop_, int maxPlaybacks_)
     : maxPlaybacks(maxPlaybacks_), pFile(file_), bLoop(bLoop_) {
     std::memset(&vf, 0, sizeof vf);
-    if (pFile) {
-        file.data = reinterpret_cast<const unsigned char*>(pFile->data);
-        file.size = static_cast<int64_t>(pFile->size);
-    }
+    file.data = data;
+    file.size = static_cast<int64_t>(size);
     ov_callbacks cb;
     cb.read_func = readSource;
     cb.seek_func = seekSource;
     cb.close_func = nullptr;
     cb.tell_func = tellSource;
-    JOV_ASSERT(ov_open_callbacks(this, &vf, NULL, 0, cb)==0);
+    // The check form, so that the report quotes the call as written.
+    JOV_CHECK(ov_open_callbacks(this, &vf, NULL, 0, cb)==0, "Assertion failed.");
     vorbis_info* info = ov_info(&vf, -1);
     channels = info->channels;
     sampleRate = static_cast<int32_t>(info->rate);

@@ -3,6 +3,7 @@
 // stereo floats. MixerOGGstatic decodes it whole; MixerOGGstream decodes while it plays.
 #include <vorbis/vorbisfile.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "JovBase.h"
@@ -12,7 +13,9 @@ class MemoryFile;
 
 class MixerOGG : public JovBase {
 public:
-    MixerOGG(MemoryFile* file, bool bLoop, int maxPlaybacks);
+    // Over compressed bytes that someone else keeps (file may be null: the bytes are
+    // then just borrowed). Fatal when they are not an Ogg Vorbis stream.
+    MixerOGG(MemoryFile* file, const unsigned char* data, size_t size, bool bLoop, int maxPlaybacks);
     ~MixerOGG() override;
 
     // Makes data available at the channel's cursor and tells whether there is any.

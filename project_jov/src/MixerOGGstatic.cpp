@@ -12,7 +12,8 @@ const int DECODE_FRAMES = 65536;
 const int RESERVE_LIMIT_FRAMES = 1 << 22;
 }  // namespace
 
-MixerOGGstatic::MixerOGGstatic(MemoryFile* file_, bool bLoop_, int maxPlaybacks_) : MixerOGG(file_, bLoop_, maxPlaybacks_) {
+MixerOGGstatic::MixerOGGstatic(const unsigned char* data, size_t size, bool bLoop_, int maxPlaybacks_)
+    : MixerOGG(nullptr, data, size, bLoop_, maxPlaybacks_) {
     // The announced length is the capacity: a stream that yields more keeps only what fits.
     const int capacityFrames = pcmTotal;
     std::vector<float> pcm;

@@ -5,7 +5,7 @@
 // It keeps no reference to the memory file once built.
 class MixerOGGstatic : public MixerOGG {
 public:
-    MixerOGGstatic(MemoryFile* file, bool bLoop, int maxPlaybacks);
+    MixerOGGstatic(const unsigned char* data, size_t size, bool bLoop, int maxPlaybacks);
     ~MixerOGGstatic() override;
 
     bool refill(int& playCursor, int& playMax) override;

@@ -2,7 +2,8 @@
 
 #include "ErrorManager.h"
 
-MixerOGGstream::MixerOGGstream(MemoryFile* file_, bool bLoop_, int maxPlaybacks_) : MixerOGG(file_, bLoop_, maxPlaybacks_) {
+MixerOGGstream::MixerOGGstream(const unsigned char* data, size_t size, bool bLoop_, int maxPlaybacks_)
+    : MixerOGG(nullptr, data, size, bLoop_, maxPlaybacks_) {
     JOV_ASSERT(maxPlaybacks==1);
     pcmCapacity = BUFFER_FLOATS;
     pPcm = new float[BUFFER_FLOATS];

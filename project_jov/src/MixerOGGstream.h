@@ -5,7 +5,7 @@
 // The memory file must outlive the source.
 class MixerOGGstream : public MixerOGG {
 public:
-    MixerOGGstream(MemoryFile* file, bool bLoop, int maxPlaybacks);
+    MixerOGGstream(const unsigned char* data, size_t size, bool bLoop, int maxPlaybacks);
     ~MixerOGGstream() override;
 
     bool refill(int& playCursor, int& playMax) override;
