@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ErrorManager.h"
+#include "MemoryFile.h"
 
 namespace {
 const int DECODE_FRAMES = 65536;
@@ -11,6 +12,9 @@ const int DECODE_FRAMES = 65536;
 // memory grow with what really decodes.
 const int RESERVE_LIMIT_FRAMES = 1 << 22;
 }  // namespace
+
+MixerOGGstatic::MixerOGGstatic(MemoryFile* file_, bool bLoop_, int maxPlaybacks_)
+    : MixerOGGstatic(file_->data, file_->size, bLoop_, maxPlaybacks_) {}
 
 MixerOGGstatic::MixerOGGstatic(const unsigned char* data, size_t size, bool bLoop_, int maxPlaybacks_)
     : MixerOGG(nullptr, data, size, bLoop_, maxPlaybacks_) {

@@ -1,6 +1,12 @@
 #include "MixerOGGstream.h"
 
 #include "ErrorManager.h"
+#include "MemoryFile.h"
+
+MixerOGGstream::MixerOGGstream(MemoryFile* file_, bool bLoop_, int maxPlaybacks_)
+    : MixerOGGstream(file_->data, file_->size, bLoop_, maxPlaybacks_) {
+    pFile = file_;
+}
 
 MixerOGGstream::MixerOGGstream(const unsigned char* data, size_t size, bool bLoop_, int maxPlaybacks_)
     : MixerOGG(nullptr, data, size, bLoop_, maxPlaybacks_) {

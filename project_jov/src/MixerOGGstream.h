@@ -5,6 +5,8 @@
 // The memory file must outlive the source.
 class MixerOGGstream : public MixerOGG {
 public:
+    MixerOGGstream(MemoryFile* file, bool bLoop, int maxPlaybacks);
+    // Over bytes the caller keeps (for as long as the source lives, when streaming).
     MixerOGGstream(const unsigned char* data, size_t size, bool bLoop, int maxPlaybacks);
     ~MixerOGGstream() override;
 
