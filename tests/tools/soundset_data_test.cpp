@@ -1,64 +1,67 @@
-// The generated sound effects and music: every file the loader asks for exists, decodes in the
-// format the audio device plays without resampling, sits at the agreed level, is as long as its use
-// allows, sounds like what it names (measured: spectrum, envelope, pitch sweep) and, where the game
-// loops it, joins its end to its start without a step.
-//
-// The files are decoded with vorbisfile directly: the engine's own Ogg sources are not on this
-// branch yet.
+// The generated sound effects and music, read from the packed data archive and decoded by the
+// engine's own Ogg sources: every file the loader asks for is there, decodes in the format the
+// audio device plays without resampling, sits at the agreed level, is as long as its use allows,
+// sounds like what it names (measured: spectrum, envelope, pitch sweep) and, where the game loops
+// it, comes round from its end to its start without a step.
 #include <gtest/gtest.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cctype>
-#include <ostream>
 #include <cmath>
 #include <complex>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "FileManager.h"
+#include "Jov.h"
+#include "MemoryFile.h"
+#include "MixerOGGstatic.h"
+#include "MixerOGGstream.h"
+#include "TestEngine.h"
 
 namespace {
 
 constexpr int RATE = 22050;
 
-struct Decoded {
-    bool ok = false;
-    int channels = 0;
-    long rate = 0;
-    long declaredFrames = 0;             // ov_pcm_total
-    std::vector<std::vector<float>> ch;  // per channel
-    size_t frames() const { return ch.empty() ? 0 : ch[0].size(); }
-    std::vector<float> mono() const {
-        std::vector<float> m(frames(), 0.0f);
-        for (const auto& c : ch)
-            for (size_t i = 0; i < m.size(); ++i) m[i] += c[i] / float(ch.size());
-        return m;
+// The engine with a file manager over the archive the build packed.
+class ArchiveEngine : public TestEngine {
+protected:
+    void SetUp() override {
+        files = std::make_unique<FileManager>(false, false, true);
+        jov()->fileManager = files.get();
+        files->useWad(JString(JOV_DATA_DIR) + "/Dodazed.dat");
     }
+    void TearDown() override {
+        jov()->fileManager = nullptr;
+        files.reset();
+        TestEngine::TearDown();
+    }
+
+private:
+    std::unique_ptr<FileManager> files;
 };
 
-std::string stagePath(const std::string& path) { return std::string(JOV_BINARY_DIR) + "/data-stage/" + path; }
+struct Decoded {
+    int channels = 0;
+    int rate = 0;
+    int declaredFrames = 0;              // ov_pcm_total, as the source read it
+    std::vector<std::vector<float>> ch;  // per channel of the file (the source doubles mono)
+    size_t frames() const { return ch.empty() ? 0 : ch[0].size(); }
+};
 
+// Decodes the whole file as a sound effect is decoded at load time.
 Decoded decode(const std::string& path) {
     Decoded d;
-    OggVorbis_File vf;
-    if (ov_fopen(path.c_str(), &vf) != 0) return d;
-    const vorbis_info* info = ov_info(&vf, -1);
-    d.channels = info->channels;
-    d.rate = info->rate;
-    d.declaredFrames = long(ov_pcm_total(&vf, -1));
-    d.ch.resize(size_t(d.channels));
-    d.ok = true;
-    for (;;) {
-        float** pcm = nullptr;
-        int section = 0;
-        const long n = ov_read_float(&vf, &pcm, 65536, &section);
-        if (n < 0) {
-            d.ok = false;
-            break;
-        }
-        if (n == 0) break;
-        for (int c = 0; c < d.channels; ++c) d.ch[size_t(c)].insert(d.ch[size_t(c)].end(), pcm[c], pcm[c] + n);
-    }
-    ov_clear(&vf);
+    MemoryFile file{JString(path)};
+    MixerOGGstatic source(&file, false, 2);
+    d.channels = source.channels;
+    d.rate = source.sampleRate;
+    d.declaredFrames = source.pcmTotal;
+    d.ch.resize(size_t(std::max(1, std::min(source.channels, 2))));
+    for (int i = 0; i + 1 < source.pcmLength; i += 2)
+        for (size_t c = 0; c < d.ch.size(); ++c) d.ch[c].push_back(source.pPcm[i + int(c)]);
     return d;
 }
 
@@ -210,10 +213,9 @@ const Loop LOOPS[] = {
 // mixer expects, its declared length is what decodes (a loop must not gain or lose samples), and
 // its peak is near -6 dBFS, the headroom the clamping mixer needs.
 void expectCommon(const std::string& path, const Decoded& d, int channels, double minSeconds, double maxSeconds) {
-    ASSERT_TRUE(d.ok) << path << " does not decode";
     EXPECT_EQ(d.channels, channels) << path;
     EXPECT_EQ(d.rate, RATE) << path;
-    EXPECT_EQ(size_t(d.declaredFrames), d.frames()) << path;
+    EXPECT_EQ(size_t(d.declaredFrames), d.frames()) << path << ": the declared length is not what decodes";
     const double seconds = double(d.frames()) / RATE;
     EXPECT_GE(seconds, minSeconds) << path;
     EXPECT_LE(seconds, maxSeconds) << path;
@@ -236,13 +238,13 @@ std::string nameOf(const char* path) {
     return name;
 }
 
-class SoundEffects : public testing::TestWithParam<Effect> {};
+class SoundEffects : public ArchiveEngine, public testing::WithParamInterface<Effect> {};
 
 TEST_P(SoundEffects, DecodesAtLevelAndSoundsLikeItsUse) {
     const Effect& e = GetParam();
-    const Decoded d = decode(stagePath(e.path));
+    const Decoded d = decode(e.path);
     expectCommon(e.path, d, 1, e.minSeconds, e.maxSeconds);
-    if (!d.ok || d.frames() < 2048) return;
+    if (d.frames() < 2048) return;
     const std::vector<float>& x = d.ch[0];
 
     // Effects answer an event at once: sound within 15 ms of the start.
@@ -269,21 +271,24 @@ INSTANTIATE_TEST_SUITE_P(AllEffects, SoundEffects, testing::ValuesIn(EFFECTS), [
     return (std::string(info.param.path).rfind("sfx/qro/", 0) == 0 ? "" : "menu_") + nameOf(info.param.path);
 });
 
-class LoopingSounds : public testing::TestWithParam<Loop> {};
+class LoopingSounds : public ArchiveEngine, public testing::WithParamInterface<Loop> {};
 
 TEST_P(LoopingSounds, JoinEndToStartWithoutAStep) {
     const Loop& l = GetParam();
-    const Decoded d = decode(stagePath(l.path));
+    const Decoded d = decode(l.path);
     expectCommon(l.path, d, l.channels, l.minSeconds, l.maxSeconds);
-    if (!d.ok || d.frames() < 8192) return;
+    if (d.frames() < 8192) return;
     for (const auto& x : d.ch) {
         // Played in a loop, the last sample is followed by the first. That step must be no larger
-        // than the steps the signal itself takes around it.
-        double around = 0.0;
-        for (size_t i = 1; i < 512; ++i) around = std::max(around, double(std::fabs(x[i] - x[i - 1])));
-        for (size_t i = x.size() - 512; i < x.size(); ++i) around = std::max(around, double(std::fabs(x[i] - x[i - 1])));
+        // than the larger steps the signal itself takes around it (its 99th percentile over 2048
+        // samples either side; the maximum would let a click hide behind the next drum hit).
+        std::vector<float> steps;
+        for (size_t i = 1; i < 2048; ++i) steps.push_back(std::fabs(x[i] - x[i - 1]));
+        for (size_t i = x.size() - 2047; i < x.size(); ++i) steps.push_back(std::fabs(x[i] - x[i - 1]));
+        std::nth_element(steps.begin(), steps.begin() + long(steps.size() * 99 / 100), steps.end());
+        const double usual = steps[steps.size() * 99 / 100];
         const double join = std::fabs(x.front() - x.back());
-        EXPECT_LE(join, 1.25 * around + 1e-3) << l.path << ": step at the loop point";
+        EXPECT_LE(join, usual + 1e-3) << l.path << ": step at the loop point";
         // A loop that fades out and in again passes the step test but drops out at every turn.
         const double whole = dB(rms(x, 0, x.size()));
         EXPECT_GT(dB(rms(x, 0, 4096)), whole - 12.0) << l.path << " fades in";
@@ -291,29 +296,50 @@ TEST_P(LoopingSounds, JoinEndToStartWithoutAStep) {
     }
 }
 
+// Music is streamed, and a looping stream seeks back to its start when the decoder runs dry. What
+// the channel then plays must be the file's first frames, straight after its last declared one:
+// no frame lost or doubled at the turn, so the loop keeps its beat.
+TEST_P(LoopingSounds, StreamComesRoundSampleExact) {
+    const Loop& l = GetParam();
+    MemoryFile file{JString(l.path)};
+    MixerOGGstream source(&file, true, 1);
+    const size_t total = size_t(source.pcmTotal);
+    ASSERT_GT(total, 8192u) << l.path;
+    source.rewind();
+    std::vector<float> played;  // interleaved stereo, as the channel reads it
+    int cursor = -1, max = -1;
+    while (played.size() < (total + 4096) * 2) {
+        ASSERT_TRUE(source.refill(cursor, max)) << l.path << " stopped although it loops";
+        played.insert(played.end(), source.pPcm + cursor, source.pPcm + max);
+        cursor = max;
+    }
+    for (size_t i = 0; i < 4096 * 2; ++i)
+        ASSERT_EQ(played[total * 2 + i], played[i]) << l.path << ": frame " << i / 2 << " after the turn";
+}
+
 INSTANTIATE_TEST_SUITE_P(AllLoops, LoopingSounds, testing::ValuesIn(LOOPS),
                          [](const testing::TestParamInfo<Loop>& info) { return nameOf(info.param.path); });
 
 // The two chicken-hit takes and the two pluck calls are separate files that the game mixes in the
 // same moments; identical data would make the variety pointless.
-TEST(SoundSet, VariantsDiffer) {
+using SoundSet = ArchiveEngine;
+
+TEST_F(SoundSet, VariantsDiffer) {
     const std::pair<const char*, const char*> pairs[] = {{"sfx/qro/rdfx31.ogg", "sfx/qro/rdfx31-16k.ogg"},
                                                          {"sfx/qro/fx39trimmed.ogg", "sfx/qro/fx39trimmed-16k.ogg"},
                                                          {"sfx/clickXP.ogg", "sfx/qro/clickXP.ogg"}};
     for (const auto& [a, b] : pairs) {
-        const Decoded da = decode(stagePath(a)), db = decode(stagePath(b));
-        ASSERT_TRUE(da.ok && db.ok) << a << " / " << b;
-        EXPECT_NE(da.ch[0], db.ch[0]) << a << " and " << b << " are the same sound";
+        const Decoded da = decode(a), db = decode(b);
+                EXPECT_NE(da.ch[0], db.ch[0]) << a << " and " << b << " are the same sound";
     }
 }
 
 // The reduced-rate takes keep nothing above what their rate could hold.
-TEST(SoundSet, ReducedRateTakesAreBandLimited) {
+TEST_F(SoundSet, ReducedRateTakesAreBandLimited) {
     const std::pair<const char*, double> takes[] = {
         {"sfx/qro/rdfx31-16k.ogg", 8000.0}, {"sfx/qro/fx39trimmed-16k.ogg", 8000.0}, {"sfx/qro/fx39start-11k.ogg", 5512.0}};
     for (const auto& [path, nyquist] : takes) {
-        const Decoded d = decode(stagePath(path));
-        ASSERT_TRUE(d.ok) << path;
+        const Decoded d = decode(path);
         double above = 0.0, total = 0.0;
         // Energy above the old Nyquist frequency, from one long spectrum.
         std::vector<std::complex<double>> a(8192);
