@@ -229,28 +229,25 @@ Signal missile() {
 
 // ---------------------------------------------------------------- chickens and eggs
 
-Signal chickenHit() {
+namespace {
+// "BAWK!": one call rising fast to its peak and sinking, with the knock of the hit under it.
+Signal hitCall(float rise, float from, float peak, float to, float hold, float formant1, uint64_t seed) {
     Squawk v;
     v.duration = 0.3f;
-    v.seed = 31;
-    v.f0 = [](float t) { return t < 0.04f ? linearGlide(t, 520.0f, 820.0f, 0.04f) : linearGlide(t - 0.04f, 820.0f, 600.0f, 0.26f); };
-    v.amp = [](float t) { return adsr(t, 0.16f, 0.01f, 0.08f, 0.6f, 0.04f); };
+    v.seed = seed;
+    v.formant1 = formant1;
+    v.f0 = [=](float t) { return t < rise ? linearGlide(t, from, peak, rise) : linearGlide(t - rise, peak, to, 0.26f); };
+    v.amp = [=](float t) { return adsr(t, hold, 0.01f, 0.08f, 0.6f, 0.04f); };
     Signal s = squawk(v);
     mixInto(s, thump(160.0f, 90.0f, 0.04f, 0.03f, 0.12), 0, 0.5f);
-    return finish(s);
+    return s;
 }
+}  // namespace
 
-Signal chickenHit16k() {
-    Squawk v;
-    v.duration = 0.3f;
-    v.seed = 32;
-    v.f0 = [](float t) { return t < 0.035f ? linearGlide(t, 560.0f, 880.0f, 0.035f) : linearGlide(t - 0.035f, 880.0f, 640.0f, 0.26f); };
-    v.amp = [](float t) { return adsr(t, 0.15f, 0.008f, 0.08f, 0.6f, 0.04f); };
-    v.formant1 = 860.0f;
-    Signal s = squawk(v);
-    mixInto(s, thump(170.0f, 95.0f, 0.04f, 0.03f, 0.12), 0, 0.5f);
-    return finish(bandLimit(s, 7600.0f));
-}
+Signal chickenHit() { return finish(hitCall(0.04f, 520.0f, 820.0f, 600.0f, 0.16f, 820.0f, 31)); }
+
+// The second take: a touch higher and quicker, and only what a 16 kHz recording could hold.
+Signal chickenHit16k() { return finish(bandLimit(hitCall(0.035f, 560.0f, 880.0f, 640.0f, 0.15f, 860.0f, 32), 7600.0f)); }
 
 namespace {
 // "buk-ba-GAWK": two short clucks and a loud call, with feathers flying off after it.

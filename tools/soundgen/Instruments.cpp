@@ -125,32 +125,24 @@ Instrument pad() {
     };
 }
 
-Instrument brassSection() {
-    return [](double freq, float gate, float velocity, uint64_t) {
+namespace {
+Instrument brassVoice(float attack, float release, float brightness, float vibrato) {
+    return [=](double freq, float gate, float velocity, uint64_t) {
         Brass b;
         b.freq = freq;
-        b.attack = 0.02f;
-        b.hold = std::max(0.01f, gate - 0.02f);
-        b.release = 0.06f;
-        b.brightness = 2400.0f;
+        b.attack = attack;
+        b.hold = std::max(0.01f, gate - attack);
+        b.release = release;
+        b.brightness = brightness;
+        b.vibrato = vibrato;
         b.level = velocity;
         return brass(b);
     };
 }
+}  // namespace
 
-Instrument trumpet() {
-    return [](double freq, float gate, float velocity, uint64_t) {
-        Brass b;
-        b.freq = freq;
-        b.attack = 0.025f;
-        b.hold = std::max(0.01f, gate - 0.025f);
-        b.release = 0.07f;
-        b.brightness = 3600.0f;
-        b.vibrato = 0.007f;
-        b.level = velocity;
-        return brass(b);
-    };
-}
+Instrument brassSection() { return brassVoice(0.02f, 0.06f, 2400.0f, 0.0f); }
+Instrument trumpet() { return brassVoice(0.025f, 0.07f, 3600.0f, 0.007f); }
 
 Instrument tuba() {
     return [](double freq, float gate, float velocity, uint64_t) {

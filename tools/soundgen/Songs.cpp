@@ -75,18 +75,23 @@ double diatonicShift(double note, int degrees, int tonic) {
     return double(tonic + octave * 12 + major[target]);
 }
 
+Song songAt(int samplesPerStep, int bars, int delaySteps, float delayFeedback) {
+    Song song;
+    song.samplesPerStep = samplesPerStep;
+    song.steps = bars * 16;
+    song.delaySteps = delaySteps;
+    song.delayFeedback = delayFeedback;
+    return song;
+}
+
 }  // namespace
 
 // A funk groove in D dorian, about 100 beats a minute, 20 bars: four of rhythm section, eight with
 // the lead's tune, four over a darker turn (Bb, A7), four of groove with a drum fill leading home.
 Signal songMenu() {
     using namespace instruments;
-    Song song;
-    song.samplesPerStep = 3300;
-    song.steps = 20 * 16;
+    Song song = songAt(3300, 20, 3, 0.3f);  // 100.2 beats a minute
     song.swing = 0.12f;
-    song.delaySteps = 3;
-    song.delayFeedback = 0.3f;
 
     const std::string bars[] = {"Dm", "Dm", "G", "G", "Dm", "Dm", "G", "G", "Dm", "Dm", "G", "G",
                                 "Bb", "A7", "Dm", "Dm", "Dm", "Dm", "G", "G"};
@@ -151,11 +156,7 @@ Signal songMenu() {
 // a lift through Ab and Bb in the third phrase with a glockenspiel doubling, a snare roll home.
 Signal songWin() {
     using namespace instruments;
-    Song song;
-    song.samplesPerStep = 2756;
-    song.steps = 16 * 16;
-    song.delaySteps = 6;
-    song.delayFeedback = 0.25f;
+    Song song = songAt(2756, 16, 6, 0.25f);  // 120.0 beats a minute
 
     const std::vector<Chord> chords = chordsNamed("C F C G Am F G G C F Ab Bb F G C G");
     Track tubaTrack{tuba(), {}, 0.5f, 0.0f, 0.0f, 21};
@@ -208,11 +209,7 @@ Signal songWin() {
 // hopping triangle bass, a second phrase, then the tune again with a harmony a third below.
 Signal songCutscene() {
     using namespace instruments;
-    Song song;
-    song.samplesPerStep = 2205;
-    song.steps = 24 * 16;
-    song.delaySteps = 3;
-    song.delayFeedback = 0.3f;
+    Song song = songAt(2205, 24, 3, 0.3f);  // 150 beats a minute
 
     const std::vector<Chord> chords =
         chordsNamed("F Dm Bb C F Dm Gm C Bb C Am Dm Gm C F C7 F Dm Bb C F Dm Gm C");
