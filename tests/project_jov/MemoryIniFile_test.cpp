@@ -199,4 +199,16 @@ TEST_F(MemoryIniFileTest, ArchivedIniFilesReadThroughTheArchive) {
     EXPECT_TRUE(absent.getSections().empty());
 }
 
+// Tools read their ini files without an engine, straight from the disk.
+TEST(MemoryIniFileWithoutEngine, ReadsLooseFiles) {
+    testsupport::TempDir folder;
+    writeWholeFile(folder.file("tool.ini"), "[Tool]\nkey=value\n");
+    MemoryIniFile ini(folder.file("tool.ini"));
+    EXPECT_EQ(ini.getString("Tool", "key"), "value");
+    MemoryIniFile missing(folder.file("missing.ini"));
+    EXPECT_TRUE(missing.getSections().empty());
+    MemoryIniFile notAFile(folder.path());
+    EXPECT_TRUE(notAFile.getSections().empty());
+}
+
 }  // namespace
