@@ -177,6 +177,11 @@ TEST_F(MemoryIniFileTest, AFailedSaveLeavesThePreviousFileWhole) {
     MemoryIniFile reread("cfg/user.cfg");
     EXPECT_EQ(reread.getString("Jov", "warning").size(), 100000u);
 
+    // An in-memory configuration has no file to save to.
+    MemoryIniFile inMemory("");
+    inMemory.setInt("A", "k", 1);
+    EXPECT_FALSE(inMemory.save());
+
     // A folder that does not exist cannot hold the file.
     MemoryIniFile nowhere("no/such/folder/user.cfg");
     nowhere.setInt("A", "k", 1);
