@@ -1,0 +1,69 @@
+// Ogg Vorbis data from memory: the whole-file decoder, and for data it decodes whole,
+// the mixer's decoded-whole source played through the mixer into a 16-bit buffer.
+// (The mixer's sources end the program on damaged data by design, so only data the
+// tolerant decoder accepted reaches them.)
+#include <SDL_audio.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Jov.h"
+#include "Logger.h"
+#include "Mixer.h"
+#include "MixerOGGstatic.h"
+#include "OggMemory.h"
+
+namespace {
+
+const int MAX_FRAMES = 1 << 20;
+
+Jov* engine() {
+    static std::unique_ptr<Jov> jov;
+    if (!jov) {
+        if (!std::getenv("U3_APP_DATA_PATH")) {
+            static char folder[] = "/tmp/oggfuzz.XXXXXX";
+            if (mkdtemp(folder)) setenv("U3_APP_DATA_PATH", folder, 1);
+        }
+        jov = std::make_unique<Jov>(Jov::Bare{});
+        // Every source logs its format; millions of runs would fill the disk.
+        delete jov->logger;
+        jov->logger = nullptr;
+    }
+    return jov.get();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    engine();
+    OggPcm pcm;
+    if (!decodeOggVorbis(data, size, pcm, MAX_FRAMES)) return 0;
+    if (pcm.channels > 2 || pcm.frames() >= MAX_FRAMES) return 0;
+    std::vector<int16_t> s16 = pcm.toInt16();
+    if (s16.size() != pcm.samples.size()) std::abort();
+
+    MixerOGGstatic source(data, size, true, 2);
+    if (source.channels != pcm.channels || source.sampleRate != pcm.sampleRate) std::abort();
+    if (source.pcmLength > 2 * pcm.frames()) std::abort();
+
+    SDL_AudioSpec spec{};
+    spec.freq = 22050;
+    spec.format = AUDIO_S16LSB;
+    spec.channels = 2;
+    spec.samples = 256;
+    spec.size = 256 * 4;
+    Mixer mixer(spec);
+    int a = mixer.createChannel(&source, false);
+    int b = mixer.createChannel(&source, false);
+    mixer.setFrequency(b, static_cast<float>(pcm.sampleRate) * 1.37f, 0.0);
+    mixer.setVolume(a, 0.0f, 0.005);
+    mixer.play(a);
+    mixer.play(b);
+    std::vector<Uint8> device(spec.size);
+    for (int i = 0; i < 4; ++i) mixer.mix(device.data(), static_cast<int>(device.size()));
+    mixer.stopSource(&source);
+    return 0;
+}
