@@ -1,7 +1,6 @@
 // The audio device on SDL's dummy driver, which runs the mixing callback in real time,
 // with the sounds and the music played through it.
 #include "ExpectFatal.h"
-#include "FileManager.h"
 #include "JovAudio.h"
 #include "MemoryIniFile.h"
 #include "Mixer.h"
@@ -29,21 +28,15 @@ namespace {
 class AudioDeviceTest : public TestEngine {
 protected:
     void SetUp() override {
-        config = std::make_unique<MemoryIniFile>("");
-        jov()->config = config.get();
-        files = std::make_unique<FileManager>(false, false, false);  // from the disk
-        jov()->fileManager = files.get();
+        engine.useLooseFiles();
+        config = jov()->config;
     }
 
+    // The sounds go while the device still exists, as at the program's shutdown.
     void TearDown() override {
         sounds.clear();
         streams.clear();
         closeAudio();
-        jov()->fileManager = nullptr;
-        files.reset();
-        jov()->config = nullptr;
-        config.reset();
-        TestEngine::TearDown();
     }
 
     JovAudio* openAudio() {
@@ -88,8 +81,7 @@ protected:
     }
 
     testsupport::ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
-    std::unique_ptr<MemoryIniFile> config;
-    std::unique_ptr<FileManager> files;
+    MemoryIniFile* config = nullptr;
     std::unique_ptr<JovAudio> audio;
     std::vector<std::unique_ptr<Sound>> sounds;
     std::vector<std::unique_ptr<SoundStream>> streams;
