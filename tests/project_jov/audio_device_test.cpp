@@ -28,7 +28,7 @@ namespace {
 class AudioDeviceTest : public TestEngine {
 protected:
     void SetUp() override {
-        engine.useLooseFiles();
+        engineFiles.useLooseFiles();
         config = jov()->config;
     }
 
