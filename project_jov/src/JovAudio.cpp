@@ -116,7 +116,7 @@ void JovAudio::fadeMusic(float volume, double rampTime) {
     if (pMusic) {
         // Silence set within one frame would leave the channel playing unheard, and a
         // later play of the same music would find it still playing: stop it instead.
-        if (volume == 0.0f && pMixer && rampTime < pMixer->secondsPerSample)
+        if (volume == 0.0f && pMixer && pMixer->rampSteps(rampTime) == 0)
             pMusic->stop();
         else
             pMusic->setVolume(volume, rampTime);
