@@ -50,8 +50,12 @@ JovAudio::JovAudio() {
         bOpened = true;
         JOV_LOG("JovAudio", "Obtained audio spec:");
         dumpInfo(&obtained);
-        // Created before the first callback can run: the device is still paused.
-        pMixer = new Mixer(obtained);
+        // The audio thread already runs, paused, and SDL reads its pause flag unlocked:
+        // publish the mixer under the audio lock, which every callback takes.
+        Mixer* mixer = new Mixer(obtained);
+        SDL_LockAudio();
+        pMixer = mixer;
+        SDL_UnlockAudio();
     }
     SDL_PauseAudio(0);
     JOV_LOG("JovAudio", "Started.");

@@ -327,7 +327,12 @@ TEST_F(AudioDeviceTest, MusicPlaysOnceAndRestartsFromTheBeginningAfterAStop) {
     EXPECT_TRUE(music->isPlaying());
     const int first = music->channelId;
     EXPECT_TRUE(mixer()->findChannel(first)->bMusic);
-    EXPECT_TRUE(waitFor([&] { return mixer()->findChannel(first)->playCursor > 0; })) << "the audio thread plays it";
+    EXPECT_TRUE(waitFor([&] {
+        SDL_LockAudio();  // the audio thread moves the cursor
+        const bool moved = mixer()->findChannel(first)->playCursor > 0;
+        SDL_UnlockAudio();
+        return moved;
+    })) << "the audio thread plays it";
     music->play();
     EXPECT_EQ(music->channelId, first) << "playing on, not restarted";
     audio->playMusic(music);
