@@ -1,11 +1,14 @@
 // Ogg Vorbis data from memory: the whole-file decoder, and for data it decodes whole,
 // the mixer's decoded-whole source played through the mixer into a 16-bit buffer.
 // (The mixer's sources end the program on damaged data by design, so only data the
-// tolerant decoder accepted reaches them.)
+// tolerant decoder accepted reaches them.) The page checksums are set right before
+// decoding, so that mutations reach the Vorbis decoder instead of being dropped by Ogg.
 #include <SDL_audio.h>
+#include <ogg/ogg.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,10 +38,36 @@ Jov* engine() {
     return jov.get();
 }
 
+// Recomputes the checksum of every whole page in the data.
+void fixPageChecksums(std::vector<uint8_t>& bytes) {
+    size_t pos = 0;
+    while (pos + 27 <= bytes.size()) {
+        if (std::memcmp(&bytes[pos], "OggS", 4) != 0) {
+            ++pos;
+            continue;
+        }
+        const size_t headerLength = 27 + bytes[pos + 26];
+        if (pos + headerLength > bytes.size()) return;
+        size_t bodyLength = 0;
+        for (size_t i = 27; i < headerLength; ++i) bodyLength += bytes[pos + i];
+        if (pos + headerLength + bodyLength > bytes.size()) return;
+        ogg_page page;
+        page.header = &bytes[pos];
+        page.header_len = static_cast<long>(headerLength);
+        page.body = &bytes[pos + headerLength];
+        page.body_len = static_cast<long>(bodyLength);
+        ogg_page_checksum_set(&page);
+        pos += headerLength + bodyLength;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine();
+    std::vector<uint8_t> bytes(data, data + size);
+    fixPageChecksums(bytes);
+    data = bytes.data();
     OggPcm pcm;
     if (!decodeOggVorbis(data, size, pcm, MAX_FRAMES)) return 0;
     if (pcm.channels > 2 || pcm.frames() >= MAX_FRAMES) return 0;
