@@ -19,6 +19,11 @@
 #include "MixerOGGstatic.h"
 #include "OggMemory.h"
 
+// libvorbisfile 1.3.7 leaks the headers of a later link when opening a damaged chained
+// file fails (_bisect_forward_serialno's error return, xiph/vorbis#125); that leak is
+// the library's, not this program's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libvorbisfile.so\n"; }
+
 namespace {
 
 const int MAX_FRAMES = 1 << 20;
