@@ -31,10 +31,6 @@ const int MAX_FRAMES = 1 << 20;
 Jov* engine() {
     static std::unique_ptr<Jov> jov;
     if (!jov) {
-        if (!std::getenv("U3_APP_DATA_PATH")) {
-            static char folder[] = "/tmp/oggfuzz.XXXXXX";
-            if (mkdtemp(folder)) setenv("U3_APP_DATA_PATH", folder, 1);
-        }
         jov = std::make_unique<Jov>(Jov::Bare{});
         // Every source logs its format; millions of runs would fill the disk.
         delete jov->logger;
