@@ -1,0 +1,67 @@
+#include "NetRandom.h"
+
+#include <cmath>
+
+#include "ErrorManager.h"
+#include "JovNetwork.h"
+#include "NetRole.h"
+
+namespace {
+
+constexpr int M = 397;
+
+// Draws keep every side in step only when every side makes them.
+void checkDrawAllowed(const char* function, int line) {
+    const NetRole* const role = JovNetwork::getCurrentRole();
+    if (role == nullptr || !(role->bExecutesOnServer && role->bExecutesOnClient)) {
+        ErrorManager::error("Error: %s\n Statement: %s\n Function: %s()\n File: %s\n Line: %d", "Assertion failed.",
+                            "THEROLE->bExecutesOnServer && THEROLE->bExecutesOnClient", function, __FILE__, line);
+    }
+}
+
+}  // namespace
+
+void NetRandom::seed(std::uint32_t s) {
+    mt[0] = s;
+    for (int i = 1; i < N; ++i) {
+        mt[i] = 1812433253u * (mt[i - 1] ^ (mt[i - 1] >> 30)) + static_cast<std::uint32_t>(i);
+    }
+    mti = N;
+}
+
+std::uint32_t NetRandom::nextRaw() {
+    if (mti >= N) {
+        if (mti == N + 1) {
+            seed(5489u);
+        }
+        for (int k = 0; k < N; ++k) {
+            const std::uint32_t y = (mt[k] & 0x80000000u) | (mt[(k + 1) % N] & 0x7FFFFFFFu);
+            mt[k] = mt[(k + M) % N] ^ (y >> 1) ^ ((y & 1u) != 0 ? 0x9908B0DFu : 0u);
+        }
+        mti = 0;
+    }
+    std::uint32_t y = mt[mti++];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9D2C5680u;
+    y ^= (y << 15) & 0xEFC60000u;
+    y ^= y >> 18;
+    return y;
+}
+
+std::uint32_t NetRandom::getI(std::uint32_t n) {
+    checkDrawAllowed("getI", __LINE__);
+    if (n == 0) {
+        return 0;
+    }
+    return nextRaw() % n;
+}
+
+float NetRandom::getF(float f) {
+    checkDrawAllowed("getF", __LINE__);
+    if (f == 0.0f) {
+        return 0.0f;
+    }
+    const double r = nextRaw();
+    const double range = f;
+    return static_cast<float>(std::fmod(range * r / 4294967295.0, range));
+}
