@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ErrorManager.h"
+#include "AssertText.h"
 #include "JovNetwork.h"
 #include "NetRole.h"
 
@@ -11,12 +11,9 @@ namespace {
 constexpr int M = 397;
 
 // Draws keep every side in step only when every side makes them.
-void checkDrawAllowed(const char* function, int line) {
+bool drawAllowed() {
     const NetRole* const role = JovNetwork::getCurrentRole();
-    if (role == nullptr || !(role->bExecutesOnServer && role->bExecutesOnClient)) {
-        ErrorManager::error("Error: %s\n Statement: %s\n Function: %s()\n File: %s\n Line: %d", "Assertion failed.",
-                            "THEROLE->bExecutesOnServer && THEROLE->bExecutesOnClient", function, __FILE__, line);
-    }
+    return role != nullptr && role->bExecutesOnServer && role->bExecutesOnClient;
 }
 
 }  // namespace
@@ -49,7 +46,7 @@ std::uint32_t NetRandom::nextRaw() {
 }
 
 std::uint32_t NetRandom::getI(std::uint32_t n) {
-    checkDrawAllowed("getI", __LINE__);
+    JOV_ASSERT_TEXT(drawAllowed(), "THEROLE->bExecutesOnServer && THEROLE->bExecutesOnClient");
     if (n == 0) {
         return 0;
     }
@@ -57,7 +54,7 @@ std::uint32_t NetRandom::getI(std::uint32_t n) {
 }
 
 float NetRandom::getF(float f) {
-    checkDrawAllowed("getF", __LINE__);
+    JOV_ASSERT_TEXT(drawAllowed(), "THEROLE->bExecutesOnServer && THEROLE->bExecutesOnClient");
     if (f == 0.0f) {
         return 0.0f;
     }

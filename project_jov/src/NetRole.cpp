@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "AssertText.h"
 #include "ErrorManager.h"
 #include "Jov.h"
 #include "JovNetwork.h"
@@ -37,7 +38,7 @@ void NetRole::registerObject(JovBase* o, std::int32_t uid) {
         sendSpawnObj(o);
     }
     if (uid == 1) {
-        JOV_ASSERT(root==NULL);
+        JOV_ASSERT_TEXT(root == nullptr, "root==NULL");
         root = o;
         addTail(o);
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "AssertText.h"
 #include "CRC32.h"
 #include "ErrorManager.h"
 #include "JColor.h"
@@ -373,8 +374,7 @@ void Packet::doResourcePointer2(JovBase*& object) {
 void Packet::doClassID(RuntimeClass*& runtimeClass) {
     RuntimeClassManager* const manager = RuntimeClassManager::getInstance();
     if (bWriting) {
-        RuntimeClass* const* _class = &runtimeClass;
-        JOV_ASSERT(*_class!=NULL);
+        JOV_ASSERT_TEXT(runtimeClass != nullptr, "*_class!=NULL");
         if (flags & PACKET_DEBUG) {
             std::uint32_t hash = runtimeClass->hash;
             doBytes(&hash, 4);

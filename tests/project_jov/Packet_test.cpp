@@ -411,6 +411,12 @@ TEST_F(PacketDeathTest, WritingKeepsItsAssertions) {
                              p.doBytes(b, 3);
                          },
                          "Assertion failed.");
+    testsupport::expectFatal([&] {
+                             Packet p(PACKET_NETWORK, 4);
+                             RuntimeClass* none = nullptr;
+                             p.doClassID(none);
+                         },
+                         "Statement: *_class!=NULL\n Function: doClassID()");
 }
 
 }  // namespace
