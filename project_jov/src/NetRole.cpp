@@ -66,21 +66,20 @@ JovBase* NetRole::lookupObject(std::int32_t uid) const {
     return found != objectMap.end() ? found->second : nullptr;
 }
 
-void NetRole::sendSpawnObj(JovBase* o, Packet* packet) {
+Packet& NetRole::writeCommand(Packet* packet, std::uint8_t code, RuntimeClass* runtimeClass) {
     Packet& out = packet != nullptr ? *packet : globalPacket;
-    std::uint8_t code = SPAWNOBJ;
     out.doBits(code, 2);
-    RuntimeClass* runtimeClass = o->getRuntimeClass();
     out.doClassID(runtimeClass);
+    return out;
+}
+
+void NetRole::sendSpawnObj(JovBase* o, Packet* packet) {
+    writeCommand(packet, SPAWNOBJ, o->getRuntimeClass());
 }
 
 void NetRole::sendRPC(RPC* rpc, Packet* packet) {
-    Packet& out = packet != nullptr ? *packet : globalPacket;
-    std::uint8_t code = CMD_RPC;
-    out.doBits(code, 2);
-    RuntimeClass* runtimeClass = rpc->getRuntimeClass();
-    out.doClassID(runtimeClass);
-    rpc->netSerialize(out);
+    RuntimeClass* const runtimeClass = rpc->getRuntimeClass();
+    rpc->netSerialize(writeCommand(packet, CMD_RPC, runtimeClass));
     ++rpcCount[runtimeClass->index];
 }
 

@@ -59,5 +59,7 @@ public:
     std::int32_t rpcCountLastTick[RPCCOUNT] = {};
 
 private:
+    // The command's code and class id, into packet or globalPacket.
+    Packet& writeCommand(Packet* packet, std::uint8_t code, RuntimeClass* runtimeClass);
     bool receiveRPC(Packet& packet);
 };

@@ -255,9 +255,13 @@ TEST_F(RPCTest, RegisteringObjects) {
     std::unique_ptr<PropertyContainer> properties(root->getProperties());
     Packet p(PACKET_NETWORK, 32);
     properties->netSerializeProperty(p);
+    Packet counter(PACKET_NETWORK, 8);
+    std::uint32_t next32 = static_cast<std::uint32_t>(server->nextObjectUID);
+    counter.doVarInt(next32);
     const Bytes bytes = writtenBytes(p);
-    ASSERT_FALSE(bytes.empty());
-    EXPECT_EQ(bytes.back(), static_cast<std::uint8_t>(server->nextObjectUID >> 7));
+    const Bytes tail = writtenBytes(counter);
+    ASSERT_GE(bytes.size(), tail.size() + 3);
+    EXPECT_EQ(Bytes(bytes.end() - static_cast<std::ptrdiff_t>(tail.size()), bytes.end()), tail);
 }
 
 class RPCDeathTest : public RPCTest {};
