@@ -1,6 +1,10 @@
 #pragma once
 // A bare engine for tests: theJov set, the log, the fatal-error sink and the
-// registry of live engine objects, without SDL video or devices.
+// registry of live engine objects, without SDL video or devices. The TestEngine
+// fixture also gives it a FileManager in the program's own configuration
+// (archives in use: a test that reads loose files through it calls
+// useLooseFiles or sets bForceDisk) and a user configuration that lives in
+// memory only (it has no file name).
 //
 // Header only: it builds inside the test programs, which link the engine
 // layer; the support library itself sits below that layer.
@@ -10,9 +14,11 @@
 #include <string>
 
 #include "ErrorManager.h"
+#include "FileManager.h"
 #include "FileStream.h"
 #include "Jov.h"
 #include "Logger.h"
+#include "MemoryIniFile.h"
 #include "TestSupport.h"
 #include "WorkingFolder.h"
 
@@ -60,6 +66,30 @@ private:
     std::unique_ptr<Jov> jov;
 };
 
+// Gives an engine its FileManager and an in-memory user configuration for
+// the object's lifetime.
+class ScopedFiles {
+public:
+    explicit ScopedFiles(Jov* engine) : jov(engine) {
+        jov->fileManager = new FileManager();
+        jov->config = new MemoryIniFile("");
+    }
+    ~ScopedFiles() {
+        delete jov->config;
+        jov->config = nullptr;
+        delete jov->fileManager;
+        jov->fileManager = nullptr;
+    }
+    ScopedFiles(const ScopedFiles&) = delete;
+    ScopedFiles& operator=(const ScopedFiles&) = delete;
+
+    // Data files come from the disk instead of the archives.
+    void useLooseFiles() { jov->fileManager->bUseWad = false; }
+
+private:
+    Jov* jov;
+};
+
 }  // namespace testsupport
 
 class TestEngine : public ::testing::Test {
@@ -74,4 +104,5 @@ protected:
 
     testsupport::ScopedRunFolders folders;
     testsupport::ScopedEngine engine;
+    testsupport::ScopedFiles engineFiles{engine.get()};
 };
