@@ -1,0 +1,5 @@
+#include "DeviceView.h"
+
+DeviceView DeviceView::current() {
+    return DeviceView();
+}
