@@ -23,3 +23,12 @@ struct Point {
     Point() = default;
     Point(int32_t px, int32_t py) : x(px), y(py) {}
 };
+
+// A rectangle in texture coordinates (0 to 1 across the texture), in the
+// order left, top, right, bottom.
+struct TexCoordRect {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+};
