@@ -47,18 +47,23 @@ void Camera::render() {
 
 void Camera::postTick(double /*t*/, double /*dt*/) {}
 
+// Measured from the target's line of sight: the centre of the field of view
+// is the target at every depth, and a field-of-view unit covers k world
+// units there. (Offsetting by the target's distance instead, unscaled, is
+// right only on the target's own plane, and disagrees with the picture and
+// with getVisibleRect at every other depth.)
 V3 Camera::screenToWorld(float sx, float sy, float z) const {
     const DeviceView view = DeviceView::current();
     const float k = getScaleAtDepth(z);
-    const float distance = eyeTarget.z - position.z;
-    return V3((target.x - distance) + k * sx, (target.y - distance * view.aspect) + k * sy, z);
+    const float halfWidth = view.fovWidth * 0.5f;
+    return V3(target.x + k * (sx - halfWidth), target.y + k * (sy - halfWidth * view.aspect), z);
 }
 
 V3 Camera::worldToScreen(float x, float y, float z) const {
     const DeviceView view = DeviceView::current();
     const float k = getScaleAtDepth(z);
-    const float distance = eyeTarget.z - position.z;
-    return V3((x - (target.x - distance)) / k, (y - (target.y - distance * view.aspect)) / k, z);
+    const float halfWidth = view.fovWidth * 0.5f;
+    return V3((x - target.x) / k + halfWidth, (y - target.y) / k + halfWidth * view.aspect, z);
 }
 
 ViewRect Camera::getVisibleRect(float z) const {

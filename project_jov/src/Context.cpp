@@ -3,6 +3,7 @@
 #include "Camera.h"
 #include "InputSource.h"
 #include "Jov.h"
+#include "JovGraphics.h"
 
 JOV_IMPLEMENT_RUNTIME_CLASS(Context, JovBase::staticRuntimeClass(), (createRuntimeObject<BasicLink, Context>))
 
@@ -74,7 +75,24 @@ void Context::render() {
     }
     {
         CurrentContextScope scope(this);
+        // Without a graphics device (tests, tools) there is nothing to clear
+        // or project; the contents still get their render pass.
+        JovGraphics* const graphics = theJov->graphics;
+        // Only the all-zero colour means no clear: opaque black clears.
+        if (graphics != nullptr && clearColor.getWord() != 0) {
+            graphics->clear(clearColor);
+        }
+        Matrix savedProjection;
+        if (graphics != nullptr) {
+            graphics->getProjectionMatrix(savedProjection);
+            if (pCamera != nullptr) {
+                pCamera->render();
+            }
+        }
         renderContents();
+        if (graphics != nullptr) {
+            graphics->setProjectionMatrix(savedProjection);
+        }
     }
     if (pPostLayer != nullptr) {
         pPostLayer->render();

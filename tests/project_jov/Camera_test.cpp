@@ -47,8 +47,22 @@ TEST_F(CameraTest, DefaultCameraShowsTheFieldOfViewAroundTheOrigin) {
     EXPECT_FLOAT_EQ(camera.getScaleAtDepth(320), 2.0f);
     // At the eye's own depth everything collapses to one point.
     EXPECT_FLOAT_EQ(camera.getScaleAtDepth(-320), 0.0f);
-    expectV3(camera.screenToWorld(0, 0, -320), -320, -240, -320);
-    expectV3(camera.screenToWorld(640, 480, -320), -320, -240, -320);
+    expectV3(camera.screenToWorld(0, 0, -320), 0, 0, -320);
+    expectV3(camera.screenToWorld(640, 480, -320), 0, 0, -320);
+}
+
+TEST_F(CameraTest, FieldCornersMeetTheVisibleRectAtEveryDepth) {
+    Camera camera;
+    camera.position = V3(-75, 30, -500);
+    camera.target = V3(-75, 30, 60);
+    camera.tick(0.0, 0.0);
+    for (float z : {60.0f, 0.0f, 320.0f, -250.0f}) {
+        SCOPED_TRACE(z);
+        const ViewRect rect = camera.getVisibleRect(z);
+        expectV3(camera.screenToWorld(0, 480, z), rect.left, rect.top, z, 1e-3f);
+        expectV3(camera.screenToWorld(640, 0, z), rect.right, rect.bottom, z, 1e-3f);
+        expectV3(camera.screenToWorld(320, 240, z), -75, 30, z, 1e-3f);
+    }
 }
 
 TEST_F(CameraTest, ScreenAndWorldRoundTrip) {
