@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Platform.h"
 #include "RuntimeClassManager.h"
 #include "TestEngine.h"
 #include "VirtualClock.h"
@@ -43,6 +44,17 @@ TEST_F(TimeKeeperTest, MeasuresTheShortestSleepOrNothingOnAStalledMachine) {
     const std::string log = logText();
     EXPECT_LT(log.find("TimeKeeper(): Starting..."), log.find("Sleep() granularity"));
     EXPECT_LT(log.find("origin:"), log.find("TimeKeeper(): Started."));
+}
+
+TEST_F(TimeKeeperTest, RunsOnTheSystemTickCounterByDefault) {
+    TimeKeeper keeper;
+    EXPECT_GT(keeper.sleepGranularity, 0.0);
+    EXPECT_LT(keeper.sleepGranularity, 0.1);
+    const double before = getTicksMs() / 1000.0;
+    const double raw = keeper.getRawTime();
+    EXPECT_GE(raw, before);
+    EXPECT_LT(raw - before, 0.05);
+    EXPECT_EQ(keeper.discardedTime, 0.0);
 }
 
 TEST_F(TimeKeeperTest, IsRegisteredWithoutParentOrFactory) {
