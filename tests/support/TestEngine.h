@@ -14,8 +14,25 @@
 #include "Jov.h"
 #include "Logger.h"
 #include "TestSupport.h"
+#include "WorkingFolder.h"
 
 namespace testsupport {
+
+// A fresh working folder and a fresh U3_APP_DATA_PATH for one test, so the
+// log, crash files and markers of one test never meet another's.
+class ScopedRunFolders {
+public:
+    ScopedRunFolders() : cd(work.path()), portable("U3_APP_DATA_PATH", appData.path().c_str()) {}
+
+    // Where the crash files and the configuration go: U3_APP_DATA_PATH + "/2.80/".
+    std::string portableFolder() const { return appData.path() + "/2.80/"; }
+
+private:
+    TempDir work;
+    TempDir appData;
+    ScopedWorkingFolder cd;
+    ScopedEnv portable;
+};
 
 // Owns a bare engine for its lifetime and clears theJov afterwards, as the
 // application shell does after deleting the engine.
@@ -47,12 +64,14 @@ private:
 
 class TestEngine : public ::testing::Test {
 protected:
-    void TearDown() override {
+    // Runs after the test's own members are gone, before the engine goes.
+    ~TestEngine() override {
         EXPECT_EQ(engine.get()->objectRegistry.getCount(), 0) << "engine objects outlive the test";
     }
 
     Jov* jov() const { return engine.get(); }
     std::string logText() const { return engine.logText(); }
 
+    testsupport::ScopedRunFolders folders;
     testsupport::ScopedEngine engine;
 };
