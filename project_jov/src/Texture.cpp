@@ -58,7 +58,9 @@ Texture::Texture(const JString& name, int flags) : fileName(name), format(flags)
 
 Texture::Texture(int w, int h, int flags) : format(flags) {
     initFields();
-    createEmptyTexture(w, h, 0);
+    // TEXTURE_ALLOW512 is honoured so that the sub-textures of a split
+    // picture with a 512 axis get their parent's real size.
+    createEmptyTexture(w, h, format & TEXTURE_ALLOW512);
     if (format & TEXTURE_KEEPSOURCE) pSavedSourceData = new MemoryImageFile(realWidth, realHeight);
 }
 
@@ -247,7 +249,7 @@ void Texture::copyTiles(const MemoryImageFile& picture, bool create) {
 
             Texture* tile;
             if (create) {
-                tile = new Texture(realWidth, realHeight, 0);
+                tile = new Texture(realWidth, realHeight, format & TEXTURE_ALLOW512);
                 pSubTextures->addTail(tile);
                 tile->bHasAlpha = bHasAlpha;
             } else {

@@ -5,6 +5,7 @@
 //
 // Header only, like TestEngine.h: it builds inside the test programs.
 #include <SDL.h>
+#include <GL/gl.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "FileManager.h"
+#include "GameInfo.h"
+#include "Platform.h"
 #include "Jov.h"
 #include "JovBase.h"
 #include "JovGraphics.h"
@@ -97,3 +100,46 @@ protected:
         return bottomUp[size_t(h - 1 - y) * size_t(w) + size_t(x)] & 0x00FFFFFFu;
     }
 };
+
+// The crash log a fatal error left in the application-data folder (the
+// fatal message is its last record but one).
+inline std::string crashLogText() {
+    return testsupport::readWholeFile(getAppDataPath(true) + "crash." + GAME_NAME + ".log");
+}
+
+// Runs a statement that must end the program through the fatal-error sink
+// and checks the message it left in the crash log.
+#define EXPECT_FATAL_MESSAGE(statement, text)                                        \
+    do {                                                                            \
+        EXPECT_EXIT(statement, testing::ExitedWithCode(255), "");                   \
+        EXPECT_NE(crashLogText().find(text), std::string::npos) << crashLogText(); \
+    } while (0)
+
+// Writes an uncompressed 32-bit TGA (bottom row first in the file) whose
+// pixel at column x and row y from the top is pixel(x, y), an RGBA word.
+template <class PixelFunction>
+void writeTGA(const std::string& path, int width, int height, PixelFunction pixel) {
+    std::string f(18, '\0');
+    f[2] = 2;
+    f[12] = char(width & 0xFF);
+    f[13] = char(width >> 8);
+    f[14] = char(height & 0xFF);
+    f[15] = char(height >> 8);
+    f[16] = 32;
+    f[17] = 8;
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = pixel(x, y);
+            const char bgra[4] = {char(p >> 16), char(p >> 8), char(p), char(p >> 24)};
+            f.append(bgra, 4);
+        }
+    }
+    testsupport::writeWholeFile(path, f);
+}
+
+// The texels of the texture bound to GL_TEXTURE_2D, level 0, top row first.
+inline std::vector<uint32_t> boundTexels(int width, int height) {
+    std::vector<uint32_t> texels(size_t(width) * size_t(height));
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    return texels;
+}
