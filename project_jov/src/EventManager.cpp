@@ -9,7 +9,7 @@ namespace {
 // Key code of the input device's numbering: held, it picks the object below
 // the topmost one under the mouse.
 constexpr int DIK_TAB = 15;
-// A release farther than this from the press is a drag, not a click.
+// A release this far or farther from the press is no click.
 constexpr float CLICK_DISTANCE = 2.0f;
 
 bool isZero(const V3& v) {
