@@ -10,6 +10,7 @@
 class Console;
 class Context;
 class ErrorManager;
+class InputSource;
 class EventManager;
 class FileManager;
 class FontGDI;
@@ -22,6 +23,7 @@ class Logger;
 class MemoryIniFile;
 class ResourceManager;
 class TimeKeeper;
+union SDL_Event;
 
 class Jov {
     JOV_DECLARE_RUNTIME_CLASS();
@@ -35,12 +37,28 @@ public:
     // start-up builds on the same first steps.
     struct Bare {};
     explicit Jov(Bare);
+    // The program's start-up: SDL video, every service in its order, the
+    // user configuration (section Jov) and the static configuration, whose
+    // absence or any missing key is fatal.
+    Jov();
 
     Jov(const Jov&) = delete;
     Jov& operator=(const Jov&) = delete;
 
     virtual RuntimeClass* getRuntimeClass() const;
+    // Shutdown in numbered steps; saves the user configuration.
     virtual ~Jov();
+
+    // One engine frame on the root screen (may be null): the mode handling,
+    // then input, audio, tick, console, render, screenshot on F9, overlay,
+    // present and the pacer's wait. A device the engine lacks is skipped.
+    void frame(Context* root);
+    // Steps the mode one at a time toward the request, notifying the audio
+    // device and every live engine object of each step; refused while
+    // shutting down.
+    void changeJOVmode(std::int32_t requested);
+    // Logs focus events and hands every event to the input device.
+    void sdlOnEvent(const SDL_Event* event);
 
     // The start of the current frame, engine time.
     double getFrameTime() const;
@@ -99,10 +117,44 @@ public:
     Context* currentContext = nullptr;
     std::int32_t jovMode = MODE_OK;
 
+    // The engine's debug code: the key debugCode holding it selects debug mode.
+    static constexpr std::int32_t DEBUG_CODE = 48213;
+
 private:
+    // The points in engine time that one frame takes, kept from frame to
+    // frame: the overlay shows the previous frame's later ones.
+    struct FrameTimes {
+        double tickStart = 0.0;
+        double workStart = 0.0;
+        double tickEnd = 0.0;
+        double consoleEnd = 0.0;
+        double renderEnd = 0.0;
+        double hudEnd = 0.0;
+        double hudDuration = 0.0;
+        double presentEnd = 0.0;
+        double waitEnd = 0.0;
+    };
+
     // The first steps of every start-up: become theJov, seed the random
-    // generator and open the log.
+    // generator, start SDL's clock and open the log.
     void startCore();
+    // Returns the configured frame period.
+    double readUserConfiguration();
+    void createDevices();
+    void readStaticConfiguration();
+    void shutDownServices();
+
+    double now() const;
+    void sleepMs(std::uint32_t milliseconds);
+    void takeScreenshot();
+    void updateStatistics();
+    void drawOverlay();
+
+    FrameTimes times;
+    // Owned: what the screens read of the input device; lives as long as the device.
+    InputSource* inputSource = nullptr;
+    // Only the full start-up owns SDL and stops it at shutdown.
+    bool bOwnsSdl = false;
 };
 
 extern Jov* theJov;
