@@ -1,0 +1,316 @@
+// The whole engine in a window: start-up in order, the fatal end of a missing
+// or incomplete static configuration, paced frames on a root screen, focus
+// loss and return, the F9 screenshot and the console driven through the X
+// server with xdotool, and the numbered shutdown with the user configuration
+// saved. The test plays the application shell's main loop.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "Console.h"
+#include "Context.h"
+#include "GameInfo.h"
+#include "GraphicsTestEngine.h"
+#include "Jov.h"
+#include "JovAudio.h"
+#include "Logger.h"
+#include "Platform.h"
+#include "TestEngine.h"
+#include "TimeKeeper.h"
+
+namespace {
+
+const char* const STATIC_CONFIGURATION =
+    "[Language]\nbMultilanguage=Yes\nsingleLanguage=0\n"
+    "[Edition]\nbHoliday=No\n"
+    "[Graphics]\nditherDepth=16\n"
+    "[Input]\nhardwareMouseScaling=1.5\n";
+
+// A window: under the test display a full screen would take the whole screen.
+const char* const USER_CONFIGURATION = "[JovGraphics]\nbFullScreen=No\n";
+
+class CountingScreen : public Context {
+public:
+    void tickContents(double t, double dt) override {
+        ++ticks;
+        Context::tickContents(t, dt);
+    }
+    int ticks = 0;
+};
+
+// Keeps the OpenGL driver loaded across SDL restarts (see GraphicsTestEngine.h).
+struct DriverKeeper : GraphicsEngine {
+    using GraphicsEngine::keepOpenGLDriverLoaded;
+};
+
+std::string commandOutput(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+        pclose(pipe);
+    }
+    return out;
+}
+
+class EngineStartup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DriverKeeper::keepOpenGLDriverLoaded();
+        testsupport::writeWholeFile("Dodazed.cfg.static", STATIC_CONFIGURATION);
+        testsupport::writeWholeFile(configPath(), USER_CONFIGURATION);
+    }
+    void TearDown() override { endEngine(); }
+
+    static std::string configPath() { return getAppDataPath(true) + GAME_NAME + ".cfg"; }
+    static std::string crashLog() { return testsupport::readWholeFile(getAppDataPath(true) + "crash." + GAME_NAME + ".log"); }
+
+    void startEngine() {
+        engine = new Jov();
+        logPath = engine->logger->path;
+        root = new CountingScreen();
+    }
+    void endEngine() {
+        delete root;
+        root = nullptr;
+        delete engine;
+        engine = nullptr;
+        theJov = nullptr;
+    }
+    std::string logText() const {
+        if (engine != nullptr && engine->logger->stream) engine->logger->stream->flush();
+        return testsupport::readWholeFile(logPath);
+    }
+
+    // One turn of the application shell's main loop.
+    void turn() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_ACTIVEEVENT && (event.active.state & SDL_APPINPUTFOCUS) != 0) {
+                engine->bHasFocus = event.active.gain != 0;
+            }
+            engine->sdlOnEvent(&event);
+        }
+        engine->frame(root);
+    }
+    // Runs the main loop while the shell command runs, then until done holds
+    // (at most about ten seconds of frames).
+    bool runWhile(const std::string& command, const std::function<bool()>& done) {
+        const pid_t child = fork();
+        if (child == 0) {
+            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        bool exited = false;
+        for (int i = 0; i < 2000; ++i) {
+            turn();
+            if (!exited && waitpid(child, &status, WNOHANG) == child) exited = true;
+            if (exited && done()) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        if (!exited) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+        }
+        return false;
+    }
+    // The window under the pointer and focused, so that keys reach it.
+    void focusWindow() {
+        window = commandOutput("timeout 10 xdotool search --sync --onlyvisible --class orv | head -n 1");
+        window.erase(std::remove(window.begin(), window.end(), '\n'), window.end());
+        ASSERT_FALSE(window.empty());
+        EXPECT_TRUE(runWhile("xdotool windowfocus --sync " + window + " mousemove --window " + window + " 10 10",
+                             [this] { return engine->bHasFocus && engine->jovMode == Jov::MODE_OK; }));
+    }
+    // Keys held down longer than a frame, one after the other.
+    static std::string keys(const std::vector<std::string>& names) {
+        std::string command = "xdotool";
+        for (const std::string& name : names) command += " keydown " + name + " sleep 0.08 keyup " + name + " sleep 0.04";
+        return command;
+    }
+    static std::string typed(const std::string& text) {
+        std::vector<std::string> names;
+        for (char ch : text) names.push_back(ch == ' ' ? "space" : ch == '.' ? "period" : std::string(1, ch));
+        names.push_back("Return");
+        return keys(names);
+    }
+    static const std::string& toggleConsole() {
+        static const std::string command =
+            "xdotool keydown Shift_L sleep 0.05 keydown grave sleep 0.08 keyup grave sleep 0.05 keyup Shift_L";
+        return command;
+    }
+
+    Jov* engine = nullptr;
+    // Made after the engine and deleted before it: screens are engine objects.
+    CountingScreen* root = nullptr;
+    std::string logPath;
+    std::string window;
+    testsupport::ScopedRunFolders folders;
+};
+
+}  // namespace
+
+TEST_F(EngineStartup, StartsInOrderRunsAndShutsDownSavingTheConfiguration) {
+    startEngine();
+    const std::string startLog = logText();
+    const char* const order[] = {
+        "\tApplication: Dodazed version 2.80\n",
+        "Jov engine\n",
+        "Version: JovXX build ",
+        "Using SDL linked version: 1.2.",
+        "Using SDL compiled version: 1.2.15\n",
+        "Starting SDL...\n",
+        "Ok.\n",
+        "ErrorManager(): Starting...\n",
+        "TimeKeeper(): Starting...\n",
+        "FileManager(): Starting...\n",
+        "ResourceManager(): Starting...\n",
+        "JovInput(): Starting...\n",
+        "JovGraphics(): Starting...\n",
+        "JovAudio(): Starting...\n",
+        "Console(): Starting console...\n",
+        "JovNetwork(): Starting...\n",
+        "Jov(): Started.\n",
+    };
+    std::size_t at = 0;
+    for (const char* line : order) {
+        const std::size_t found = startLog.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << "\n" << startLog;
+        at = found;
+    }
+    // SDL's clock runs before the first line: no prefix is a wrapped count.
+    const std::regex prefix("^\\+([0-9]+)\t");
+    std::size_t lineStart = 0;
+    while (lineStart < startLog.size()) {
+        const std::size_t end = startLog.find('\n', lineStart);
+        const std::string line = startLog.substr(lineStart, end - lineStart);
+        std::smatch m;
+        if (std::regex_search(line, m, prefix)) {
+            EXPECT_LT(std::stoul(m[1]), 60000u) << line;
+        }
+        lineStart = end == std::string::npos ? startLog.size() : end + 1;
+    }
+    EXPECT_TRUE(engine->bRelease);
+    EXPECT_TRUE(engine->bMultilanguage);
+    EXPECT_DOUBLE_EQ(engine->hardwareMouseScaling, 1.5);
+    EXPECT_EQ(engine->ditherDepth, 16);
+
+    // Paced frames at the configured period, on the engine's own clock.
+    for (int i = 0; i < 5; ++i) turn();
+    std::vector<double> periods;
+    for (int i = 0; i < 40; ++i) {
+        turn();
+        periods.push_back(engine->getFrameDelta());
+    }
+    std::sort(periods.begin(), periods.end());
+    EXPECT_NEAR(periods[periods.size() / 2], 0.015, 0.003);
+    EXPECT_EQ(root->ticks, engine->frameCount);
+
+    focusWindow();
+    if (HasFatalFailure()) return;
+
+    // Focus lost: mode 2 with the audio paused; focus back: mode 3, audio on.
+    const std::string rootWindow = commandOutput("xdotool search --maxdepth 0 --name '' | head -n 1");
+    EXPECT_TRUE(runWhile("xdotool windowfocus " + rootWindow, [this] { return engine->jovMode == 2; }));
+    EXPECT_EQ(SDL_GetAudioStatus(), SDL_AUDIO_PAUSED);
+    const int pausedTicks = root->ticks;
+    for (int i = 0; i < 3; ++i) turn();
+    EXPECT_GT(root->ticks, pausedTicks) << "the game ticks on while paused";
+    focusWindow();
+    EXPECT_EQ(engine->jovMode, Jov::MODE_OK);
+    EXPECT_EQ(SDL_GetAudioStatus(), SDL_AUDIO_PLAYING);
+    const std::string modeLog = logText();
+    EXPECT_NE(modeLog.find("sdlOnEvent(): SDL_ACTIVEEVENT: gain=0, state="), std::string::npos);
+    EXPECT_NE(modeLog.find("changeJOVmode(): Changing mode from 3 to 2.\n"), std::string::npos);
+    EXPECT_NE(modeLog.find("changeJOVmode(): Changing mode from 2 to 3.\n"), std::string::npos);
+
+    // F9: a screenshot named after the game, the time and the engine time.
+    const std::regex shotName(std::string(GAME_NAME) +
+                              " [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}\\.[0-9]{2}\\.[0-9]{2} [0-9]+\\.[0-9]{3}\\.jpg\n");
+    const std::string listing = "ls '" + getAppDataPath(true) + "'";
+    auto shots = [&] {
+        const std::string files = commandOutput(listing);
+        return std::distance(std::sregex_iterator(files.begin(), files.end(), shotName), std::sregex_iterator());
+    };
+    EXPECT_TRUE(runWhile(keys({"F9"}), [&] { return shots() == 1; })) << commandOutput(listing);
+
+    // The console: shown with left Shift + back-quote, commands typed into it.
+    EXPECT_TRUE(runWhile(toggleConsole(), [this] { return engine->console->bShown; }));
+    EXPECT_TRUE(runWhile(typed("fps 0.02"), [this] { return engine->timer.period == 0.02; }));
+    EXPECT_TRUE(runWhile(typed("debug 3"), [this] { return engine->debugLevel == 3; }));
+    EXPECT_TRUE(runWhile(typed("nonsense"), [this] { return !engine->console->history.empty(); }));
+    ASSERT_EQ(engine->console->history.size(), 1u);
+    EXPECT_EQ(engine->console->history[0], "Unknown command: nonsense");
+    EXPECT_EQ(engine->console->commandLine, "");
+    EXPECT_TRUE(runWhile(toggleConsole(), [this] { return !engine->console->bShown; }));
+    periods.clear();
+    for (int i = 0; i < 20; ++i) {
+        turn();
+        periods.push_back(engine->getFrameDelta());
+    }
+    std::sort(periods.begin(), periods.end());
+    EXPECT_NEAR(periods[periods.size() / 2], 0.02, 0.003);
+
+    const int frames = engine->frameCount;
+    endEngine();
+    const std::string log = testsupport::readWholeFile(logPath);
+    std::size_t step = log.find("~Jov(): Initiating shutdown...\n");
+    ASSERT_NE(step, std::string::npos);
+    EXPECT_NE(log.find("~Jov(): Rendered " + std::to_string(frames) + " frames, avg="), std::string::npos);
+    for (int i = 1; i <= 14; ++i) {
+        step = log.find("~Jov(): " + std::to_string(i) + "...\n", step);
+        ASSERT_NE(step, std::string::npos) << i;
+    }
+    EXPECT_NE(log.find("~Jov(): Done. Clean exit.\n", step), std::string::npos);
+
+    // The first start wrote every key of the section Jov with its default.
+    const std::string config = testsupport::readWholeFile(configPath());
+    for (const char* line :
+         {"warning=Do NOT modify this file unless you are explicitly instructed to do so!\n", "debugLevel=0\n",
+          "debugCode=1\n", "frameRate=0.01500000\n", "maxFrameDuration=0.05000000\n", "defaultLanguage=-1\n",
+          "bTickWhilePaused=Yes\n", "[JovNetwork]\nbEmulateLocalhost=Yes\n", "[JovAudio]\n", "[JovInput]\n",
+          "bFullScreen=No\n"}) {
+        EXPECT_NE(config.find(line), std::string::npos) << line << "\n" << config;
+    }
+    EXPECT_NE(config.find("[Jov]\n"), std::string::npos);
+}
+
+TEST_F(EngineStartup, MissingStaticConfigurationEndsThroughTheFatalPath) {
+    std::remove("Dodazed.cfg.static");
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            new Jov();
+        },
+        ::testing::ExitedWithCode(255), "\\*\\*\\* ERROR \\*\\*\\* Error: File './Dodazed.cfg.static' does not exist\\.");
+    const std::string crash = crashLog();
+    EXPECT_NE(crash.find("Forced exit."), std::string::npos) << crash;
+    EXPECT_EQ(crash.find("Jov(): Started."), std::string::npos);
+    // The window existed: the crash screenshot was taken.
+    EXPECT_TRUE(testsupport::fileExists(getAppDataPath(true) + "crash." + GAME_NAME + ".jpg"));
+}
+
+TEST_F(EngineStartup, IncompleteStaticConfigurationEndsThroughTheFatalPath) {
+    std::string lacking = STATIC_CONFIGURATION;
+    lacking.erase(lacking.find("bHoliday=No\n"), 12);
+    testsupport::writeWholeFile("Dodazed.cfg.static", lacking);
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            new Jov();
+        },
+        ::testing::ExitedWithCode(255), "Key 'bHoliday' could not be found in section 'Edition'\\.");
+    const std::string crash = crashLog();
+    EXPECT_NE(crash.find("JovNetwork(): Done."), std::string::npos) << crash;
+    EXPECT_EQ(crash.find("Jov(): Started."), std::string::npos);
+    EXPECT_TRUE(testsupport::fileExists(getAppDataPath(true) + "crash." + GAME_NAME + ".jpg"));
+}
