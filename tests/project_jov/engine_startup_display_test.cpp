@@ -72,7 +72,6 @@ protected:
     void TearDown() override { endEngine(); }
 
     static std::string configPath() { return getAppDataPath(true) + GAME_NAME + ".cfg"; }
-    static std::string crashLog() { return testsupport::readWholeFile(getAppDataPath(true) + "crash." + GAME_NAME + ".log"); }
 
     void startEngine() {
         engine = new Jov();
@@ -284,33 +283,32 @@ TEST_F(EngineStartup, StartsInOrderRunsAndShutsDownSavingTheConfiguration) {
     EXPECT_NE(config.find("[Jov]\n"), std::string::npos);
 }
 
-TEST_F(EngineStartup, MissingStaticConfigurationEndsThroughTheFatalPath) {
-    std::remove("Dodazed.cfg.static");
+// A start-up that must end through the fatal-error sink with the message,
+// after the devices were made (the crash screenshot is there) and before
+// "Started.".
+static void expectFatalStart(const char* messageRegex) {
     EXPECT_EXIT(
         {
             dup2(2, 1);
             new Jov();
         },
-        ::testing::ExitedWithCode(255), "\\*\\*\\* ERROR \\*\\*\\* Error: File './Dodazed.cfg.static' does not exist\\.");
-    const std::string crash = crashLog();
+        ::testing::ExitedWithCode(255), messageRegex);
+    const std::string crash =
+        testsupport::readWholeFile(getAppDataPath(true) + "crash." + GAME_NAME + ".log");
+    EXPECT_NE(crash.find("JovNetwork(): Done."), std::string::npos) << crash;
     EXPECT_NE(crash.find("Forced exit."), std::string::npos) << crash;
-    EXPECT_EQ(crash.find("Jov(): Started."), std::string::npos);
-    // The window existed: the crash screenshot was taken.
+    EXPECT_EQ(crash.find("Jov(): Started."), std::string::npos) << crash;
     EXPECT_TRUE(testsupport::fileExists(getAppDataPath(true) + "crash." + GAME_NAME + ".jpg"));
+}
+
+TEST_F(EngineStartup, MissingStaticConfigurationEndsThroughTheFatalPath) {
+    std::remove("Dodazed.cfg.static");
+    expectFatalStart("\\*\\*\\* ERROR \\*\\*\\* Error: File './Dodazed.cfg.static' does not exist\\.");
 }
 
 TEST_F(EngineStartup, IncompleteStaticConfigurationEndsThroughTheFatalPath) {
     std::string lacking = STATIC_CONFIGURATION;
     lacking.erase(lacking.find("bHoliday=No\n"), 12);
     testsupport::writeWholeFile("Dodazed.cfg.static", lacking);
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            new Jov();
-        },
-        ::testing::ExitedWithCode(255), "Key 'bHoliday' could not be found in section 'Edition'\\.");
-    const std::string crash = crashLog();
-    EXPECT_NE(crash.find("JovNetwork(): Done."), std::string::npos) << crash;
-    EXPECT_EQ(crash.find("Jov(): Started."), std::string::npos);
-    EXPECT_TRUE(testsupport::fileExists(getAppDataPath(true) + "crash." + GAME_NAME + ".jpg"));
+    expectFatalStart("Key 'bHoliday' could not be found in section 'Edition'\\.");
 }
