@@ -9,28 +9,36 @@ const Rgb kBeak = rgb(0xF6A21C);
 const Rgb kComb = rgb(0xD41C24);
 const Rgb kFeet = rgb(0xE88A18);
 
-void wing(cairo_t* cr, double px, double py, double angle, double length, double width, Rgb color) {
-    withTransform(cr, px, py, angle, 1.0, [&] {
-        // A feathered fan: an ellipse with three scallops along its trailing edge.
+// The wing points along +x from its hinge at (px, py), turned by angle;
+// mirrored wings point along -x, so a pair stays symmetric.
+void wing(cairo_t* cr, double px, double py, double angle, double length, double width, Rgb color, bool mirrored) {
+    cairo_save(cr);
+    cairo_translate(cr, px, py);
+    if (mirrored) cairo_scale(cr, -1, 1);
+    withTransform(cr, 0, 0, angle, 1.0, [&] {
+        // A wing ending in three pointed flight feathers.
+        const double l = length, w = width;
         cairo_new_path(cr);
-        ellipsePath(cr, length * 0.5, 0, length * 0.55, width * 0.5);
-        for (int i = 0; i < 3; ++i)
-            ellipsePath(cr, length * (0.55 + 0.2 * i), width * 0.35, length * 0.16, width * 0.32);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        setColor(cr, darker(color, 0.15));
-        cairo_fill_preserve(cr);
-        setColor(cr, kOutline);
-        cairo_set_line_width(cr, 2.0);
-        cairo_stroke(cr);
+        cairo_move_to(cr, 0, -w * 0.35);
+        cairo_curve_to(cr, l * 0.35, -w * 0.6, l * 0.75, -w * 0.55, l, -w * 0.28);
+        cairo_line_to(cr, l * 0.8, -w * 0.05);
+        cairo_line_to(cr, l * 0.92, w * 0.12);
+        cairo_line_to(cr, l * 0.68, w * 0.24);
+        cairo_line_to(cr, l * 0.74, w * 0.45);
+        cairo_curve_to(cr, l * 0.45, w * 0.55, l * 0.2, w * 0.5, 0, w * 0.35);
+        cairo_close_path(cr);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        shadedFill(cr, darker(color, 0.12), l * 0.4, -w * 0.2, l * 0.6, 2.0, kOutline);
         // Feather lines.
-        setColor(cr, darker(color, 0.4), 0.8);
+        setColor(cr, darker(color, 0.45), 0.8);
         cairo_set_line_width(cr, 1.4);
-        for (int i = 0; i < 3; ++i) {
-            cairo_move_to(cr, length * 0.15, 0);
-            cairo_line_to(cr, length * (0.6 + 0.2 * i), width * 0.25);
-        }
+        cairo_move_to(cr, l * 0.3, -w * 0.1);
+        cairo_line_to(cr, l * 0.8, -w * 0.05);
+        cairo_move_to(cr, l * 0.3, w * 0.12);
+        cairo_line_to(cr, l * 0.68, w * 0.24);
         cairo_stroke(cr);
     });
+    cairo_restore(cr);
 }
 
 void foot(cairo_t* cr, double x, double y, double dir) {
@@ -58,8 +66,9 @@ void eye(cairo_t* cr, double x, double y, double r, bool angry, double browDir) 
     if (angry) {
         setColor(cr, kOutline);
         cairo_set_line_width(cr, 2.6);
-        cairo_move_to(cr, x - browDir * r * 1.2, y - r * 1.6);
-        cairo_line_to(cr, x + browDir * r * 1.1, y - r * 0.7);
+        // Inner end low, outer end high: a frown.
+        cairo_move_to(cr, x - browDir * r * 1.2, y - r * 0.8);
+        cairo_line_to(cr, x + browDir * r * 1.1, y - r * 1.7);
         cairo_stroke(cr);
     }
 }
@@ -83,8 +92,8 @@ void drawChickenFront(cairo_t* cr, const ChickenLook& look, double flap) {
     const Rgb body = look.body;
     const double wingAngle = (-40 + 75 * flap) * kPi / 180;
     // Wings behind the body, hinged at the shoulders.
-    wing(cr, 36, 52, kPi - wingAngle, 38, 20, body);
-    wing(cr, 64, 52, wingAngle, 38, 20, body);
+    wing(cr, 34, 54, wingAngle, 32, 22, body, true);
+    wing(cr, 66, 54, wingAngle, 32, 22, body, false);
     foot(cr, 42, 78, -1);
     foot(cr, 58, 78, 1);
     // Body and belly.
@@ -158,10 +167,10 @@ void drawChickenFront(cairo_t* cr, const ChickenLook& look, double flap) {
 void drawChickenTop(cairo_t* cr, Rgb body, double flap) {
     // Seen from above a flapping wing is longest mid-stroke.
     const double stroke = (-60 + 120 * flap) * kPi / 180;
-    const double span = 14 + 26 * std::cos(stroke);
+    const double span = 12 + 22 * std::cos(stroke);
     const double sweep = 0.25 * std::sin(stroke);
-    wing(cr, 38, 50, kPi + sweep, span, 18, body);
-    wing(cr, 62, 50, -sweep, span, 18, body);
+    wing(cr, 38, 50, -sweep, span, 18, body, true);
+    wing(cr, 62, 50, -sweep, span, 18, body, false);
     // Tail.
     for (int i = -1; i <= 1; ++i) {
         withTransform(cr, 50, 76, i * 0.35, 1.0, [&] {
@@ -210,7 +219,7 @@ void drawChickenSide(cairo_t* cr, Rgb body, double flap) {
     cairo_stroke(cr);
     // Far wing peeks out behind.
     const double wingAngle = (-70 + 110 * flap) * kPi / 180;
-    wing(cr, 56, 42, kPi + wingAngle * 0.8 + 0.3, 34, 18, darker(body, 0.25));
+    wing(cr, 60, 42, -(wingAngle * 0.8 + 0.3), 34, 18, darker(body, 0.25), true);
     ellipsePath(cr, 56, 50, 30, 21);
     shadedFill(cr, body, 56, 50, 30, 2.2, kOutline);
     ellipsePath(cr, 62, 58, 18, 10);
@@ -229,7 +238,7 @@ void drawChickenSide(cairo_t* cr, Rgb body, double flap) {
     fillOutline(cr, kComb, 1.0, kOutline);
     eye(cr, 92, 28, 4.2, false, 1);
     // Near wing, hinged at the shoulder.
-    wing(cr, 54, 42, kPi + wingAngle, 38, 20, body);
+    wing(cr, 54, 42, -wingAngle, 38, 20, body, true);
 }
 
 void drawUmbrellaChicken(cairo_t* cr, double sway, double kick) {
@@ -239,8 +248,8 @@ void drawUmbrellaChicken(cairo_t* cr, double sway, double kick) {
         const int panels = 6;
         for (int i = 0; i < panels; ++i) {
             double a0 = kPi + kPi * i / panels, a1 = kPi + kPi * (i + 1) / panels;
-            cairo_move_to(cr, 50, 34);
-            cairo_arc(cr, 50, 34, 44, a0, a1);
+            cairo_move_to(cr, 50, 48);
+            cairo_arc(cr, 50, 48, 44, a0, a1);
             cairo_close_path(cr);
             setColor(cr, i % 2 ? rgb(0xF4F0E8) : rgb(0xD8262E));
             cairo_fill(cr);
@@ -248,28 +257,28 @@ void drawUmbrellaChicken(cairo_t* cr, double sway, double kick) {
         for (int i = 0; i < panels; ++i) {
             double x0 = 6 + 88.0 * i / panels, x1 = 6 + 88.0 * (i + 1) / panels;
             cairo_new_path(cr);
-            cairo_arc(cr, (x0 + x1) / 2, 34, (x1 - x0) / 2, 0, kPi);
+            cairo_arc(cr, (x0 + x1) / 2, 48, (x1 - x0) / 2, 0, kPi);
             setColor(cr, Rgb{0, 0, 0});
             cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
             cairo_fill(cr);
             cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         }
         cairo_new_path(cr);
-        cairo_arc(cr, 50, 34, 44, kPi, 2 * kPi);
+        cairo_arc(cr, 50, 48, 44, kPi, 2 * kPi);
         setColor(cr, kOutline);
         cairo_set_line_width(cr, 2.0);
         cairo_stroke(cr);
         // Shaft and hook.
         cairo_set_line_width(cr, 2.6);
-        cairo_move_to(cr, 50, -8);
-        cairo_line_to(cr, 50, 60);
+        cairo_move_to(cr, 50, 2);
+        cairo_line_to(cr, 50, 70);
         cairo_stroke(cr);
-        cairo_arc_negative(cr, 46, 60, 4, 0, kPi);
+        cairo_arc_negative(cr, 46, 70, 4, 0, kPi);
         cairo_stroke(cr);
     });
     // The chicken hangs on below.
     cairo_save(cr);
-    cairo_translate(cr, 18 + sway * 4, 56);
+    cairo_translate(cr, 18 + sway * 4, 66);
     cairo_scale(cr, 0.64, 0.64);
     drawChickenFront(cr, ChickenLook{rgb(0xF6F0DC), Headgear::None, false, false}, 0.1 + 0.15 * kick);
     cairo_restore(cr);

@@ -224,29 +224,29 @@ void drawBurgerJoint(cairo_t* cr, double w, double h, bool neonOn) {
     ellipsePath(cr, cx, base + 6, w * 0.46, 24);
     shadedFill(cr, rgb(0x7A6A5A), cx, base, w * 0.46, 2.0, kInk);
     // Building.
-    roundRectPath(cr, cx - 170, base - 110, 340, 112, 8);
-    shadedFill(cr, rgb(0xE8E0D0), cx, base - 60, 180, 2.4, kInk);
+    roundRectPath(cr, cx - 170, base - 90, 340, 92, 8);
+    shadedFill(cr, rgb(0xE8E0D0), cx, base - 50, 180, 2.4, kInk);
     // Striped awning.
     for (int i = 0; i < 17; ++i) {
-        cairo_rectangle(cr, cx - 178 + i * 21, base - 118, 21, 20);
+        cairo_rectangle(cr, cx - 178 + i * 21, base - 98, 21, 18);
         setColor(cr, i % 2 ? rgb(0xF4F0E8) : rgb(0xD82830));
         cairo_fill(cr);
     }
-    cairo_rectangle(cr, cx - 178, base - 118, 357, 20);
+    cairo_rectangle(cr, cx - 178, base - 98, 357, 18);
     setColor(cr, kInk);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     // Windows with warm light, a door.
     for (int i = 0; i < 4; ++i) {
-        roundRectPath(cr, cx - 150 + i * 62 + (i > 1 ? 60 : 0), base - 84, 46, 40, 4);
+        roundRectPath(cr, cx - 150 + i * 62 + (i > 1 ? 60 : 0), base - 70, 46, 34, 4);
         fillOutline(cr, rgb(0xFFD880), 2.0, kInk);
     }
-    roundRectPath(cr, cx - 22, base - 80, 44, 80, 4);
+    roundRectPath(cr, cx - 22, base - 66, 44, 66, 4);
     fillOutline(cr, rgb(0x805030), 2.0, kInk);
     // Sign pole and the giant burger on the roof.
-    cairo_rectangle(cr, cx - 4, base - 170, 8, 56);
+    const double by = base - 160;
+    cairo_rectangle(cr, cx - 4, by + 28, 8, base - 98 - (by + 28));
     fillOutline(cr, rgb(0x8890A0), 1.6, kInk);
-    const double by = base - 186;
     ellipsePath(cr, cx, by - 14, 62, 24);
     shadedFill(cr, rgb(0xE09A40), cx, by - 18, 60, 2.2, kInk);
     roundRectPath(cr, cx - 66, by - 4, 132, 10, 5);
@@ -272,7 +272,7 @@ void drawBurgerJoint(cairo_t* cr, double w, double h, bool neonOn) {
         cairo_restore(cr);
     }
     // Neon tubes along the roof line.
-    cairo_rectangle(cr, cx - 170, base - 100, 340, 3);
+    cairo_rectangle(cr, cx - 170, base - 79, 340, 3);
     setColor(cr, neonOn ? rgb(0xFF70D0) : rgb(0x704060));
     cairo_fill(cr);
 }

@@ -12,9 +12,9 @@ const Rgb kCanopy = rgb(0x40C8FF);
 void drawFighter(cairo_t* cr, Rgb trim, double bank) {
     // Banking turns the ship about its long axis: the wing on the inside of the
     // turn shortens and darkens, the body slides towards the outside.
-    const double leftSpan = 1.0 - 0.38 * std::max(0.0, -bank) + 0.08 * std::max(0.0, bank);
-    const double rightSpan = 1.0 - 0.38 * std::max(0.0, bank) + 0.08 * std::max(0.0, -bank);
-    const double shift = bank * 4;
+    const double leftSpan = 1.0 - 0.55 * std::max(0.0, -bank) + 0.04 * std::max(0.0, bank);
+    const double rightSpan = 1.0 - 0.55 * std::max(0.0, bank) + 0.04 * std::max(0.0, -bank);
+    const double shift = bank * 9;
     auto wingSide = [&](double side, double span, double shade) {
         cairo_move_to(cr, 50 + shift + side * 8, 34);
         cairo_line_to(cr, 50 + shift + side * 44 * span, 70);
@@ -33,8 +33,8 @@ void drawFighter(cairo_t* cr, Rgb trim, double bank) {
         roundRectPath(cr, 50 + shift + side * 30 * span - 2, 52, 4, 16, 1.5);
         fillOutline(cr, darker(rgb(0x8890A0), shade), 1.0, kDark);
     };
-    wingSide(-1, leftSpan, bank < 0 ? -bank * 0.45 : 0);
-    wingSide(1, rightSpan, bank > 0 ? bank * 0.45 : 0);
+    wingSide(-1, leftSpan, bank < 0 ? -bank * 0.55 : 0);
+    wingSide(1, rightSpan, bank > 0 ? bank * 0.55 : 0);
     // Tail fins.
     for (int s = -1; s <= 1; s += 2) {
         cairo_move_to(cr, 50 + shift * 1.3 + s * 6, 76);
