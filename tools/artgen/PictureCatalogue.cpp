@@ -314,9 +314,9 @@ std::vector<PictureSpec> pictureCatalogue() {
         fitDesign(cr, w, h, 160, 60);
         drawFighterSide(cr, kPlayerTwo, i == 1);
     }));
-    // Halftone screens from empty to full, for wipes: 16 steps of 32 x 32.
+    // Halftone screens from light to full, for wipes: 16 steps of 32 x 32.
     c.push_back(gridPicture("gfx/qro/halftone32.tga", 16, 32, 32, [](cairo_t* cr, int i, double w, double h) {
-        drawHalftone(cr, w, h, i / 15.0);
+        drawHalftone(cr, w, h, (i + 1) / 16.0);
     }));
     c.push_back(gridPicture("gfx/qro/chicken-intro40.tga", kFlapFrames, 40, 30, sideChicken(false)));
     c.push_back(gridPicture("gfx/qro/chicken-intro40Left.tga", kFlapFrames, 40, 30, sideChicken(true)));
