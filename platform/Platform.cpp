@@ -1,0 +1,80 @@
+#include "Platform.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include "FileStream.h"
+#include "GameInfo.h"
+
+namespace {
+constexpr char PORTABLE_VARIABLE[] = "U3_APP_DATA_PATH";
+}
+
+JString getApplicationSupportPath() {
+    JString path(".");
+    if (const char* home = std::getenv("HOME")) {
+        path = JString(home) + "/Library";
+        makeDirectory(path);
+        path += "/Application Support";
+        makeDirectory(path);
+    }
+    return path;
+}
+
+bool hasPortableDataPath() { return std::getenv(PORTABLE_VARIABLE) != nullptr; }
+
+JString getAppDataPath(bool bPortableFolder) {
+    const char* portable = std::getenv(PORTABLE_VARIABLE);
+    if (!portable) {
+        JString path = getApplicationSupportPath();
+        for (const char* level : {GAME_MAKER, GAME_NAME, GAME_VERSION}) {
+            path += "/";
+            path += level;
+            makeDirectory(path);
+        }
+        return path + "/";
+    }
+    if (!bPortableFolder) return "./";
+    JString path = JString(portable) + "/" + GAME_VERSION;
+    makeDirectory(path);
+    return path + "/";
+}
+
+JString getWorkingFolderPath() { return JString(); }
+
+void exitProgram() { std::exit(-1); }
+
+std::uint32_t getTicksMs() { return SDL_GetTicks(); }
+
+void delayMs(std::uint32_t milliseconds) { SDL_Delay(milliseconds); }
+
+void printError(const JString& message) {
+    std::printf("*** ERROR *** %s\n", message.c_str());
+    std::fflush(stdout);
+}
+
+int deleteFile(const JString& path) { return std::remove(path.c_str()); }
+
+int renameFile(const JString& from, const JString& to) { return std::rename(from.c_str(), to.c_str()); }
+
+int makeDirectory(const JString& path) { return mkdir(path.c_str(), 0755); }
+
+bool isFileReadable(const JString& path) { return FileStream(path, FileStream::FILE_READ).bOk; }
+
+void copyFile(const JString& from, const JString& to) {
+    FileStream source(from, FileStream::FILE_READ);
+    FileStream target(to, FileStream::FILE_WRITE);
+    if (!source.bOk || !target.bOk) return;
+    char block[1024];
+    for (std::int32_t copied = 0; copied < source.size;) {
+        std::int32_t n = source.read(block, sizeof block);
+        // A file that shrank under us ends the copy instead of looping.
+        if (n <= 0) break;
+        target.write(block, n);
+        copied += n;
+    }
+}

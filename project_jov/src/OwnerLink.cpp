@@ -1,0 +1,7 @@
+#include "OwnerLink.h"
+
+OwnerLink::~OwnerLink() {
+    head = nullptr;
+    tail = nullptr;
+    owner = nullptr;
+}

@@ -1,0 +1,31 @@
+#include "Reference.h"
+
+#include "Jov.h"
+#include "JovBase.h"
+
+ReferenceBase::~ReferenceBase() {
+    set(nullptr);
+}
+
+void ReferenceBase::set(JovBase* newTarget) {
+    JovBase* const oldTarget = target;
+    if (oldTarget != nullptr) {
+        oldTarget->referrers.remove(this);
+    }
+    target = newTarget;
+    if (newTarget != nullptr) {
+        newTarget->referrers.addTail(this);
+    } else if (oldTarget != nullptr) {
+        ObjectEvent event;
+        event.type = EVENT_REFERENCE_CLEARED;
+        event.param1 = reinterpret_cast<std::intptr_t>(this);
+        event.pEventManager = theJov != nullptr ? theJov->eventManager : nullptr;
+        deliverEvent(event, holder);
+    }
+}
+
+ReferrerList::~ReferrerList() {
+    while (head != nullptr) {
+        static_cast<ReferenceBase*>(head)->set(nullptr);
+    }
+}

@@ -1,0 +1,77 @@
+#pragma once
+// A bare engine for tests: theJov set, the log, the fatal-error sink and the
+// registry of live engine objects, without SDL video or devices.
+//
+// Header only: it builds inside the test programs, which link the engine
+// layer; the support library itself sits below that layer.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ErrorManager.h"
+#include "FileStream.h"
+#include "Jov.h"
+#include "Logger.h"
+#include "TestSupport.h"
+#include "WorkingFolder.h"
+
+namespace testsupport {
+
+// A fresh working folder and a fresh U3_APP_DATA_PATH for one test, so the
+// log, crash files and markers of one test never meet another's.
+class ScopedRunFolders {
+public:
+    ScopedRunFolders() : cd(work.path()), portable("U3_APP_DATA_PATH", appData.path().c_str()) {}
+
+    // Where the crash files and the configuration go: U3_APP_DATA_PATH + "/2.80/".
+    std::string portableFolder() const { return appData.path() + "/2.80/"; }
+
+private:
+    TempDir work;
+    TempDir appData;
+    ScopedWorkingFolder cd;
+    ScopedEnv portable;
+};
+
+// Owns a bare engine for its lifetime and clears theJov afterwards, as the
+// application shell does after deleting the engine.
+class ScopedEngine {
+public:
+    ScopedEngine() : jov(std::make_unique<Jov>(Jov::Bare{})) {}
+    ~ScopedEngine() {
+        jov.reset();
+        theJov = nullptr;
+    }
+    ScopedEngine(const ScopedEngine&) = delete;
+    ScopedEngine& operator=(const ScopedEngine&) = delete;
+
+    Jov* get() const { return jov.get(); }
+
+    // The log so far (the log is not flushed line by line).
+    std::string logText() const {
+        if (jov->logger->stream) {
+            jov->logger->stream->flush();
+        }
+        return readWholeFile(jov->logger->path);
+    }
+
+private:
+    std::unique_ptr<Jov> jov;
+};
+
+}  // namespace testsupport
+
+class TestEngine : public ::testing::Test {
+protected:
+    // Runs after the test's own members are gone, before the engine goes.
+    ~TestEngine() override {
+        EXPECT_EQ(engine.get()->objectRegistry.getCount(), 0) << "engine objects outlive the test";
+    }
+
+    Jov* jov() const { return engine.get(); }
+    std::string logText() const { return engine.logText(); }
+
+    testsupport::ScopedRunFolders folders;
+    testsupport::ScopedEngine engine;
+};

@@ -1,0 +1,78 @@
+#include "GlyphRasterizer.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+struct GlyphRasterizer::Impl {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+
+    ~Impl() {
+        if (face) FT_Done_Face(face);
+        if (library) FT_Done_FreeType(library);
+    }
+
+    // Loads and renders one character; the glyph slot stays valid until the next call.
+    FT_GlyphSlot render(std::uint32_t codePoint) const {
+        FT_UInt index = FT_Get_Char_Index(face, codePoint);
+        if (index == 0) throw std::runtime_error("font has no glyph for U+" + std::to_string(codePoint));
+        if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0)
+            throw std::runtime_error("cannot render U+" + std::to_string(codePoint));
+        return face->glyph;
+    }
+};
+
+GlyphRasterizer::GlyphRasterizer(const std::string& fontPath, int pixelSize, int topMargin)
+    : impl(std::make_unique<Impl>()) {
+    if (FT_Init_FreeType(&impl->library) != 0) throw std::runtime_error("FreeType did not start");
+    if (FT_New_Face(impl->library, fontPath.c_str(), 0, &impl->face) != 0)
+        throw std::runtime_error("cannot open font " + fontPath);
+    if (FT_Set_Pixel_Sizes(impl->face, 0, static_cast<FT_UInt>(pixelSize)) != 0)
+        throw std::runtime_error("cannot size font " + fontPath);
+
+    FT_GlyphSlot capital = impl->render('H');
+    capHeightPx = capital->bitmap_top;
+    baselinePx = topMargin + capHeightPx;
+    const int descent = static_cast<int>((-impl->face->size->metrics.descender + 63) >> 6);
+    cellHeightPx = baselinePx + descent;
+}
+
+GlyphRasterizer::~GlyphRasterizer() = default;
+
+int GlyphRasterizer::spaceAdvance() const {
+    return static_cast<int>((impl->render(' ')->advance.x + 32) >> 6);
+}
+
+GlyphCell GlyphRasterizer::renderCell(std::uint32_t codePoint, int trimRight) const {
+    FT_GlyphSlot slot = impl->render(codePoint);
+    const FT_Bitmap& bitmap = slot->bitmap;
+    const int advance = std::max(1, static_cast<int>((slot->advance.x + 32) >> 6) - trimRight);
+    const int inkLeft = slot->bitmap_left;
+    const int originX = std::max(0, -inkLeft);  // glyphs that reach left of the pen widen the cell
+    const int width = std::max(advance + originX, originX + inkLeft + static_cast<int>(bitmap.width));
+
+    GlyphCell cell(width, cellHeightPx);
+    for (unsigned row = 0; row < bitmap.rows; ++row) {
+        const int y = baselinePx - slot->bitmap_top + static_cast<int>(row);
+        if (y < 0 || y >= cellHeightPx) continue;  // the cell is the line: ink beyond it is cut
+        for (unsigned col = 0; col < bitmap.width; ++col) {
+            const int x = originX + inkLeft + static_cast<int>(col);
+            cell.at(x, y) = bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + col];
+        }
+    }
+    return cell;
+}
+
+GlyphCell GlyphRasterizer::renderInk(std::uint32_t codePoint) const {
+    FT_GlyphSlot slot = impl->render(codePoint);
+    const FT_Bitmap& bitmap = slot->bitmap;
+    GlyphCell cell(std::max(1, static_cast<int>(bitmap.width)), std::max(1, static_cast<int>(bitmap.rows)));
+    for (unsigned row = 0; row < bitmap.rows; ++row)
+        for (unsigned col = 0; col < bitmap.width; ++col)
+            cell.at(static_cast<int>(col), static_cast<int>(row)) =
+                bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + col];
+    return cell;
+}

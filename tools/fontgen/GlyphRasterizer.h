@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A glyph cut for a font texture: coverage (0..255) per pixel, top row first.
+struct GlyphCell {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> coverage;
+
+    GlyphCell() = default;
+    GlyphCell(int w, int h) : width(w), height(h), coverage(static_cast<std::size_t>(w) * h, 0) {}
+    std::uint8_t& at(int x, int y) { return coverage[static_cast<std::size_t>(y) * width + x]; }
+};
+
+// Renders characters of one font face at one pixel size into cells that all
+// hang from the same top line, so a string drawn cell by cell shares one
+// baseline. The cell's top lies topMargin pixels above the capital letters.
+class GlyphRasterizer {
+public:
+    GlyphRasterizer(const std::string& fontPath, int pixelSize, int topMargin);
+    ~GlyphRasterizer();
+    GlyphRasterizer(const GlyphRasterizer&) = delete;
+    GlyphRasterizer& operator=(const GlyphRasterizer&) = delete;
+
+    int cellHeight() const { return cellHeightPx; }
+    int baseline() const { return baselinePx; }
+    int capTop() const { return baselinePx - capHeightPx; }
+    int spaceAdvance() const;
+
+    // The full-height cell of a character, as wide as its advance less
+    // trimRight (widened where the ink reaches beyond it).
+    GlyphCell renderCell(std::uint32_t codePoint, int trimRight) const;
+    // Only the inked rectangle of a character: the accents that are placed
+    // over other letters are measured by their ink.
+    GlyphCell renderInk(std::uint32_t codePoint) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+    int cellHeightPx = 0;
+    int baselinePx = 0;
+    int capHeightPx = 0;
+};

@@ -1,0 +1,114 @@
+// Generates the quad-font textures of the data set: for each font a picture of
+// white glyphs (coverage in alpha) and its region file, one region per symbol
+// in symbol order. Usage: fontgen <output folder>
+//
+// Fonts that start at symbol 0 carry a region for every byte, the space
+// included: the font skips the region at symbol 32, so it is an empty
+// placeholder. The accents the composite letters borrow (grave, circumflex,
+// tilde, diaeresis, ring, acute) are cut to their ink, because the font places
+// them by their size; the cedilla keeps a full cell since it hangs below.
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "Codepage1252.h"
+#include "FontSheet.h"
+#include "GlyphRasterizer.h"
+#include "IconPainter.h"
+#include "RegionFile.h"
+#include "TgaFile.h"
+
+namespace {
+
+const char* const kFontFolder = "/usr/share/fonts/truetype/dejavu/";
+
+struct FontSpec {
+    const char* name;          // file stem under gfx/font/
+    const char* face;          // DejaVu face file
+    int pixelSize;             // wanted size; lowered until every glyph fits
+    int topMargin;             // room above the capitals, for accents the font places itself
+    int firstSymbol;           // symbol of the first region
+    int trimRight;             // pixels taken off each advance: the font's own spacing adds them back
+    std::size_t textures;      // how many textures the symbols may spread over, filled in turn
+};
+
+bool isPlacedAccent(int symbol) {
+    switch (symbol) {
+        case 0x60: case 0x88: case 0x98: case 0xA8: case 0xB0: case 0xB4: return true;
+        default: return false;
+    }
+}
+
+GlyphCell cellFor(const GlyphRasterizer& raster, int symbol, int trimRight) {
+    if (symbol == 32) return GlyphCell(1, 1);  // never becomes a glyph
+    if (isPlacedAccent(symbol)) return raster.renderInk(codepage1252ToUnicode(static_cast<unsigned char>(symbol)));
+    if (symbol == 0x7F) return raster.renderCell(0x0131, trimRight);  // dotless i, base of the accented i
+    if (symbol == 0xA0) return raster.renderCell(' ', trimRight);
+    if (symbol == 0xAD) return raster.renderCell('-', trimRight);
+    const std::uint32_t code = codepage1252ToUnicode(static_cast<unsigned char>(symbol));
+    if (code == 0) return paintIcon(symbol, raster.cellHeight(), raster.capTop(), raster.baseline());
+    return raster.renderCell(code, trimRight);
+}
+
+// Lays out every symbol of one font; empty when it does not fit at this size.
+std::vector<FontSheet> layOut(const FontSpec& spec, int pixelSize) {
+    GlyphRasterizer raster(std::string(kFontFolder) + spec.face, pixelSize, spec.topMargin);
+    std::vector<FontSheet> sheets(1, FontSheet(256, 256));
+    for (int symbol = spec.firstSymbol; symbol < 256; ++symbol) {
+        const GlyphCell cell = cellFor(raster, symbol, spec.trimRight);
+        if (sheets.back().add(cell)) continue;
+        if (sheets.size() == spec.textures) return {};
+        sheets.emplace_back(256, 256);
+        if (!sheets.back().add(cell)) return {};
+    }
+    if (sheets.size() != spec.textures) return {};  // the loader expects every texture
+    return sheets;
+}
+
+void makeFolders(const std::string& path) {
+    for (std::size_t i = 1; i < path.size(); ++i)
+        if (path[i] == '/') mkdir(path.substr(0, i).c_str(), 0755);
+    mkdir(path.c_str(), 0755);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fontgen <output folder>\n");
+        return 2;
+    }
+    const std::string folder = std::string(argv[1]) + "/gfx/font/";
+    makeFolders(folder);
+
+    const std::vector<FontSpec> fonts = {
+        {"font-tiny", "DejaVuSans.ttf", 10, 2, 33, 1, 1},
+        {"font-small", "DejaVuSans-Bold.ttf", 13, 2, 0, 1, 1},
+        {"font-medium", "DejaVuSansCondensed-Bold.ttf", 19, 5, 0, 0, 1},
+        {"font-large", "DejaVuSansCondensed-Bold.ttf", 28, 9, 0, 1, 2},
+    };
+
+    try {
+        for (const FontSpec& spec : fonts) {
+            std::vector<FontSheet> sheets;
+            int size = spec.pixelSize;
+            for (; size >= 6 && sheets.empty(); --size) sheets = layOut(spec, size);
+            if (sheets.empty()) throw std::runtime_error(std::string("no size fits ") + spec.name);
+            for (std::size_t i = 0; i < sheets.size(); ++i) {
+                const std::string stem = sheets.size() == 1
+                                             ? std::string(spec.name)
+                                             : std::string(spec.name) + "-" + std::to_string(i + 1);
+                const std::string picture = folder + stem + ".tga";
+                if (!writeTga(picture, sheets[i].image()) || !writeRegionFile(picture + ".ini", sheets[i].regionList()))
+                    throw std::runtime_error("cannot write " + picture);
+            }
+            std::printf("fontgen: %s at %d px\n", spec.name, size + 1);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "fontgen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
