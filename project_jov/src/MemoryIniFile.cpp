@@ -1,0 +1,112 @@
+#include "MemoryIniFile.h"
+
+#include <cstring>
+
+#include "ErrorManager.h"
+#include "FileManager.h"
+#include "Jov.h"
+#include "MemoryFile.h"
+#include "SafeFileWriter.h"
+
+MemoryIniFile::MemoryIniFile(const JString& name) : fileName(name) {
+    if (fileName.empty() || !theJov->fileManager->fileExists(fileName)) return;
+    MemoryFile file(fileName);
+    parse(reinterpret_cast<const char*>(file.data), file.size);
+}
+
+MemoryIniFile::~MemoryIniFile() = default;
+
+void MemoryIniFile::parse(const char* text, std::size_t length) {
+    JString current;
+    std::size_t start = 0;
+    while (start < length) {
+        const void* lineFeed = std::memchr(text + start, '\n', length - start);
+        const std::size_t end = lineFeed ? std::size_t(static_cast<const char*>(lineFeed) - text) + 1 : length;
+        JString line(text + start, end - start);
+        start = end;
+        trim(line);
+        if (line.empty()) continue;
+        const std::size_t equals = line.find('=');
+        if (equals == JString::npos) {
+            current = line.size() > 2 ? JString(line.substr(1, line.size() - 2)) : JString();
+            continue;
+        }
+        // emplace keeps a key that is already there: the first one wins.
+        getSection(current).emplace(line.substr(0, equals), line.substr(equals + 1));
+    }
+}
+
+JString MemoryIniFile::toText() const {
+    // Lines are joined rather than formatted, so no length limit applies and
+    // a zero byte in a value survives.
+    JString text;
+    for (const auto& [name, section] : sections) {
+        text += '[';
+        text += name;
+        text += "]\n";
+        for (const auto& [key, value] : section) {
+            text += key;
+            text += '=';
+            text += value;
+            text += '\n';
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+bool MemoryIniFile::save() {
+    const JString text = toText();
+    return SafeFileWriter::writeFile(fileName, text.data(), text.size());
+}
+
+MemoryIniFile::Section& MemoryIniFile::getSection(const JString& section) {
+    return sections[section];
+}
+
+bool MemoryIniFile::hasKey(const JString& section, const JString& key) {
+    const Section& found = getSection(section);
+    return found.find(key) != found.end();
+}
+
+void MemoryIniFile::removeKey(const JString& section, const JString& key) {
+    getSection(section).erase(key);
+}
+
+void MemoryIniFile::setString(const JString& section, const JString& key, const JString& value) {
+    getSection(section).insert_or_assign(key, value);
+}
+
+void MemoryIniFile::setBool(const JString& section, const JString& key, bool value) {
+    setString(section, key, value ? "Yes" : "No");
+}
+
+void MemoryIniFile::setInt(const JString& section, const JString& key, std::int32_t value) {
+    setString(section, key, format("%d", value));
+}
+
+void MemoryIniFile::setDouble(const JString& section, const JString& key, double value) {
+    setString(section, key, format("%.8lf", value));
+}
+
+JString MemoryIniFile::getString(const JString& section, const JString& key) {
+    const Section& found = getSection(section);
+    const auto value = found.find(key);
+    if (value == found.end()) {
+        JOV_FATAL(format("Key '%s' could not be found in section '%s'.", key.c_str(), section.c_str()));
+    }
+    return value->second;
+}
+
+bool MemoryIniFile::getBool(const JString& section, const JString& key) {
+    const JString value = getString(section, key);
+    return !value.empty() && value[0] == 'Y';
+}
+
+std::int32_t MemoryIniFile::getInt(const JString& section, const JString& key) {
+    return stringToInt(getString(section, key));
+}
+
+double MemoryIniFile::getDouble(const JString& section, const JString& key) {
+    return stringToDouble(getString(section, key));
+}
