@@ -1,19 +1,21 @@
 // The picture part of the data set: every image the game loads, with the
 // region counts the game indexes by, in the formats its image loader reads.
-#include "TestSupport.h"
-
 #include <gtest/gtest.h>
 
+#include "FileManager.h"
+#include "MemoryFile.h"
+#include "MemoryIniFile.h"
+#include "TestEngine.h"
+#include "TgaRead.h"
+
 #include <cstdint>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-const std::string kStage = std::string(JOV_BINARY_DIR) + "/data-stage/";
 const std::string kDataDir = std::string(JOV_DATA_DIR) + "/";
+const std::string kArchive = kDataDir + "Dodazed.dat";
 
 struct Expected {
     const char* path;
@@ -104,60 +106,19 @@ struct Region {
     int left, top, width, height;
 };
 
-using IniSections = std::map<std::string, std::map<std::string, std::string>>;
-
-// The engine's ini rules: "[name]" lines open a section, "key=value" lines fill it.
-IniSections parseIni(const std::string& text) {
-    IniSections sections;
-    std::istringstream in(text);
-    std::string line, current;
-    while (std::getline(in, line)) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-        if (line.empty()) continue;
-        size_t eq = line.find('=');
-        if (eq == std::string::npos) {
-            current = line.size() >= 2 ? line.substr(1, line.size() - 2) : "";
-            sections[current];
-        } else {
-            sections[current].emplace(line.substr(0, eq), line.substr(eq + 1));
-        }
-    }
-    return sections;
-}
-
-// Decoded as the game's loader decodes: B, G, R, A words, bottom row first.
-struct TgaImage {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;  // top row first
-    uint8_t alphaAt(int x, int y) const { return rgba[4 * (static_cast<size_t>(y) * width + x) + 3]; }
-    const uint8_t* pixel(int x, int y) const { return &rgba[4 * (static_cast<size_t>(y) * width + x)]; }
-};
-
-int le16(const std::string& b, size_t at) {
-    return static_cast<uint8_t>(b[at]) | (static_cast<uint8_t>(b[at + 1]) << 8);
-}
-
-::testing::AssertionResult decodeTga(const std::string& bytes, TgaImage& image) {
-    if (bytes.size() < 18) return ::testing::AssertionFailure() << "shorter than a TGA header";
-    if (bytes[2] != 2) return ::testing::AssertionFailure() << "image type " << int(bytes[2]) << ", not uncompressed";
-    if (static_cast<uint8_t>(bytes[16]) != 32) return ::testing::AssertionFailure() << "depth " << int(bytes[16]);
-    if (bytes[17] & 0x20) return ::testing::AssertionFailure() << "top-left origin";
-    image.width = le16(bytes, 12);
-    image.height = le16(bytes, 14);
+// Decoded independently of the engine's loader, then held to the loader's
+// rules: uncompressed, 32 bits, bottom row first, nothing after the pixels.
+::testing::AssertionResult decodeTga(const std::string& bytes, testsupport::TgaPicture& image) {
+    if (!testsupport::parseTga(bytes, image)) return ::testing::AssertionFailure() << "not an uncompressed 32-bit TGA";
+    if (image.descriptor & 0x20) return ::testing::AssertionFailure() << "top-left origin";
     const size_t expected = 18 + 4 * static_cast<size_t>(image.width) * image.height;
-    if (bytes.size() != expected)
+    if (bytes.size() != expected || bytes[0] != 0)
         return ::testing::AssertionFailure() << bytes.size() << " bytes, expected " << expected;
-    image.rgba.resize(4 * static_cast<size_t>(image.width) * image.height);
-    for (int fileRow = 0; fileRow < image.height; ++fileRow)
-        for (int x = 0; x < image.width; ++x) {
-            const size_t from = 18 + 4 * (static_cast<size_t>(fileRow) * image.width + x);
-            uint8_t* to = &image.rgba[4 * (static_cast<size_t>(image.height - 1 - fileRow) * image.width + x)];
-            to[0] = static_cast<uint8_t>(bytes[from + 2]);
-            to[1] = static_cast<uint8_t>(bytes[from + 1]);
-            to[2] = static_cast<uint8_t>(bytes[from]);
-            to[3] = static_cast<uint8_t>(bytes[from + 3]);
-        }
     return ::testing::AssertionSuccess();
+}
+
+const uint8_t* pixelAt(const testsupport::TgaPicture& image, int x, int y) {
+    return &image.rgba[4 * (static_cast<size_t>(y) * image.width + x)];
 }
 
 // Size and component count from the JPEG frame header.
@@ -181,46 +142,60 @@ int le16(const std::string& b, size_t at) {
     return ::testing::AssertionFailure() << "no frame header";
 }
 
-std::string readStage(const std::string& path) { return testsupport::readWholeFile(kStage + path); }
+// Reads a file of the built archive through the engine's file manager.
+std::string readArchived(const std::string& path) {
+    MemoryFile file(path.c_str());
+    return std::string(reinterpret_cast<const char*>(file.data), file.size);
+}
 
+// The region file as the engine reads it: sections "Skin 0" to "Skin N-1".
 std::vector<Region> readRegions(const std::string& path) {
-    IniSections ini = parseIni(readStage(path + ".ini"));
+    MemoryIniFile ini((path + ".ini").c_str());
+    const size_t count = ini.getSections().size();
     std::vector<Region> regions;
-    for (size_t i = 0; i < ini.size(); ++i) {
-        auto section = ini.find("Skin " + std::to_string(i));
-        if (section == ini.end()) {
-            ADD_FAILURE() << path << ".ini lacks section Skin " << i;
+    for (size_t i = 0; i < count; ++i) {
+        const JString section = format("Skin %d", static_cast<int>(i));
+        if (ini.getSections().count(section) == 0) {
+            ADD_FAILURE() << path << ".ini lacks section " << section;
             break;
         }
         Region r{};
         int* fields[4] = {&r.left, &r.top, &r.width, &r.height};
         const char* keys[4] = {"left", "top", "width", "height"};
         for (int k = 0; k < 4; ++k) {
-            auto value = section->second.find(keys[k]);
-            if (value == section->second.end())
-                ADD_FAILURE() << path << " Skin " << i << " lacks " << keys[k];
+            if (ini.hasKey(section, keys[k]))
+                *fields[k] = ini.getInt(section, keys[k]);
             else
-                *fields[k] = std::stoi(value->second);
+                ADD_FAILURE() << path << " " << section << " lacks " << keys[k];
         }
         regions.push_back(r);
     }
     return regions;
 }
 
+// A bare engine whose file manager reads the built data archive.
+class ArtSet : public TestEngine {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(testsupport::fileExists(kArchive)) << kArchive;
+        jov()->fileManager->useWad(kArchive.c_str());
+    }
+};
+
 bool inside(const Region& r, int x, int y) {
     return x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height;
 }
 
-class PictureFile : public ::testing::TestWithParam<Expected> {};
+class PictureFile : public ArtSet, public ::testing::WithParamInterface<Expected> {};
 
 TEST_P(PictureFile, ReadableWithRegionsInsideAndApart) {
     const std::string path = GetParam().path;
-    ASSERT_TRUE(testsupport::fileExists(kStage + path)) << path;
-    ASSERT_TRUE(testsupport::fileExists(kStage + path + ".ini")) << path << ".ini";
-    const std::string bytes = readStage(path);
+    ASSERT_TRUE(jov()->fileManager->fileExists(path.c_str())) << path;
+    ASSERT_TRUE(jov()->fileManager->fileExists((path + ".ini").c_str())) << path << ".ini";
+    const std::string bytes = readArchived(path);
 
     int width = 0, height = 0;
-    TgaImage tga;
+    testsupport::TgaPicture tga;
     const bool isJpeg = path.compare(path.size() - 4, 4, ".jpg") == 0;
     if (isJpeg) {
         int components = 0;
@@ -267,14 +242,14 @@ TEST_P(PictureFile, ReadableWithRegionsInsideAndApart) {
         for (int x = 0; x < width; ++x) {
             bool covered = false;
             for (const Region& r : regions) covered = covered || inside(r, x, y);
-            if (!covered && tga.alphaAt(x, y) != 0) ++opaqueOutside;
+            if (!covered && tga.alpha(x, y) != 0) ++opaqueOutside;
         }
     EXPECT_EQ(opaqueOutside, 0) << path << ": pixels in the gutter are not transparent";
     // And every region shows something.
     for (size_t i = 0; i < regions.size(); ++i) {
         int visible = 0;
         for (int y = regions[i].top; y < regions[i].top + regions[i].height; ++y)
-            for (int x = regions[i].left; x < regions[i].left + regions[i].width; ++x) visible += tga.alphaAt(x, y) > 0;
+            for (int x = regions[i].left; x < regions[i].left + regions[i].width; ++x) visible += tga.alpha(x, y) > 0;
         EXPECT_GT(visible, 0) << path << " region " << i << " is empty";
     }
 }
@@ -287,20 +262,20 @@ INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureFile, ::testing::ValuesIn(kPicture
                              return name;
                          });
 
-TgaImage loadTga(const std::string& path) {
-    TgaImage image;
-    EXPECT_TRUE(decodeTga(readStage(path), image)) << path;
+testsupport::TgaPicture loadTga(const std::string& path) {
+    testsupport::TgaPicture image;
+    EXPECT_TRUE(decodeTga(readArchived(path), image)) << path;
     return image;
 }
 
-const uint8_t* regionCentre(const TgaImage& image, const Region& r, double fx, double fy) {
-    return image.pixel(r.left + static_cast<int>(r.width * fx), r.top + static_cast<int>(r.height * fy));
+const uint8_t* regionCentre(const testsupport::TgaPicture& image, const Region& r, double fx, double fy) {
+    return pixelAt(image, r.left + static_cast<int>(r.width * fx), r.top + static_cast<int>(r.height * fy));
 }
 
-TEST(ArtSet, FlagsAreInLanguageOrderWithChannelsAndRowsTheRightWayRound) {
+TEST_F(ArtSet, FlagsAreInLanguageOrderWithChannelsAndRowsTheRightWayRound) {
     // French blue on the left and red on the right proves the B, G, R order;
     // German black above gold proves the bottom-row-first order.
-    const TgaImage flags = loadTga("gfx/system/languageflags.tga");
+    const testsupport::TgaPicture flags = loadTga("gfx/system/languageflags.tga");
     const std::vector<Region> r = readRegions("gfx/system/languageflags.tga");
     ASSERT_EQ(r.size(), 5u);
     const uint8_t* frenchLeft = regionCentre(flags, r[1], 0.15, 0.5);
@@ -318,10 +293,10 @@ TEST(ArtSet, FlagsAreInLanguageOrderWithChannelsAndRowsTheRightWayRound) {
     EXPECT_GT(spanishMiddle[1], 150);  // the gold band
 }
 
-TEST(ArtSet, AlphaIsStraightNotPremultiplied) {
+TEST_F(ArtSet, AlphaIsStraightNotPremultiplied) {
     // The shield is translucent cyan: its colour keeps full strength where its
     // alpha is low. Premultiplied data would darken it towards black.
-    const TgaImage shield = loadTga("gfx/qro/shield2.tga");
+    const testsupport::TgaPicture shield = loadTga("gfx/qro/shield2.tga");
     int translucent = 0, bright = 0;
     for (size_t i = 0; i < shield.rgba.size(); i += 4) {
         const uint8_t a = shield.rgba[i + 3];
@@ -334,10 +309,10 @@ TEST(ArtSet, AlphaIsStraightNotPremultiplied) {
     EXPECT_GT(bright, translucent * 9 / 10);
 }
 
-TEST(ArtSet, LaserBeamsRunTheFullHeightOfOneTexture) {
+TEST_F(ArtSet, LaserBeamsRunTheFullHeightOfOneTexture) {
     // The beam repeats its region's column along its length, so each region
     // must cover the whole picture height, which is one 256-texel texture.
-    const TgaImage laser = loadTga("gfx/qro/laser.tga");
+    const testsupport::TgaPicture laser = loadTga("gfx/qro/laser.tga");
     EXPECT_EQ(laser.height, 256);
     const std::vector<Region> regions = readRegions("gfx/qro/laser.tga");
     int previousWidth = 0;
@@ -349,15 +324,15 @@ TEST(ArtSet, LaserBeamsRunTheFullHeightOfOneTexture) {
     }
 }
 
-TEST(ArtSet, SkyTileIsAScreenSizedJpeg) {
+TEST_F(ArtSet, SkyTileIsAScreenSizedJpeg) {
     int width = 0, height = 0, components = 0;
-    ASSERT_TRUE(jpegFrame(readStage("gfx/qro/salmonsky-tile.jpg"), width, height, components));
+    ASSERT_TRUE(jpegFrame(readArchived("gfx/qro/salmonsky-tile.jpg"), width, height, components));
     EXPECT_EQ(width, 640);
     EXPECT_EQ(height, 480);
     EXPECT_EQ(components, 3);
 }
 
-TEST(ArtSet, FramesOfOneAnimationShareTheirSize) {
+TEST_F(ArtSet, FramesOfOneAnimationShareTheirSize) {
     // Sprites draw frames at a fixed hotspot; frames of one chain that changed
     // size would jump on screen.
     for (const char* path : {"gfx/qro/fighter-2.tga", "gfx/qro/fighter.tga", "gfx/qro/chicken-red.tga",
@@ -372,25 +347,27 @@ TEST(ArtSet, FramesOfOneAnimationShareTheirSize) {
     }
 }
 
-TEST(ArtSet, StaticConfigurationHoldsItsFiveKeys) {
+TEST_F(ArtSet, StaticConfigurationHoldsItsFiveKeys) {
+    // The engine reads it from the working folder, never from the archive.
     const std::string path = kDataDir + "Dodazed.cfg.static";
     ASSERT_TRUE(testsupport::fileExists(path));
-    IniSections ini = parseIni(testsupport::readWholeFile(path));
+    jov()->fileManager->bForceDisk = true;
+    MemoryIniFile ini(path.c_str());
     const std::pair<const char*, const char*> keys[] = {{"Language", "bMultilanguage"},
                                                         {"Language", "singleLanguage"},
                                                         {"Edition", "bHoliday"},
                                                         {"Graphics", "ditherDepth"},
                                                         {"Input", "hardwareMouseScaling"}};
-    for (const auto& key : keys) EXPECT_EQ(ini[key.first].count(key.second), 1u) << key.first << "/" << key.second;
+    for (const auto& key : keys) ASSERT_TRUE(ini.hasKey(key.first, key.second)) << key.first << "/" << key.second;
     // Five languages ship: the player chooses among them.
-    EXPECT_EQ(ini["Language"]["bMultilanguage"].substr(0, 1), "Y");
-    const int single = std::stoi(ini["Language"]["singleLanguage"]);
-    EXPECT_GE(single, 0);
-    EXPECT_LE(single, 4);
-    EXPECT_DOUBLE_EQ(std::stod(ini["Input"]["hardwareMouseScaling"]), 1.0);
+    EXPECT_TRUE(ini.getBool("Language", "bMultilanguage"));
+    EXPECT_GE(ini.getInt("Language", "singleLanguage"), 0);
+    EXPECT_LE(ini.getInt("Language", "singleLanguage"), 4);
+    EXPECT_DOUBLE_EQ(ini.getDouble("Input", "hardwareMouseScaling"), 1.0);
+    EXPECT_EQ(ini.getSections().size(), 4u);
 }
 
-TEST(ArtSet, HelpPageIsPlainHtmlCoveringPlayControlsAndOptions) {
+TEST_F(ArtSet, HelpPageIsPlainHtmlCoveringPlayControlsAndOptions) {
     const std::string path = kDataDir + "readme.htm";
     ASSERT_TRUE(testsupport::fileExists(path));
     const std::string html = testsupport::readWholeFile(path);

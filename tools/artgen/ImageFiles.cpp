@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -47,11 +46,6 @@ Pixel straightPixel(const unsigned char* row, int x) {
     return p;
 }
 
-void put16(std::vector<uint8_t>& out, size_t at, int value) {
-    out[at] = static_cast<uint8_t>(value & 0xFF);
-    out[at + 1] = static_cast<uint8_t>((value >> 8) & 0xFF);
-}
-
 }  // namespace
 
 void makeParentFolders(const std::string& path) {
@@ -59,32 +53,23 @@ void makeParentFolders(const std::string& path) {
     if (!parent.empty()) std::filesystem::create_directories(parent);
 }
 
-void writeTga(Picture& picture, const std::string& path) {
+RgbaImage straightRgba(Picture& picture) {
     cairo_surface_flush(picture.surface());
-    const int w = picture.width(), h = picture.height();
-    if (w > 0xFFFF || h > 0xFFFF) throw std::runtime_error("picture too large for TGA: " + path);
-    std::vector<uint8_t> bytes(18 + 4 * static_cast<size_t>(w) * h, 0);
-    bytes[2] = 2;  // uncompressed true colour
-    put16(bytes, 12, w);
-    put16(bytes, 14, h);
-    bytes[16] = 32;   // bits per pixel
-    bytes[17] = 0x08;  // 8 alpha bits, bottom-left origin
+    RgbaImage image(picture.width(), picture.height());
     const unsigned char* data = cairo_image_surface_get_data(picture.surface());
     const int stride = cairo_image_surface_get_stride(picture.surface());
-    size_t at = 18;
-    for (int fileRow = 0; fileRow < h; ++fileRow) {
-        const unsigned char* row = data + static_cast<size_t>(h - 1 - fileRow) * stride;
-        for (int x = 0; x < w; ++x) {
+    for (int y = 0; y < image.height; ++y) {
+        const unsigned char* row = data + static_cast<size_t>(y) * stride;
+        for (int x = 0; x < image.width; ++x) {
             Pixel p = straightPixel(row, x);
-            bytes[at++] = p.b;
-            bytes[at++] = p.g;
-            bytes[at++] = p.r;
-            bytes[at++] = p.a;
+            uint8_t* out = image.at(x, y);
+            out[0] = p.r;
+            out[1] = p.g;
+            out[2] = p.b;
+            out[3] = p.a;
         }
     }
-    FilePtr file = openForWriting(path);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-        throw std::runtime_error("short write: " + path);
+    return image;
 }
 
 void writeJpeg(Picture& picture, const std::string& path, int quality) {
@@ -122,22 +107,4 @@ void writeJpeg(Picture& picture, const std::string& path, int quality) {
     }
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
-}
-
-void writeRegionFile(const Picture& picture, const std::string& path) {
-    makeParentFolders(path);
-    std::ofstream out(path, std::ios::binary);
-    if (!out) throw std::runtime_error("cannot write " + path);
-    for (size_t i = 0; i < picture.regions.size(); ++i) {
-        const Region& r = picture.regions[i];
-        out << "[Skin " << i << "]\n"
-            << "left=" << r.left << "\n"
-            << "top=" << r.top << "\n"
-            << "width=" << r.width << "\n"
-            << "height=" << r.height << "\n";
-        if (r.adjustX != 0) out << "origin_adjust_x=" << r.adjustX << "\n";
-        if (r.adjustY != 0) out << "origin_adjust_y=" << r.adjustY << "\n";
-        out << "\n";
-    }
-    if (!out) throw std::runtime_error("short write: " + path);
 }

@@ -3,17 +3,9 @@
 // region file will list. The surface and its context are released together.
 #include <cairo.h>
 
-#include <string>
 #include <vector>
 
-struct Region {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    int adjustX = 0;  // origin_adjust_x, written only when not 0
-    int adjustY = 0;  // origin_adjust_y, written only when not 0
-};
+#include "RegionFile.h"
 
 class Picture {
 public:

@@ -85,8 +85,8 @@ PictureSpec pointerPicture() {
         drawPointer(cr, i / 3.0);
     });
     for (Region& r : spec.layout.regions) {
-        r.adjustX = r.width / 2 - 1;
-        r.adjustY = r.height / 2 - 1;
+        r.originAdjustX = r.width / 2 - 1;
+        r.originAdjustY = r.height / 2 - 1;
     }
     return spec;
 }

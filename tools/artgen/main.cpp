@@ -5,6 +5,8 @@
 #include "ImageFiles.h"
 #include "LooseFiles.h"
 #include "PictureSpec.h"
+#include "RegionFile.h"
+#include "TgaFile.h"
 
 #include <cstdio>
 #include <fstream>
@@ -74,11 +76,13 @@ int main(int argc, char** argv) {
             std::unique_ptr<Picture> picture = paint(spec);
             if (!stage.empty()) {
                 const std::string path = stage + "/" + spec.path;
+                makeParentFolders(path);
                 if (endsWith(spec.path, ".jpg"))
                     writeJpeg(*picture, path, 92);
-                else
-                    writeTga(*picture, path);
-                writeRegionFile(*picture, path + ".ini");
+                else if (!writeTga(path, straightRgba(*picture)))
+                    throw std::runtime_error("cannot write " + path);
+                if (!writeRegionFile(path + ".ini", picture->regions))
+                    throw std::runtime_error("cannot write " + path + ".ini");
             }
             if (!sheet.empty()) {
                 pictures.push_back(std::move(picture));
