@@ -225,8 +225,8 @@ TEST_P(PictureFile, ReadableWithRegionsInsideAndApart) {
         // Regions keep at least one pixel apart (the bilinear gutter).
         for (size_t j = i + 1; j < regions.size(); ++j) {
             const Region& o = regions[j];
-            const bool apart = r.left + r.width < o.left || o.left + o.width < r.left ||
-                               r.top + r.height < o.top || o.top + o.height < r.top;
+            const bool apart = r.left + r.width < o.left || o.left + o.width < r.left || r.top + r.height < o.top ||
+                               o.top + o.height < r.top;
             EXPECT_TRUE(apart) << path << " regions " << i << " and " << j << " touch or overlap";
         }
     }

@@ -113,11 +113,7 @@ void drawGiftBox(cairo_t* cr, Rgb paper, Rgb ribbon, double phase) {
     fillOutline(cr, lighter(ribbon, 0.15), 1.5, kOutline);
     // A glint that runs across the lid.
     double gx = 12 + 76 * phase;
-    cairo_move_to(cr, gx - 4, 32);
-    cairo_line_to(cr, gx + 2, 32);
-    cairo_line_to(cr, gx - 4, 44);
-    cairo_line_to(cr, gx - 10, 44);
-    cairo_close_path(cr);
+    polygonPath(cr, {{gx - 4, 32}, {gx + 2, 32}, {gx - 4, 44}, {gx - 10, 44}});
     setColor(cr, Rgb{1, 1, 1}, 0.45);
     cairo_fill(cr);
 }
@@ -214,13 +210,4 @@ void drawHeart(cairo_t* cr, Rgb color) {
     ellipsePath(cr, 28, 24, 10, 7);
     setColor(cr, Rgb{1, 1, 1}, 0.6);
     cairo_fill(cr);
-}
-
-void starPath(cairo_t* cr, double cx, double cy, double r, double inner) {
-    cairo_move_to(cr, cx, cy - r);
-    for (int i = 1; i < 10; ++i) {
-        double rr = (i % 2) ? r * inner : r;
-        cairo_line_to(cr, cx + rr * std::sin(i * kPi / 5), cy - rr * std::cos(i * kPi / 5));
-    }
-    cairo_close_path(cr);
 }

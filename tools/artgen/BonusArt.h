@@ -18,5 +18,3 @@ void drawDrumstick(cairo_t* cr, double length);
 void drawRoastChicken(cairo_t* cr);
 // Heart filling a design box 100 x 90.
 void drawHeart(cairo_t* cr, Rgb color);
-// Star with five points, centred, outer radius r.
-void starPath(cairo_t* cr, double cx, double cy, double r, double inner);

@@ -120,22 +120,12 @@ void drawChickenFront(cairo_t* cr, const ChickenLook& look, double flap) {
     eye(cr, 44, 29, 4.6, look.angry, -1);
     eye(cr, 56, 29, 4.6, look.angry, 1);
     // Beak and wattle.
-    cairo_move_to(cr, 45, 35);
-    cairo_line_to(cr, 55, 35);
-    cairo_line_to(cr, 50, 43);
-    cairo_close_path(cr);
+    trianglePath(cr, 45, 35, 55, 35, 50, 43);
     fillOutline(cr, kBeak, 1.4, kOutline);
     ellipsePath(cr, 50, 46, 3, 3.8);
     fillOutline(cr, kComb, 1.0, kOutline);
     if (look.headgear == Headgear::Crown) {
-        cairo_move_to(cr, 37, 22);
-        cairo_line_to(cr, 36, 8);
-        cairo_line_to(cr, 42, 14);
-        cairo_line_to(cr, 50, 4);
-        cairo_line_to(cr, 58, 14);
-        cairo_line_to(cr, 64, 8);
-        cairo_line_to(cr, 63, 22);
-        cairo_close_path(cr);
+        polygonPath(cr, {{37, 22}, {36, 8}, {42, 14}, {50, 4}, {58, 14}, {64, 8}, {63, 22}});
         shadedFill(cr, rgb(0xF2C230), 50, 14, 14, 1.8, rgb(0x6A4A08));
         for (int i = 0; i < 3; ++i) {
             ellipsePath(cr, 42 + 8 * i, 18, 1.8, 1.8);
@@ -150,17 +140,9 @@ void drawChickenFront(cairo_t* cr, const ChickenLook& look, double flap) {
         roundRectPath(cr, 30, 24, 40, 5, 2);
         fillOutline(cr, rgb(0x3E4F22), 1.4, kOutline);
         // A small star on the helmet.
-        cairo_save(cr);
-        cairo_translate(cr, 50, 17);
-        cairo_move_to(cr, 0, -4);
-        for (int i = 1; i < 10; ++i) {
-            double r = (i % 2) ? 1.7 : 4.0;
-            cairo_line_to(cr, r * std::sin(i * kPi / 5), -r * std::cos(i * kPi / 5));
-        }
-        cairo_close_path(cr);
+        starPath(cr, 50, 17, 4.0, 0.42);
         setColor(cr, rgb(0xF4E060));
         cairo_fill(cr);
-        cairo_restore(cr);
     }
 }
 
@@ -184,10 +166,7 @@ void drawChickenTop(cairo_t* cr, Rgb body, double flap) {
     shadedFill(cr, lighter(body, 0.08), 50, 27, 12, 2.2, kOutline);
     ellipsePath(cr, 50, 26, 3.5, 8);
     fillOutline(cr, kComb, 1.2, kOutline);
-    cairo_move_to(cr, 45, 18);
-    cairo_line_to(cr, 55, 18);
-    cairo_line_to(cr, 50, 7);
-    cairo_close_path(cr);
+    trianglePath(cr, 45, 18, 55, 18, 50, 7);
     fillOutline(cr, kBeak, 1.4, kOutline);
     for (int s = -1; s <= 1; s += 2) {
         ellipsePath(cr, 50 + s * 8, 23, 2.6, 2.6);
@@ -229,10 +208,7 @@ void drawChickenSide(cairo_t* cr, Rgb body, double flap) {
     combOn(cr, 88, 17, 5.5);
     ellipsePath(cr, 88, 32, 14, 13);
     shadedFill(cr, lighter(body, 0.08), 88, 32, 14, 2.2, kOutline);
-    cairo_move_to(cr, 99, 27);
-    cairo_line_to(cr, 113, 33);
-    cairo_line_to(cr, 99, 38);
-    cairo_close_path(cr);
+    trianglePath(cr, 99, 27, 113, 33, 99, 38);
     fillOutline(cr, kBeak, 1.4, kOutline);
     ellipsePath(cr, 98, 43, 3, 4.2);
     fillOutline(cr, kComb, 1.0, kOutline);

@@ -23,14 +23,12 @@ void lettersWithGradient(cairo_t* cr, const char* text, double x, double y, doub
     cairo_set_line_width(cr, outline);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y - size * 0.75, 0, y);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 0.5, lighter(top, 0.3).r, lighter(top, 0.3).g, lighter(top, 0.3).b);
-    cairo_pattern_add_color_stop_rgb(p, 0.52, bottom.r, bottom.g, bottom.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, darker(bottom, 0.2).r, darker(bottom, 0.2).g, darker(bottom, 0.2).b);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    drawWithGradient(cr, cairo_pattern_create_linear(0, y - size * 0.75, 0, y),
+                     {{0, Rgb{top.r, top.g, top.b}},
+                      {0.5, Rgb{lighter(top, 0.3).r, lighter(top, 0.3).g, lighter(top, 0.3).b}},
+                      {0.52, Rgb{bottom.r, bottom.g, bottom.b}},
+                      {1, Rgb{darker(bottom, 0.2).r, darker(bottom, 0.2).g, darker(bottom, 0.2).b}}},
+                     Use::Fill);
     cairo_restore(cr);
 }
 }  // namespace
@@ -40,12 +38,8 @@ void drawMakerLogo(cairo_t* cr, double w, double h) {
     const double cx = w / 2, cy = h * 0.36;
     glow(cr, cx, cy, h * 0.32, rgb(0x3080FF), 0.35);
     ellipsePath(cr, cx, cy, h * 0.17, h * 0.17);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx - 10, cy - 10, 2, cx, cy, h * 0.18);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.8, 0.4);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.85, 0.35, 0.1);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    drawWithGradient(cr, cairo_pattern_create_radial(cx - 10, cy - 10, 2, cx, cy, h * 0.18),
+                     {{0, Rgb{1.0, 0.8, 0.4}}, {1, Rgb{0.85, 0.35, 0.1}}}, Use::Fill);
     withTransform(cr, cx, cy, -0.35, 1.0, [&] {
         ellipsePath(cr, 0, 0, h * 0.32, h * 0.09);
         setColor(cr, rgb(0xA8D8FF));
@@ -101,13 +95,10 @@ void drawWidgetBar(cairo_t* cr, double w, double h, bool button, bool highlight)
     const double r = button ? h / 2 - 1 : 6;
     roundRectPath(cr, 1, 1, w - 2, h - 2, r);
     if (highlight) {
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-        cairo_pattern_add_color_stop_rgba(p, 0, 0.6, 0.85, 1.0, 0.75);
-        cairo_pattern_add_color_stop_rgba(p, 0.5, 0.3, 0.6, 1.0, 0.55);
-        cairo_pattern_add_color_stop_rgba(p, 1, 0.5, 0.8, 1.0, 0.75);
-        cairo_set_source(cr, p);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
+        drawWithGradient(
+            cr, cairo_pattern_create_linear(0, 0, 0, h),
+            {{0, Rgb{0.6, 0.85, 1.0}, 0.75}, {0.5, Rgb{0.3, 0.6, 1.0}, 0.55}, {1, Rgb{0.5, 0.8, 1.0}, 0.75}},
+            Use::FillPreserve);
         setColor(cr, rgb(0xE0F4FF));
         cairo_set_line_width(cr, 2.0);
         cairo_stroke(cr);
@@ -143,13 +134,8 @@ void drawProgressFrame(cairo_t* cr, double w, double h) {
 
 void drawProgressFill(cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.6, 0.95, 1.0);
-    cairo_pattern_add_color_stop_rgb(p, 0.5, 0.15, 0.55, 1.0);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.05, 0.3, 0.7);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    drawWithGradient(cr, cairo_pattern_create_linear(0, 0, 0, h),
+                     {{0, Rgb{0.6, 0.95, 1.0}}, {0.5, Rgb{0.15, 0.55, 1.0}}, {1, Rgb{0.05, 0.3, 0.7}}}, Use::Fill);
     for (double x = 6; x < w; x += 12) {
         cairo_move_to(cr, x, 0);
         cairo_line_to(cr, x - 5, h);
@@ -164,14 +150,7 @@ void drawPointer(cairo_t* cr, double press) {
     cairo_save(cr);
     cairo_translate(cr, 1, 1);
     cairo_scale(cr, s, s);
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, 0, 22);
-    cairo_line_to(cr, 6, 17);
-    cairo_line_to(cr, 10, 26);
-    cairo_line_to(cr, 14, 24);
-    cairo_line_to(cr, 10, 15);
-    cairo_line_to(cr, 17, 15);
-    cairo_close_path(cr);
+    polygonPath(cr, {{0, 0}, {0, 22}, {6, 17}, {10, 26}, {14, 24}, {10, 15}, {17, 15}});
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     Rgb fill = mix(rgb(0xF4F8FF), rgb(0xFFC040), press);
     fillOutline(cr, fill, 1.6, kInk);
@@ -257,13 +236,10 @@ void drawFlag(cairo_t* cr, int language, double w, double h) {
 void drawHudPanel(cairo_t* cr, double w, double h) {
     // Symmetric, so the same frame serves the top and bottom of both sides.
     roundRectPath(cr, 1, 1, w - 2, h - 2, h / 2 - 1);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.1, 0.2, 0.45, 0.75);
-    cairo_pattern_add_color_stop_rgba(p, 0.5, 0.03, 0.06, 0.18, 0.75);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.2, 0.45, 0.75);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    drawWithGradient(
+        cr, cairo_pattern_create_linear(0, 0, 0, h),
+        {{0, Rgb{0.1, 0.2, 0.45}, 0.75}, {0.5, Rgb{0.03, 0.06, 0.18}, 0.75}, {1, Rgb{0.1, 0.2, 0.45}, 0.75}},
+        Use::FillPreserve);
     setColor(cr, rgb(0x6AA8FF), 0.9);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
@@ -287,13 +263,7 @@ void drawAwardIcon(cairo_t* cr, int icon, double w, double h) {
             cairo_stroke(cr);
             break;
         case 2:  // firepower: a lightning bolt
-            cairo_move_to(cr, 58, 2);
-            cairo_line_to(cr, 18, 58);
-            cairo_line_to(cr, 46, 58);
-            cairo_line_to(cr, 36, 98);
-            cairo_line_to(cr, 82, 38);
-            cairo_line_to(cr, 54, 38);
-            cairo_close_path(cr);
+            polygonPath(cr, {{58, 2}, {18, 58}, {46, 58}, {36, 98}, {82, 38}, {54, 38}});
             shadedFill(cr, rgb(0xFFD020), 50, 50, 50, 6, kInk);
             break;
         case 3:  // extra life: a heart with a plus

@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 Picture::Picture(int width, int height)
-    : pictureWidth(width), pictureHeight(height),
-      pixels(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)), cr(nullptr) {
+    : pictureWidth(width),
+      pictureHeight(height),
+      pixels(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      cr(nullptr) {
     if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(pixels);
         throw std::runtime_error("cannot create a picture surface");

@@ -81,9 +81,8 @@ FramePainter rotated(const std::function<void(cairo_t*, double w, double h)>& dr
 PictureSpec pointerPicture() {
     // Released (0) to fully pressed (3). The pointer is drawn centred on the
     // mouse; the origin adjustment puts the arrow's tip there instead.
-    PictureSpec spec = gridPicture("gfx/gui/game/mousepointer.tga", 4, 28, 30, [](cairo_t* cr, int i, double, double) {
-        drawPointer(cr, i / 3.0);
-    });
+    PictureSpec spec = gridPicture("gfx/gui/game/mousepointer.tga", 4, 28, 30,
+                                   [](cairo_t* cr, int i, double, double) { drawPointer(cr, i / 3.0); });
     for (Region& r : spec.layout.regions) {
         r.originAdjustX = r.width / 2 - 1;
         r.originAdjustY = r.height / 2 - 1;
@@ -134,8 +133,8 @@ std::vector<PictureSpec> pictureCatalogue() {
                             [](cairo_t* cr, int i, double w, double h) { drawFlag(cr, i, w, h); }});
     c.push_back(gridPicture("gfx/system/autoconfigure.tga", 1, 200, 60,
                             [](cairo_t* cr, int, double w, double h) { drawAutoConfigure(cr, w, h); }));
-    c.push_back(gridPicture("gfx/logo.tga", 1, 520, 200,
-                            [](cairo_t* cr, int, double w, double h) { drawGameLogo(cr, w, h); }));
+    c.push_back(
+        gridPicture("gfx/logo.tga", 1, 520, 200, [](cairo_t* cr, int, double w, double h) { drawGameLogo(cr, w, h); }));
     // The star tile is both the menus' backdrop and the game's sky; it tiles both ways.
     c.push_back(wholePicture("gfx/qro/salmonsky-tile.jpg", 640, 480, [](cairo_t* cr, int, double w, double h) {
         drawSpaceBackground(cr, static_cast<int>(w), static_cast<int>(h), 5, 0.55);
@@ -157,20 +156,20 @@ std::vector<PictureSpec> pictureCatalogue() {
     }));
 
     // The five chicken kinds: eight wing frames each.
-    const char* kindFiles[5] = {"gfx/qro/chicken-red.tga", "gfx/qro/chicken-orange.tga",
-                                "gfx/qro/chicken-yellow.tga", "gfx/qro/chicken-green.tga",
-                                "gfx/qro/chicken-cyan.tga"};
+    const char* kindFiles[5] = {"gfx/qro/chicken-red.tga", "gfx/qro/chicken-orange.tga", "gfx/qro/chicken-yellow.tga",
+                                "gfx/qro/chicken-green.tga", "gfx/qro/chicken-cyan.tga"};
     for (int kind = 0; kind < 5; ++kind)
-        c.push_back(gridPicture(kindFiles[kind], kFlapFrames, 48, 46, frontChicken(ChickenLook{chickenKindColor(kind)})));
+        c.push_back(
+            gridPicture(kindFiles[kind], kFlapFrames, 48, 46, frontChicken(ChickenLook{chickenKindColor(kind)})));
     // The chasing chicken: 32 headings x 8 wing frames; frame = flap + 8 x heading.
-    c.push_back(gridPicture("gfx/qro/chicken-attack.tga", 32 * kFlapFrames, 32, 32,
-                            [](cairo_t* cr, int i, double w, double h) {
-                                cairo_translate(cr, w / 2, h / 2);
-                                cairo_rotate(cr, headingOf(i / kFlapFrames, 32) + kPi / 2);
-                                cairo_translate(cr, -w / 2, -h / 2);
-                                fitDesign(cr, w, h, 100, 100);
-                                drawChickenTop(cr, rgb(0xE84888), flapOf(i % kFlapFrames, kFlapFrames));
-                            }));
+    c.push_back(
+        gridPicture("gfx/qro/chicken-attack.tga", 32 * kFlapFrames, 32, 32, [](cairo_t* cr, int i, double w, double h) {
+            cairo_translate(cr, w / 2, h / 2);
+            cairo_rotate(cr, headingOf(i / kFlapFrames, 32) + kPi / 2);
+            cairo_translate(cr, -w / 2, -h / 2);
+            fitDesign(cr, w, h, 100, 100);
+            drawChickenTop(cr, rgb(0xE84888), flapOf(i % kFlapFrames, kFlapFrames));
+        }));
     c.push_back(gridPicture("gfx/qro/chicken-sarge.tga", kFlapFrames, 62, 60,
                             frontChicken(ChickenLook{rgb(0x8C9A48), Headgear::Helmet, true, false})));
     // Saucer: eight frames of its chasing rim lights, looped.
@@ -179,9 +178,8 @@ std::vector<PictureSpec> pictureCatalogue() {
         drawSaucer(cr, i / 8.0);
     }));
     // Smoke: 20 ages, played once.
-    c.push_back(gridPicture("gfx/qro/smoke.tga", 20, 32, 32, [](cairo_t* cr, int i, double w, double h) {
-        drawSmokePuff(cr, w, h, i / 19.0);
-    }));
+    c.push_back(gridPicture("gfx/qro/smoke.tga", 20, 32, 32,
+                            [](cairo_t* cr, int i, double w, double h) { drawSmokePuff(cr, w, h, i / 19.0); }));
     // Egg: frame 0 the falling egg; frames 1 to 6 the splat, played once.
     c.push_back(gridPicture("gfx/qro/egg.tga", 7, 28, 22, [](cairo_t* cr, int i, double w, double h) {
         if (i == 0) {
@@ -195,12 +193,10 @@ std::vector<PictureSpec> pictureCatalogue() {
     c.push_back(gridPicture("gfx/qro/sparc.tga", 128, 14, 14, [](cairo_t* cr, int i, double w, double h) {
         drawSpark(cr, w / 2, h / 2, headingOf(i % 32, 32), i / 32, w);
     }));
-    c.push_back(gridPicture("gfx/qro/crystal2.tga", 32, 20, 20, rotated([](cairo_t* cr, double w, double) {
-                                drawCrystal(cr, w * 0.8, false);
-                            }, 32)));
-    c.push_back(gridPicture("gfx/qro/crystal-double.tga", 32, 24, 24, rotated([](cairo_t* cr, double w, double) {
-                                drawCrystal(cr, w * 0.75, true);
-                            }, 32)));
+    c.push_back(gridPicture("gfx/qro/crystal2.tga", 32, 20, 20,
+                            rotated([](cairo_t* cr, double w, double) { drawCrystal(cr, w * 0.8, false); }, 32)));
+    c.push_back(gridPicture("gfx/qro/crystal-double.tga", 32, 24, 24,
+                            rotated([](cairo_t* cr, double w, double) { drawCrystal(cr, w * 0.75, true); }, 32)));
     c.push_back(laserPicture());
     const Rgb kNeutron = rgb(0x50FF70);
     c.push_back(gridPicture("gfx/qro/zigzag.tga", 1, 14, 30, [kNeutron](cairo_t* cr, int, double w, double h) {
@@ -216,14 +212,16 @@ std::vector<PictureSpec> pictureCatalogue() {
         drawZigzag(cr, h - 8, w - 8, lighter(kNeutron, 0.2));
     }));
     // The enemies' neutron shot: 32 directions.
-    c.push_back(gridPicture("gfx/qro/zigzag-purple.tga", 32, 20, 20, rotated([](cairo_t* cr, double w, double) {
-                                cairo_rotate(cr, kPi / 2);
-                                drawZigzag(cr, w - 4, w * 0.35, rgb(0xD060FF));
-                            }, 32)));
+    c.push_back(gridPicture("gfx/qro/zigzag-purple.tga", 32, 20, 20,
+                            rotated(
+                                [](cairo_t* cr, double w, double) {
+                                    cairo_rotate(cr, kPi / 2);
+                                    drawZigzag(cr, w - 4, w * 0.35, rgb(0xD060FF));
+                                },
+                                32)));
     // Drumstick: 16 turning frames, chosen by its spin angle.
-    c.push_back(gridPicture("gfx/qro/chickenLegB.tga", 16, 26, 26, rotated([](cairo_t* cr, double w, double) {
-                                drawDrumstick(cr, w - 3);
-                            }, 16)));
+    c.push_back(gridPicture("gfx/qro/chickenLegB.tga", 16, 26, 26,
+                            rotated([](cairo_t* cr, double w, double) { drawDrumstick(cr, w - 3); }, 16)));
     c.push_back(gridPicture("gfx/qro/roastchicken.tga", 1, 46, 38, [](cairo_t* cr, int, double w, double h) {
         fitDesign(cr, w, h, 100, 80);
         drawRoastChicken(cr);
@@ -261,13 +259,11 @@ std::vector<PictureSpec> pictureCatalogue() {
     c.push_back(gridPicture("gfx/qro/iconbomb.tga", 1, 9, 16,
                             [](cairo_t* cr, int, double w, double h) { drawMissileIcon(cr, w, h); }));
     // Pick-up bubble: 10 frames, played once.
-    c.push_back(gridPicture("gfx/qro/smokeBubble.tga", 10, 40, 40, [](cairo_t* cr, int i, double w, double h) {
-        drawBubble(cr, w, h, i / 9.0);
-    }));
+    c.push_back(gridPicture("gfx/qro/smokeBubble.tga", 10, 40, 40,
+                            [](cairo_t* cr, int i, double w, double h) { drawBubble(cr, w, h, i / 9.0); }));
     // Shield: 11 frames for the counter 0..10.
-    c.push_back(gridPicture("gfx/qro/shield2.tga", 11, 60, 60, [](cairo_t* cr, int i, double w, double h) {
-        drawShield(cr, w, h, i / 10.0);
-    }));
+    c.push_back(gridPicture("gfx/qro/shield2.tga", 11, 60, 60,
+                            [](cairo_t* cr, int i, double w, double h) { drawShield(cr, w, h, i / 10.0); }));
     // Coin: eight frames of one turn, looped.
     c.push_back(gridPicture("gfx/qro/coin.tga", 8, 20, 20, [](cairo_t* cr, int i, double w, double h) {
         cairo_translate(cr, w / 2, h / 2);
@@ -282,15 +278,17 @@ std::vector<PictureSpec> pictureCatalogue() {
         fitDesign(cr, w, h, 100, 100);
         drawAtom(cr, i / 8.0);
     }));
-    c.push_back(gridPicture("gfx/qro/missile.tga", 32, 28, 28, rotated([](cairo_t* cr, double w, double) {
-                                double s = w / 46;
-                                cairo_scale(cr, s, s);
-                                drawMissile(cr);
-                            }, 32)));
+    c.push_back(gridPicture("gfx/qro/missile.tga", 32, 28, 28,
+                            rotated(
+                                [](cairo_t* cr, double w, double) {
+                                    double s = w / 46;
+                                    cairo_scale(cr, s, s);
+                                    drawMissile(cr);
+                                },
+                                32)));
     // Backdrop of the player selection and the score entry: neon on, neon off.
-    c.push_back(gridPicture("gfx/qro/burgerjoint.tga", 2, 638, 238, [](cairo_t* cr, int i, double w, double h) {
-        drawBurgerJoint(cr, w, h, i == 0);
-    }));
+    c.push_back(gridPicture("gfx/qro/burgerjoint.tga", 2, 638, 238,
+                            [](cairo_t* cr, int i, double w, double h) { drawBurgerJoint(cr, w, h, i == 0); }));
     c.push_back(gridPicture("gfx/qro/fighter360.tga", 32, 44, 44, [kPlayerTwo](cairo_t* cr, int i, double w, double h) {
         cairo_translate(cr, w / 2, h / 2);
         cairo_rotate(cr, headingOf(i, 32) + kPi / 2);
@@ -306,18 +304,27 @@ std::vector<PictureSpec> pictureCatalogue() {
     }));
     // The eleven bodies, Pluto to the Sun, each about its relative size.
     c.push_back(shelfPicture("gfx/qro/planet.tga",
-                             {{18, 18}, {48, 48}, {46, 46}, {120, 56}, {96, 96}, {70, 50}, {30, 30}, {50, 50},
-                              {44, 44}, {22, 22}, {200, 200}},
+                             {{18, 18},
+                              {48, 48},
+                              {46, 46},
+                              {120, 56},
+                              {96, 96},
+                              {70, 50},
+                              {30, 30},
+                              {50, 50},
+                              {44, 44},
+                              {22, 22},
+                              {200, 200}},
                              [](cairo_t* cr, int i, double w, double h) { drawBody(cr, i, w, h); }));
     // Side view: 0 facing left, 1 facing right.
-    c.push_back(gridPicture("gfx/qro/fighter-sideview.tga", 2, 64, 24, [kPlayerTwo](cairo_t* cr, int i, double w, double h) {
-        fitDesign(cr, w, h, 160, 60);
-        drawFighterSide(cr, kPlayerTwo, i == 1);
-    }));
+    c.push_back(
+        gridPicture("gfx/qro/fighter-sideview.tga", 2, 64, 24, [kPlayerTwo](cairo_t* cr, int i, double w, double h) {
+            fitDesign(cr, w, h, 160, 60);
+            drawFighterSide(cr, kPlayerTwo, i == 1);
+        }));
     // Halftone screens from light to full, for wipes: 16 steps of 32 x 32.
-    c.push_back(gridPicture("gfx/qro/halftone32.tga", 16, 32, 32, [](cairo_t* cr, int i, double w, double h) {
-        drawHalftone(cr, w, h, (i + 1) / 16.0);
-    }));
+    c.push_back(gridPicture("gfx/qro/halftone32.tga", 16, 32, 32,
+                            [](cairo_t* cr, int i, double w, double h) { drawHalftone(cr, w, h, (i + 1) / 16.0); }));
     c.push_back(gridPicture("gfx/qro/chicken-intro40.tga", kFlapFrames, 40, 30, sideChicken(false)));
     c.push_back(gridPicture("gfx/qro/chicken-intro40Left.tga", kFlapFrames, 40, 30, sideChicken(true)));
     c.push_back(gridPicture("gfx/qro/chicken-intro80.tga", kFlapFrames, 80, 60, sideChicken(false)));

@@ -11,13 +11,9 @@ void drawCrystal(cairo_t* cr, double length, bool twin) {
         cairo_line_to(cr, -l, offset);
         cairo_line_to(cr, 0, offset + t);
         cairo_close_path(cr);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, offset - t, 0, offset + t);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.85, 1.0, 1.0);
-        cairo_pattern_add_color_stop_rgb(p, 0.5, 0.35, 0.8, 1.0);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.1, 0.4, 0.9);
-        cairo_set_source(cr, p);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
+        drawWithGradient(cr, cairo_pattern_create_linear(0, offset - t, 0, offset + t),
+                         {{0, Rgb{0.85, 1.0, 1.0}}, {0.5, Rgb{0.35, 0.8, 1.0}}, {1, Rgb{0.1, 0.4, 0.9}}},
+                         Use::FillPreserve);
         setColor(cr, Rgb{1, 1, 1}, 0.9);
         cairo_set_line_width(cr, 0.8);
         cairo_stroke(cr);

@@ -115,16 +115,10 @@ void drawTrafficLight(cairo_t* cr, int lit) {
 void drawAttentionSign(cairo_t* cr) {
     roundRectPath(cr, 45, 80, 10, 58, 2);
     fillOutline(cr, rgb(0x8890A0), 1.6, kInk);
-    cairo_move_to(cr, 50, 6);
-    cairo_line_to(cr, 96, 88);
-    cairo_line_to(cr, 4, 88);
-    cairo_close_path(cr);
+    trianglePath(cr, 50, 6, 96, 88, 4, 88);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     fillOutline(cr, rgb(0xD82020), 3.0, kInk);
-    cairo_move_to(cr, 50, 22);
-    cairo_line_to(cr, 83, 80);
-    cairo_line_to(cr, 17, 80);
-    cairo_close_path(cr);
+    trianglePath(cr, 50, 22, 83, 80, 17, 80);
     setColor(cr, Rgb{1, 1, 1});
     cairo_fill(cr);
     roundRectPath(cr, 45.5, 38, 9, 26, 4);
@@ -157,10 +151,7 @@ void drawPig(cairo_t* cr, double angle) {
         ellipsePath(cr, 30, -8, 17, 15);
         shadedFill(cr, rgb(0xF6B0C0), 30, -8, 17, 2.0, kInk);
         for (int s = -1; s <= 1; s += 2) {
-            cairo_move_to(cr, 26 + s * 8, -20);
-            cairo_line_to(cr, 22 + s * 12, -30);
-            cairo_line_to(cr, 32 + s * 5, -22);
-            cairo_close_path(cr);
+            trianglePath(cr, 26 + s * 8, -20, 22 + s * 12, -30, 32 + s * 5, -22);
             fillOutline(cr, rgb(0xE890A4), 1.4, kInk);
         }
         ellipsePath(cr, 42, -4, 7, 6);
@@ -296,19 +287,7 @@ void drawOpening(cairo_t* cr, double w, double h) {
         cairo_restore(cr);
     }
     // The hero rises to meet them.
-    cairo_save(cr);
-    cairo_translate(cr, 560, 300);
-    cairo_rotate(cr, -0.5);
-    cairo_scale(cr, 0.8, 0.8);
-    cairo_translate(cr, -50, -50);
-    cairo_save(cr);
-    cairo_translate(cr, 38, 88);
-    drawFlame(cr, 10, 40, 1.0, 0.5);
-    cairo_translate(cr, 14, 0);
-    drawFlame(cr, 10, 40, 1.0, -0.5);
-    cairo_restore(cr);
-    drawFighter(cr, rgb(0x2A7AF0), 0);
-    cairo_restore(cr);
+    drawFighterInFlight(cr, 560, 300, -0.5, 0.8, rgb(0x2A7AF0));
 }
 
 void drawEndingScene(cairo_t* cr, double w, double h, double panoramaLeft, bool sky) {
@@ -318,12 +297,8 @@ void drawEndingScene(cairo_t* cr, double w, double h, double panoramaLeft, bool 
     const double total = 1280;
     if (sky) {
         cairo_rectangle(cr, panoramaLeft, 0, w, 480);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 480);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.02, 0.03, 0.1);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.1, 0.12, 0.3);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        drawWithGradient(cr, cairo_pattern_create_linear(0, 0, 0, 480),
+                         {{0, Rgb{0.02, 0.03, 0.1}}, {1, Rgb{0.1, 0.12, 0.3}}}, Use::Fill);
         cairo_save(cr);
         cairo_translate(cr, panoramaLeft, 0);
         drawStars(cr, w, 330, 31, 160, false);
@@ -338,13 +313,8 @@ void drawEndingScene(cairo_t* cr, double w, double h, double panoramaLeft, bool 
     setColor(cr, rgb(0x70B8FF), 0.35);
     cairo_fill(cr);
     cairo_arc(cr, centreX, centreY, radius, 0, 2 * kPi);
-    cairo_pattern_t* land = cairo_pattern_create_linear(0, horizonY - 40, 0, 480);
-    cairo_pattern_add_color_stop_rgb(land, 0, 0.2, 0.5, 0.9);
-    cairo_pattern_add_color_stop_rgb(land, 0.3, 0.12, 0.35, 0.7);
-    cairo_pattern_add_color_stop_rgb(land, 1, 0.05, 0.15, 0.35);
-    cairo_set_source(cr, land);
-    cairo_fill(cr);
-    cairo_pattern_destroy(land);
+    drawWithGradient(cr, cairo_pattern_create_linear(0, horizonY - 40, 0, 480),
+                     {{0, Rgb{0.2, 0.5, 0.9}}, {0.3, Rgb{0.12, 0.35, 0.7}}, {1, Rgb{0.05, 0.15, 0.35}}}, Use::Fill);
     // Continents and cloud bands along the horizon, clipped to the globe.
     cairo_save(cr);
     cairo_arc(cr, centreX, centreY, radius, 0, 2 * kPi);
@@ -357,22 +327,8 @@ void drawEndingScene(cairo_t* cr, double w, double h, double panoramaLeft, bool 
         cairo_fill(cr);
     }
     cairo_restore(cr);
-    if (sky) {
-        // The hero heads home over the horizon.
-        cairo_save(cr);
-        cairo_translate(cr, 640 + 330, 250);
-        cairo_rotate(cr, 0.9);
-        cairo_scale(cr, 0.9, 0.9);
-        cairo_translate(cr, -50, -50);
-        cairo_save(cr);
-        cairo_translate(cr, 38, 88);
-        drawFlame(cr, 10, 40, 1.0, 0.5);
-        cairo_translate(cr, 14, 0);
-        drawFlame(cr, 10, 40, 1.0, -0.5);
-        cairo_restore(cr);
-        drawFighter(cr, rgb(0x2A7AF0), 0);
-        cairo_restore(cr);
-    }
+    // The hero heads home over the horizon.
+    if (sky) drawFighterInFlight(cr, 640 + 330, 250, 0.9, 0.9, rgb(0x2A7AF0));
     cairo_restore(cr);
 }
 
@@ -380,12 +336,9 @@ void drawEndingBanner(cairo_t* cr, double w, double h) {
     // Ribbon tails.
     for (int s = -1; s <= 1; s += 2) {
         double x = s < 0 ? 4 : w - 4;
-        cairo_move_to(cr, x, h * 0.35);
-        cairo_line_to(cr, x + s * -40, h * 0.35);
-        cairo_line_to(cr, x + s * -40, h * 0.9);
-        cairo_line_to(cr, x, h * 0.9);
-        cairo_line_to(cr, x + s * -14, h * 0.62);
-        cairo_close_path(cr);
+        polygonPath(
+            cr,
+            {{x, h * 0.35}, {x + s * -40, h * 0.35}, {x + s * -40, h * 0.9}, {x, h * 0.9}, {x + s * -14, h * 0.62}});
         fillOutline(cr, rgb(0xA01820), 2.0, kInk);
     }
     roundRectPath(cr, 30, 4, w - 60, h * 0.72, 10);

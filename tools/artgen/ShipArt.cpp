@@ -16,18 +16,16 @@ void drawFighter(cairo_t* cr, Rgb trim, double bank) {
     const double rightSpan = 1.0 - 0.55 * std::max(0.0, bank) + 0.04 * std::max(0.0, -bank);
     const double shift = bank * 9;
     auto wingSide = [&](double side, double span, double shade) {
-        cairo_move_to(cr, 50 + shift + side * 8, 34);
-        cairo_line_to(cr, 50 + shift + side * 44 * span, 70);
-        cairo_line_to(cr, 50 + shift + side * 44 * span, 80);
-        cairo_line_to(cr, 50 + shift + side * 10, 76);
-        cairo_close_path(cr);
+        polygonPath(cr, {{50 + shift + side * 8, 34},
+                         {50 + shift + side * 44 * span, 70},
+                         {50 + shift + side * 44 * span, 80},
+                         {50 + shift + side * 10, 76}});
         shadedFill(cr, darker(kHull, shade), 50 + side * 25, 60, 30, 2.0, kDark);
         // Coloured wing tip stripe.
-        cairo_move_to(cr, 50 + shift + side * 36 * span, 62);
-        cairo_line_to(cr, 50 + shift + side * 44 * span, 70);
-        cairo_line_to(cr, 50 + shift + side * 44 * span, 80);
-        cairo_line_to(cr, 50 + shift + side * 36 * span, 78);
-        cairo_close_path(cr);
+        polygonPath(cr, {{50 + shift + side * 36 * span, 62},
+                         {50 + shift + side * 44 * span, 70},
+                         {50 + shift + side * 44 * span, 80},
+                         {50 + shift + side * 36 * span, 78}});
         fillOutline(cr, darker(trim, shade), 1.2, kDark);
         // Wing cannon.
         roundRectPath(cr, 50 + shift + side * 30 * span - 2, 52, 4, 16, 1.5);
@@ -37,10 +35,7 @@ void drawFighter(cairo_t* cr, Rgb trim, double bank) {
     wingSide(1, rightSpan, bank > 0 ? bank * 0.55 : 0);
     // Tail fins.
     for (int s = -1; s <= 1; s += 2) {
-        cairo_move_to(cr, 50 + shift * 1.3 + s * 6, 76);
-        cairo_line_to(cr, 50 + shift * 1.3 + s * 16, 94);
-        cairo_line_to(cr, 50 + shift * 1.3 + s * 5, 90);
-        cairo_close_path(cr);
+        trianglePath(cr, 50 + shift * 1.3 + s * 6, 76, 50 + shift * 1.3 + s * 16, 94, 50 + shift * 1.3 + s * 5, 90);
         fillOutline(cr, trim, 1.4, kDark);
     }
     // Fuselage.
@@ -70,6 +65,22 @@ void drawFighter(cairo_t* cr, Rgb trim, double bank) {
     }
 }
 
+void drawFighterInFlight(cairo_t* cr, double x, double y, double angle, double scale, Rgb trim) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -50, -50);
+    for (int s = -1; s <= 1; s += 2) {
+        cairo_save(cr);
+        cairo_translate(cr, 45 + s * 7, 88);
+        drawFlame(cr, 10, 40, 1.0, s * 0.5);
+        cairo_restore(cr);
+    }
+    drawFighter(cr, trim, 0);
+    cairo_restore(cr);
+}
+
 void drawFighterSide(cairo_t* cr, Rgb trim, bool facingRight) {
     cairo_save(cr);
     if (!facingRight) {
@@ -77,11 +88,7 @@ void drawFighterSide(cairo_t* cr, Rgb trim, bool facingRight) {
         cairo_scale(cr, -1, 1);
     }
     // Tail fin.
-    cairo_move_to(cr, 22, 30);
-    cairo_line_to(cr, 10, 6);
-    cairo_line_to(cr, 24, 6);
-    cairo_line_to(cr, 48, 28);
-    cairo_close_path(cr);
+    polygonPath(cr, {{22, 30}, {10, 6}, {24, 6}, {48, 28}});
     fillOutline(cr, trim, 2.0, kDark);
     // Body.
     cairo_move_to(cr, 14, 26);
@@ -92,11 +99,7 @@ void drawFighterSide(cairo_t* cr, Rgb trim, bool facingRight) {
     cairo_close_path(cr);
     shadedFill(cr, kHull, 80, 30, 70, 2.2, kDark);
     // Wing seen edge-on.
-    cairo_move_to(cr, 50, 38);
-    cairo_line_to(cr, 92, 38);
-    cairo_line_to(cr, 70, 52);
-    cairo_line_to(cr, 40, 52);
-    cairo_close_path(cr);
+    polygonPath(cr, {{50, 38}, {92, 38}, {70, 52}, {40, 52}});
     fillOutline(cr, darker(kHull, 0.25), 2.0, kDark);
     // Nose stripe and canopy.
     cairo_move_to(cr, 128, 25);
@@ -165,22 +168,15 @@ void drawShield(cairo_t* cr, double w, double h, double phase) {
 void drawSaucer(cairo_t* cr, double phase) {
     // Dome with a chicken pilot.
     ellipsePath(cr, 60, 26, 24, 20);
-    cairo_pattern_t* glass = cairo_pattern_create_linear(40, 8, 80, 40);
-    cairo_pattern_add_color_stop_rgba(glass, 0, 0.75, 0.95, 1.0, 0.9);
-    cairo_pattern_add_color_stop_rgba(glass, 1, 0.2, 0.5, 0.8, 0.7);
-    cairo_set_source(cr, glass);
-    cairo_fill(cr);
-    cairo_pattern_destroy(glass);
+    drawWithGradient(cr, cairo_pattern_create_linear(40, 8, 80, 40),
+                     {{0, Rgb{0.75, 0.95, 1.0}, 0.9}, {1, Rgb{0.2, 0.5, 0.8}, 0.7}}, Use::Fill);
     ellipsePath(cr, 60, 26, 9, 9);
     setColor(cr, rgb(0xF6D53A));
     cairo_fill(cr);
     ellipsePath(cr, 60, 16, 3, 3.5);
     setColor(cr, rgb(0xD41C24));
     cairo_fill(cr);
-    cairo_move_to(cr, 57, 27);
-    cairo_line_to(cr, 63, 27);
-    cairo_line_to(cr, 60, 32);
-    cairo_close_path(cr);
+    trianglePath(cr, 57, 27, 63, 27, 60, 32);
     setColor(cr, rgb(0xF6A21C));
     cairo_fill(cr);
     for (int s = -1; s <= 1; s += 2) {
@@ -252,10 +248,7 @@ void drawMotherEgg(cairo_t* cr, int stage) {
     ellipsePath(cr, 75, 42, 8, 7);
     setColor(cr, Rgb{1, 1, 1});
     cairo_fill(cr);
-    cairo_move_to(cr, 72, 42);
-    cairo_line_to(cr, 78, 42);
-    cairo_line_to(cr, 75, 47);
-    cairo_close_path(cr);
+    trianglePath(cr, 72, 42, 78, 42, 75, 47);
     setColor(cr, rgb(0xF6A21C));
     cairo_fill(cr);
     // Cracks: each stage adds a branch; the last ones glow from inside.
@@ -287,11 +280,7 @@ void drawMotherEgg(cairo_t* cr, int stage) {
 
 void drawMissile(cairo_t* cr) {
     for (int s = -1; s <= 1; s += 2) {
-        cairo_move_to(cr, -10, 0);
-        cairo_line_to(cr, -18, s * 10);
-        cairo_line_to(cr, -12, s * 10);
-        cairo_line_to(cr, -2, s * 3);
-        cairo_close_path(cr);
+        polygonPath(cr, {{-10, 0}, {-18, s * 10.0}, {-12, s * 10.0}, {-2, s * 3.0}});
         fillOutline(cr, rgb(0xD83030), 1.4, kDark);
     }
     roundRectPath(cr, -16, -4.5, 30, 9, 4);

@@ -5,6 +5,8 @@
 
 // Design box 100 x 100, nose up. bank in -1 (hard left) .. 1 (hard right).
 void drawFighter(cairo_t* cr, Rgb trim, double bank);
+// The fighter at full thrust centred on (x, y), nose turned by angle from up.
+void drawFighterInFlight(cairo_t* cr, double x, double y, double angle, double scale, Rgb trim);
 // Design box 160 x 60, nose towards +x when facingRight.
 void drawFighterSide(cairo_t* cr, Rgb trim, bool facingRight);
 // Flame hanging down from (w/2, 2); length 0..1 of the frame height.

@@ -54,8 +54,9 @@ void drawSpaceBackground(cairo_t* cr, int w, int h, uint32_t seed, double nebula
         for (int x = 0; x < w; ++x) {
             double v = 0;
             for (const Wave& wave : waves)
-                v += wave.amp * std::sin(2 * kPi * (wave.kx * x / static_cast<double>(w) +
-                                                    wave.ky * y / static_cast<double>(h)) + wave.phase);
+                v += wave.amp *
+                     std::sin(2 * kPi * (wave.kx * x / static_cast<double>(w) + wave.ky * y / static_cast<double>(h)) +
+                              wave.phase);
             double n = std::max(0.0, v * 0.55) * nebula;  // 0 .. about 1
             double r = 4 + 60 * n, g = 6 + 18 * n, b = 18 + 70 * n;
             double purple = std::max(0.0, std::sin(2 * kPi * (2.0 * x / w) + v)) * n;
@@ -84,13 +85,8 @@ void drawPlanetDisc(cairo_t* cr, double cx, double cy, double r, Rgb base, Rgb b
     }
     // Day and night.
     double lx = cx + std::cos(lightAngle) * r * 0.5, ly = cy + std::sin(lightAngle) * r * 0.5;
-    cairo_pattern_t* p = cairo_pattern_create_radial(lx, ly, r * 0.1, lx, ly, r * 1.8);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.25);
-    cairo_pattern_add_color_stop_rgba(p, 0.45, 0, 0, 0, 0.0);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0.05, 0.85);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
+    drawWithGradient(cr, cairo_pattern_create_radial(lx, ly, r * 0.1, lx, ly, r * 1.8),
+                     {{0, Rgb{1, 1, 1}, 0.25}, {0.45, Rgb{0, 0, 0}, 0.0}, {1, Rgb{0, 0, 0.05}, 0.85}}, Use::Paint);
     cairo_restore(cr);
 }
 
@@ -118,12 +114,7 @@ void drawEarth(cairo_t* cr, double cx, double cy, double r) {
         setColor(cr, Rgb{1, 1, 1}, 0.6);
         cairo_fill(cr);
     }
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.4, cy - r * 0.4, r * 0.1, cx, cy, r * 1.05);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.2);
-    cairo_pattern_add_color_stop_rgba(p, 0.6, 0, 0, 0, 0.0);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0.05, 0.75);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
+    drawWithGradient(cr, cairo_pattern_create_radial(cx - r * 0.4, cy - r * 0.4, r * 0.1, cx, cy, r * 1.05),
+                     {{0, Rgb{1, 1, 1}, 0.2}, {0.6, Rgb{0, 0, 0}, 0.0}, {1, Rgb{0, 0, 0.05}, 0.75}}, Use::Paint);
     cairo_restore(cr);
 }
