@@ -277,16 +277,16 @@ void drawAwardIcon(cairo_t* cr, int icon, double w, double h) {
             starPath(cr, 50, 54, 48, 0.45);
             shadedFill(cr, rgb(0xFFC820), 50, 50, 50, 6, kInk);
             break;
-        default:  // team and rivalry: two crossed fighters
-            for (int sgn = -1; sgn <= 1; sgn += 2) {
-                cairo_save(cr);
-                cairo_translate(cr, 50, 50);
-                cairo_rotate(cr, sgn * 0.45);
-                cairo_scale(cr, 0.8, 0.8);
-                cairo_translate(cr, -50, -50);
-                drawFighter(cr, sgn < 0 ? rgb(0xE03030) : rgb(0x2A7AF0), 0);
-                cairo_restore(cr);
-            }
+        default:  // team and rivalry: a medal on a red and blue ribbon
+            polygonPath(cr, {{18, 0}, {44, 0}, {60, 50}, {40, 56}});
+            fillOutline(cr, rgb(0xE03030), 5, kInk);
+            polygonPath(cr, {{56, 0}, {82, 0}, {60, 56}, {40, 50}});
+            fillOutline(cr, rgb(0x2A7AF0), 5, kInk);
+            ellipsePath(cr, 50, 68, 30, 30);
+            shadedFill(cr, rgb(0xF4C430), 50, 68, 30, 6, kInk);
+            starPath(cr, 50, 68, 17, 0.45);
+            setColor(cr, rgb(0xFFF0A0));
+            cairo_fill(cr);
             break;
     }
     cairo_restore(cr);

@@ -150,9 +150,11 @@ std::vector<PictureSpec> pictureCatalogue() {
     c.push_back(gridPicture("gfx/qro/fighter-2.tga", 9, 44, 44, fighterBank(kPlayerOne)));
     c.push_back(gridPicture("gfx/qro/fighter.tga", 9, 44, 44, fighterBank(kPlayerTwo)));
     // Exhaust flame, short (0) to full thrust (5); the flicker shows frame + 1,
-    // so 8 lengths cover frames 0 to 6 and one spare.
-    c.push_back(gridPicture("gfx/qro/engine.tga", 8, 12, 34, [](cairo_t* cr, int i, double w, double h) {
-        drawFlame(cr, w, h, 0.2 + 0.8 * i / 7.0, (i % 2) ? 0.8 : -0.8);
+    // so 8 lengths cover frames 0 to 6 and one spare. The flame is drawn
+    // centred 15 pixels below the ship's centre; its root sits 3 pixels lower
+    // still, at the pods' exhaust, and the top of the frame stays empty.
+    c.push_back(gridPicture("gfx/qro/engine.tga", 8, 12, 56, [](cairo_t* cr, int i, double w, double h) {
+        drawFlame(cr, w, h, 0.25 + 0.75 * i / 7.0, (i % 2) ? 0.8 : -0.8, h / 2 + 3);
     }));
 
     // The five chicken kinds: eight wing frames each.

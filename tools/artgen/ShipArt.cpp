@@ -14,7 +14,7 @@ void drawFighter(cairo_t* cr, Rgb trim, double bank) {
     // turn shortens and darkens, the body slides towards the outside.
     const double leftSpan = 1.0 - 0.55 * std::max(0.0, -bank) + 0.04 * std::max(0.0, bank);
     const double rightSpan = 1.0 - 0.55 * std::max(0.0, bank) + 0.04 * std::max(0.0, -bank);
-    const double shift = bank * 9;
+    const double shift = bank * 6;
     auto wingSide = [&](double side, double span, double shade) {
         polygonPath(cr, {{50 + shift + side * 8, 34},
                          {50 + shift + side * 44 * span, 70},
@@ -58,9 +58,15 @@ void drawFighter(cairo_t* cr, Rgb trim, double bank) {
     ellipsePath(cr, 48 + shift * 1.2, 35, 1.8, 4);
     setColor(cr, Rgb{1, 1, 1}, 0.8);
     cairo_fill(cr);
-    // Engine nozzles.
+    // Engine pods. The game hangs the flames 10 pixels either side of the
+    // centre of a 44-pixel frame (22.7 design units), closing in by a pixel
+    // per bank step, so the pods follow the same rule.
+    const double pod = 22.7 - 9.1 * std::fabs(bank);
     for (int s = -1; s <= 1; s += 2) {
-        roundRectPath(cr, 50 + shift + s * 5 - 3.5, 84, 7, 8, 2);
+        const double x = 50 + s * pod + shift * 0.3;
+        roundRectPath(cr, x - 4.5, 68, 9, 22, 3.5);
+        shadedFill(cr, darker(kHull, 0.15), x, 76, 10, 1.6, kDark);
+        roundRectPath(cr, x - 3.5, 86, 7, 6, 2);
         fillOutline(cr, rgb(0x505868), 1.2, kDark);
     }
 }
@@ -73,8 +79,8 @@ void drawFighterInFlight(cairo_t* cr, double x, double y, double angle, double s
     cairo_translate(cr, -50, -50);
     for (int s = -1; s <= 1; s += 2) {
         cairo_save(cr);
-        cairo_translate(cr, 45 + s * 7, 88);
-        drawFlame(cr, 10, 40, 1.0, s * 0.5);
+        cairo_translate(cr, 45 + s * 22.7, 90);
+        drawFlame(cr, 10, 40, 1.0, s * 0.5, 0);
         cairo_restore(cr);
     }
     drawFighter(cr, trim, 0);
@@ -115,9 +121,10 @@ void drawFighterSide(cairo_t* cr, Rgb trim, bool facingRight) {
     cairo_restore(cr);
 }
 
-void drawFlame(cairo_t* cr, double w, double h, double length, double flicker) {
+void drawFlame(cairo_t* cr, double w, double h, double length, double flicker, double rootY) {
     const double cx = w / 2;
-    const double len = std::max(3.0, (h - 3) * length);
+    const double len = std::max(3.0, (h - rootY - 2) * length);
+    cairo_translate(cr, 0, rootY);
     const double half = w / 2 - 0.5;
     auto tongue = [&](double scaleW, double scaleL, Rgb c, double alpha) {
         cairo_move_to(cr, cx - half * scaleW, 1);

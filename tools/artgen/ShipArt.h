@@ -9,8 +9,8 @@ void drawFighter(cairo_t* cr, Rgb trim, double bank);
 void drawFighterInFlight(cairo_t* cr, double x, double y, double angle, double scale, Rgb trim);
 // Design box 160 x 60, nose towards +x when facingRight.
 void drawFighterSide(cairo_t* cr, Rgb trim, bool facingRight);
-// Flame hanging down from (w/2, 2); length 0..1 of the frame height.
-void drawFlame(cairo_t* cr, double w, double h, double length, double flicker);
+// Flame hanging down from (w/2, rootY); length 0..1 of the room below the root.
+void drawFlame(cairo_t* cr, double w, double h, double length, double flicker, double rootY);
 // Shield bubble filling a w x h frame; phase 0..1.
 void drawShield(cairo_t* cr, double w, double h, double phase);
 // Design box 120 x 64; lights turn with phase 0..1.
