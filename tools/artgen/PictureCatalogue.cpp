@@ -336,10 +336,11 @@ std::vector<PictureSpec> pictureCatalogue() {
         drawAttentionSign(cr);
     }));
     // Traffic light: 0 amber, 1 red (the long wait), 2 green (held).
-    c.push_back(gridPicture("gfx/qro/cutscene_trafficlight.tga", 3, 36, 90, [](cairo_t* cr, int i, double w, double h) {
-        fitDesign(cr, w, h, 60, 150);
-        drawTrafficLight(cr, i);
-    }));
+    c.push_back(
+        gridPicture("gfx/qro/cutscene_trafficlight.tga", 3, 44, 110, [](cairo_t* cr, int i, double w, double h) {
+            fitDesign(cr, w, h, 60, 150);
+            drawTrafficLight(cr, i);
+        }));
     // The tumbling pig: eight frames of one somersault, looped.
     c.push_back(gridPicture("gfx/qro/pig-falling.tga", 8, 64, 64, [](cairo_t* cr, int i, double w, double h) {
         fitDesign(cr, w, h, 100, 100);
