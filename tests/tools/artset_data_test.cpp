@@ -95,6 +95,14 @@ const Expected kPictures[] = {
     {"gfx/qro/endingEarthPan.tga", 1, 1},
 };
 
+// Pictures the resource list leaves to the game, waiting in the archive.
+const Expected kExtraPictures[] = {
+    {"gfx/qro/cutscene_wrongway.tga", 1, 1},   {"gfx/qro/cutscene_belt.tga", 1, 1},
+    {"gfx/qro/cutscene_speedlimit.tga", 1, 1}, {"gfx/qro/cutscene_accident.tga", 1, 1},
+    {"gfx/qro/cutscene_cop.tga", 1, 1},        {"gfx/qro/police-car.tga", 1, 64},
+    {"gfx/qro/asteroid-small-ice.tga", 1, 64}, {"gfx/qro/asteroid-big-ice.tga", 1, 64},
+};
+
 void PrintTo(const Expected& e, std::ostream* os) { *os << e.path; }
 
 // Pictures that are one seamless whole: no gutter around their single region.
@@ -255,6 +263,13 @@ TEST_P(PictureFile, ReadableWithRegionsInsideAndApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureFile, ::testing::ValuesIn(kPictures),
+                         [](const ::testing::TestParamInfo<Expected>& info) {
+                             std::string name = info.param.path;
+                             for (char& c : name)
+                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+INSTANTIATE_TEST_SUITE_P(ExtraPicture, PictureFile, ::testing::ValuesIn(kExtraPictures),
                          [](const ::testing::TestParamInfo<Expected>& info) {
                              std::string name = info.param.path;
                              for (char& c : name)

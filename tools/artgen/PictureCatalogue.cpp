@@ -13,6 +13,7 @@
 #include "SkyArt.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -359,5 +360,28 @@ std::vector<PictureSpec> pictureCatalogue() {
     // The left half of the final panorama; its right edge meets the ending picture.
     c.push_back(wholePicture("gfx/qro/endingEarthPan.tga", 640, 200,
                              [](cairo_t* cr, int, double w, double h) { drawEndingScene(cr, w, h, 0, false); }));
+
+    // Pictures the resource list leaves to the game: the sign of each later
+    // cutscene, the police car (two frames of its flashing lights) and the
+    // icy rocks of the second asteroid kind. Nothing loads them until the
+    // loader registers them; they wait in the archive under these names.
+    const std::pair<const char*, RoadSign> signs[] = {{"gfx/qro/cutscene_wrongway.tga", RoadSign::WrongWay},
+                                                      {"gfx/qro/cutscene_belt.tga", RoadSign::Belt},
+                                                      {"gfx/qro/cutscene_speedlimit.tga", RoadSign::SpeedLimit},
+                                                      {"gfx/qro/cutscene_accident.tga", RoadSign::Accident},
+                                                      {"gfx/qro/cutscene_cop.tga", RoadSign::SpeedCamera}};
+    for (const auto& sign : signs) {
+        const RoadSign kind = sign.second;
+        c.push_back(gridPicture(sign.first, 1, 60, 84, [kind](cairo_t* cr, int, double w, double h) {
+            fitDesign(cr, w, h, 100, 140);
+            drawRoadSign(cr, kind);
+        }));
+    }
+    c.push_back(gridPicture("gfx/qro/police-car.tga", 2, 36, 45, [](cairo_t* cr, int i, double w, double h) {
+        fitDesign(cr, w, h, 80, 100);
+        drawPoliceCar(cr, i);
+    }));
+    c.push_back(gridPicture("gfx/qro/asteroid-small-ice.tga", 16, 30, 30, asteroid(43, rgb(0x8AB4D0))));
+    c.push_back(gridPicture("gfx/qro/asteroid-big-ice.tga", 16, 60, 60, asteroid(44, rgb(0x7AA4C4))));
     return c;
 }

@@ -128,6 +128,107 @@ void drawAttentionSign(cairo_t* cr) {
     cairo_fill(cr);
 }
 
+void drawRoadSign(cairo_t* cr, RoadSign sign) {
+    roundRectPath(cr, 45, 80, 10, 58, 2);
+    fillOutline(cr, rgb(0x8890A0), 1.6, kInk);
+    switch (sign) {
+        case RoadSign::WrongWay:
+            ellipsePath(cr, 50, 48, 44, 44);
+            fillOutline(cr, rgb(0xD82020), 3.0, kInk);
+            roundRectPath(cr, 18, 40, 64, 16, 3);
+            setColor(cr, Rgb{1, 1, 1});
+            cairo_fill(cr);
+            break;
+        case RoadSign::Belt:
+            ellipsePath(cr, 50, 48, 44, 44);
+            fillOutline(cr, rgb(0x2060C8), 3.0, kInk);
+            // A seated figure with the belt across its chest.
+            ellipsePath(cr, 50, 26, 8, 8);
+            setColor(cr, Rgb{1, 1, 1});
+            cairo_fill(cr);
+            roundRectPath(cr, 38, 36, 24, 32, 8);
+            cairo_fill(cr);
+            cairo_move_to(cr, 36, 38);
+            cairo_line_to(cr, 64, 66);
+            setColor(cr, rgb(0xF4C430));
+            cairo_set_line_width(cr, 6);
+            cairo_stroke(cr);
+            break;
+        case RoadSign::SpeedLimit:
+            ellipsePath(cr, 50, 48, 44, 44);
+            fillOutline(cr, Rgb{1, 1, 1}, 3.0, kInk);
+            ellipsePath(cr, 50, 48, 37, 37);
+            setColor(cr, rgb(0xD82020));
+            cairo_set_line_width(cr, 9);
+            cairo_stroke(cr);
+            drawText(cr, "300", 50, 60, 30, true, Align::Centre, kInk);
+            break;
+        case RoadSign::Accident:
+            trianglePath(cr, 50, 6, 96, 88, 4, 88);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            fillOutline(cr, rgb(0xD82020), 3.0, kInk);
+            trianglePath(cr, 50, 22, 83, 80, 17, 80);
+            setColor(cr, Rgb{1, 1, 1});
+            cairo_fill(cr);
+            // Two saucers meeting with a bang.
+            for (int side = -1; side <= 1; side += 2) {
+                withTransform(cr, 50 + side * 13, 66, side * 0.4, 1.0, [&] {
+                    ellipsePath(cr, 0, 0, 11, 4);
+                    setColor(cr, kInk);
+                    cairo_fill(cr);
+                    ellipsePath(cr, 0, -4, 5, 4);
+                    cairo_fill(cr);
+                });
+            }
+            starPath(cr, 50, 52, 9, 0.45);
+            fillOutline(cr, rgb(0xFFC020), 1.2, kInk);
+            break;
+        case RoadSign::SpeedCamera:
+            roundRectPath(cr, 8, 10, 84, 74, 8);
+            fillOutline(cr, rgb(0x2060C8), 3.0, kInk);
+            roundRectPath(cr, 26, 34, 42, 28, 4);
+            setColor(cr, Rgb{1, 1, 1});
+            cairo_fill(cr);
+            polygonPath(cr, {{68, 40}, {80, 32}, {80, 64}, {68, 56}});
+            cairo_fill(cr);
+            ellipsePath(cr, 47, 48, 9, 9);
+            setColor(cr, rgb(0x2060C8));
+            cairo_fill(cr);
+            ellipsePath(cr, 47, 48, 4, 4);
+            setColor(cr, Rgb{1, 1, 1});
+            cairo_fill(cr);
+            break;
+    }
+}
+
+void drawPoliceCar(cairo_t* cr, int lit) {
+    // Engine pods either side of the body, where the scene hangs the flames.
+    for (int s = -1; s <= 1; s += 2) {
+        roundRectPath(cr, 40 + s * 14 - 5, 60, 10, 26, 4);
+        shadedFill(cr, rgb(0x9098A8), 40 + s * 14, 70, 12, 1.6, kInk);
+    }
+    roundRectPath(cr, 16, 8, 48, 78, 18);
+    shadedFill(cr, Rgb{0.95, 0.96, 0.98}, 40, 40, 40, 2.2, kInk);
+    // Black doors band and the windscreen.
+    cairo_rectangle(cr, 16, 38, 48, 20);
+    setColor(cr, rgb(0x1A1E28));
+    cairo_fill(cr);
+    roundRectPath(cr, 22, 20, 36, 14, 5);
+    fillOutline(cr, rgb(0x60B0E0), 1.4, kInk);
+    // Light bar: the lit side glows.
+    const Rgb red = rgb(0xFF2828), blue = rgb(0x2860FF);
+    if (lit == 0) glow(cr, 31, 48, 22, red, 0.8);
+    if (lit == 1) glow(cr, 49, 48, 22, blue, 0.8);
+    roundRectPath(cr, 22, 44, 18, 8, 2);
+    fillOutline(cr, lit == 0 ? lighter(red, 0.3) : darker(red, 0.5), 1.2, kInk);
+    roundRectPath(cr, 40, 44, 18, 8, 2);
+    fillOutline(cr, lit == 1 ? lighter(blue, 0.3) : darker(blue, 0.5), 1.2, kInk);
+    roundRectPath(cr, 16, 8, 48, 78, 18);
+    setColor(cr, kInk);
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+}
+
 void drawPig(cairo_t* cr, double angle) {
     withTransform(cr, 50, 50, angle, 1.0, [&] {
         // Legs.

@@ -8,6 +8,12 @@ void drawBody(cairo_t* cr, int body, double w, double h);
 void drawTrafficLight(cairo_t* cr, int lit);
 // Triangular warning sign on a post, design box 100 x 140.
 void drawAttentionSign(cairo_t* cr);
+// Road signs of the later cutscenes, design box 100 x 140.
+enum class RoadSign { WrongWay, Belt, SpeedLimit, Accident, SpeedCamera };
+void drawRoadSign(cairo_t* cr, RoadSign sign);
+// Police hover car seen from above, nose up, design box 80 x 100; which of
+// its two roof lights is lit: 0 red, 1 blue.
+void drawPoliceCar(cairo_t* cr, int lit);
 // Tumbling pig in a space helmet, design box 100 x 100, turned by angle.
 void drawPig(cairo_t* cr, double angle);
 // Space gas pump on a little asteroid, design box 100 x 150.
