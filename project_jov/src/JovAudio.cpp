@@ -1,0 +1,157 @@
+#include "JovAudio.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "ErrorManager.h"
+#include "Jov.h"
+#include "Logger.h"
+#include "MemoryIniFile.h"
+#include "Mixer.h"
+#include "SoundStream.h"
+
+JOV_IMPLEMENT_RUNTIME_CLASS(JovAudio, nullptr, nullptr)
+
+namespace {
+
+const char* section() { return JovAudio::staticRuntimeClass()->name.c_str(); }
+
+}  // namespace
+
+JovAudio::JovAudio() {
+    JOV_LOG("JovAudio", "Starting...");
+    MemoryIniFile* config = theJov->config;
+    if (!config->hasKey(section(), "bMute")) config->setBool(section(), "bMute", bMute);
+    bMute = config->getBool(section(), "bMute");
+    frequency = 22050;
+    if (!config->hasKey(section(), "frequency")) config->setInt(section(), "frequency", frequency);
+    frequency = config->getInt(section(), "frequency");
+    if (!config->hasKey(section(), "mixBufferDuration")) config->setDouble(section(), "mixBufferDuration", 0.1);
+    const double mixBufferDuration = config->getDouble(section(), "mixBufferDuration");
+
+    if (bMute) {
+        JOV_LOG("JovAudio", "Sound has been muted.");
+    } else {
+        JOV_CHECK(SDL_InitSubSystem(SDL_INIT_AUDIO)==0, SDL_GetError());
+        SDL_AudioSpec desired;
+        SDL_AudioSpec obtained;
+        std::memset(&desired, 0, sizeof desired);
+        std::memset(&obtained, 0, sizeof obtained);
+        desired.freq = frequency;
+        desired.format = AUDIO_S16LSB;
+        desired.channels = 2;
+        desired.samples = static_cast<Uint16>(bufferFrames(frequency, mixBufferDuration));
+        desired.callback = mixAudio;
+        desired.userdata = this;
+        JOV_LOG("JovAudio", "Desired audio spec:");
+        dumpInfo(&desired);
+        JOV_CHECK(SDL_OpenAudio(&desired,&obtained)==0, "Assertion failed.");
+        bOpened = true;
+        JOV_LOG("JovAudio", "Obtained audio spec:");
+        dumpInfo(&obtained);
+        // Created before the first callback can run: the device is still paused.
+        pMixer = new Mixer(obtained);
+    }
+    SDL_PauseAudio(0);
+    JOV_LOG("JovAudio", "Started.");
+}
+
+JovAudio::~JovAudio() {
+    if (theJov && theJov->config) theJov->config->setInt(section(), "frequency", frequency);
+    SDL_PauseAudio(1);
+    // Pausing does not wait for a callback that is already mixing; closing the device
+    // does, so the mixer is never deleted under the audio thread.
+    if (bOpened) {
+        SDL_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    delete pMixer;
+    pMixer = nullptr;
+}
+
+Mixer* JovAudio::activeMixer() {
+    if (!theJov || !theJov->audio || theJov->audio->bMute) return nullptr;
+    return theJov->audio->pMixer;
+}
+
+int JovAudio::bufferFrames(int32_t frequency, double duration) {
+    const double product = static_cast<double>(static_cast<float>(frequency)) * duration;
+    if (!(product >= 256.0)) return 256;
+    if (product >= 65280.0) return 65280;
+    return static_cast<int>(product) & ~0xFF;
+}
+
+void JovAudio::onJOVmodeChange(int32_t oldMode, int32_t newMode) {
+    if (oldMode == 3 && newMode == 2) SDL_PauseAudio(1);
+    if (oldMode == 2 && newMode == 3) SDL_PauseAudio(0);
+}
+
+void JovAudio::update() {
+    if (!bMute && pMixer) pMixer->update();
+}
+
+void JovAudio::setSoundVolume(float volume) {
+    if (!bMute && pMixer) pMixer->soundVolume.store(volume, std::memory_order_relaxed);
+}
+
+void JovAudio::setMusicVolume(float volume) {
+    if (!bMute && pMixer) pMixer->musicVolume.store(volume, std::memory_order_relaxed);
+}
+
+void JovAudio::stopAll() {
+    if (bMute || !pMixer) return;
+    SDL_LockAudio();
+    pMixer->deleteChildren();
+    SDL_UnlockAudio();
+    pMusic = nullptr;
+}
+
+void JovAudio::stopMusic() {
+    if (pMusic) pMusic->stop();
+    pMusic = nullptr;
+}
+
+void JovAudio::fadeMusic(float volume, double rampTime) {
+    if (pMusic) {
+        // Silence set within one frame would leave the channel playing unheard, and a
+        // later play of the same music would find it still playing: stop it instead.
+        if (volume == 0.0f && pMixer && rampTime < pMixer->secondsPerSample)
+            pMusic->stop();
+        else
+            pMusic->setVolume(volume, rampTime);
+    }
+    if (volume == 0.0f) pMusic = nullptr;
+}
+
+void JovAudio::playMusic(SoundStream* stream) {
+    if (stream == pMusic) return;
+    if (pMusic) pMusic->stop();
+    pMusic = stream;
+    if (pMusic) pMusic->play();
+}
+
+void JovAudio::mixAudio(void* userData, Uint8* stream, int len) {
+    JovAudio* audio = static_cast<JovAudio*>(userData);
+    if (audio->pMixer)
+        audio->pMixer->mix(stream, len);
+    else
+        std::memset(stream, 0, static_cast<size_t>(len));
+}
+
+void JovAudio::dumpInfo(const SDL_AudioSpec* spec) {
+    JOV_LOG("dumpInfo", "\tfreq: %d", spec->freq);
+    switch (spec->format) {
+        case AUDIO_U8: JOV_LOG("dumpInfo", "\tformat: AUDIO_U8"); break;
+        case AUDIO_U16LSB: JOV_LOG("dumpInfo", "\tformat: AUDIO_U16LSB"); break;
+        case AUDIO_U16MSB: JOV_LOG("dumpInfo", "\tformat: AUDIO_U16MSB"); break;
+        case AUDIO_S16LSB: JOV_LOG("dumpInfo", "\tformat: AUDIO_S16LSB"); break;
+        case AUDIO_S16MSB: JOV_LOG("dumpInfo", "\tformat: AUDIO_S16MSB"); break;
+        default: break;
+    }
+    JOV_LOG("dumpInfo", "\tchannels %d", spec->channels);
+    JOV_LOG("dumpInfo", "\tsilence %d", spec->silence);
+    JOV_LOG("dumpInfo", "\tsamples %d", spec->samples);
+    JOV_LOG("dumpInfo", "\tpadding %d", spec->padding);
+    JOV_LOG("dumpInfo", "\tsize %d", spec->size);
+}
