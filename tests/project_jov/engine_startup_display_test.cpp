@@ -62,6 +62,15 @@ std::string commandOutput(const std::string& command) {
     return out;
 }
 
+// Frame deltas of a paced run: never much shorter than the period (the pacer
+// wakes at most a sleep granularity early) and mostly on it; a loaded
+// machine may stretch a few frames.
+void expectPacedAt(std::vector<double> deltas, double period) {
+    std::sort(deltas.begin(), deltas.end());
+    EXPECT_GE(deltas.front(), period - theJov->timeKeeper->sleepGranularity - 0.002);
+    EXPECT_NEAR(deltas[deltas.size() / 2], period, 0.004);
+}
+
 class EngineStartup : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -210,8 +219,7 @@ TEST_F(EngineStartup, StartsInOrderRunsAndShutsDownSavingTheConfiguration) {
         turn();
         periods.push_back(engine->getFrameDelta());
     }
-    std::sort(periods.begin(), periods.end());
-    EXPECT_NEAR(periods[periods.size() / 2], 0.015, 0.003);
+    expectPacedAt(periods, 0.015);
     EXPECT_EQ(root->ticks, engine->frameCount);
 
     focusWindow();
@@ -256,8 +264,7 @@ TEST_F(EngineStartup, StartsInOrderRunsAndShutsDownSavingTheConfiguration) {
         turn();
         periods.push_back(engine->getFrameDelta());
     }
-    std::sort(periods.begin(), periods.end());
-    EXPECT_NEAR(periods[periods.size() / 2], 0.02, 0.003);
+    expectPacedAt(periods, 0.02);
 
     const int frames = engine->frameCount;
     endEngine();
