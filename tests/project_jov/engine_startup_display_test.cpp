@@ -22,6 +22,10 @@
 #include "GraphicsTestEngine.h"
 #include "Jov.h"
 #include "JovAudio.h"
+#include "JovInput.h"
+#include "FileManager.h"
+#include "KeyCodes.h"
+#include "MemoryImageFile.h"
 #include "Logger.h"
 #include "Platform.h"
 #include "TestEngine.h"
@@ -288,6 +292,39 @@ TEST_F(EngineStartup, StartsInOrderRunsAndShutsDownSavingTheConfiguration) {
         EXPECT_NE(config.find(line), std::string::npos) << line << "\n" << config;
     }
     EXPECT_NE(config.find("[Jov]\n"), std::string::npos);
+}
+
+TEST_F(EngineStartup, DebugCodeSelectsDebugMode) {
+    testsupport::writeWholeFile(configPath(), std::string(USER_CONFIGURATION) + "[Jov]\ndebugCode=48213\ndebugLevel=3\n");
+    startEngine();
+    EXPECT_FALSE(engine->bRelease);
+    EXPECT_EQ(engine->debugLevel, 3);
+    // F9 in a frame without a root screen: what no screen draws is red.
+    engine->input->keysPending[DIK_F9] = 1;
+    engine->frame(nullptr);
+    engine->input->keysPending[DIK_F9] = 0;
+    const std::string files = commandOutput("ls '" + getAppDataPath(true) + "' | grep '[.]jpg$'");
+    ASSERT_FALSE(files.empty());
+    {
+        // An engine object itself: it goes before the engine.
+        engine->fileManager->bForceDisk = true;
+        MemoryImageFile shot(JString(getAppDataPath(true) + files.substr(0, files.find('\n'))), false);
+        engine->fileManager->bForceDisk = false;
+        ASSERT_EQ(shot.width, 640);
+        const std::uint32_t centre = shot.pImageData[240 * 640 + 320];
+        EXPECT_NEAR(int(centre & 0xFF), 255, 8);
+        EXPECT_NEAR(int((centre >> 8) & 0xFF), 0, 8);
+    }
+    endEngine();
+    // Every engine object went with its service: the listing is empty.
+    const std::string log = testsupport::readWholeFile(logPath);
+    EXPECT_NE(log.find("~Jov(): 14...\n"), std::string::npos);
+    const std::size_t listing = log.find("~Jov(): Objects still allocated (memory leaks?):\n");
+    ASSERT_NE(listing, std::string::npos) << log;
+    EXPECT_NE(log.find("~Jov(): Done. Clean exit.\n", listing), std::string::npos);
+    EXPECT_EQ(log.find("~Jov(): ", log.find('\n', listing) + 1), log.find("~Jov(): Done. Clean exit.\n", listing));
+    // Only defaultLanguage is written back: the file keeps its debug level.
+    EXPECT_NE(testsupport::readWholeFile(configPath()).find("debugLevel=3\n"), std::string::npos);
 }
 
 // A start-up that must end through the fatal-error sink with the message,
