@@ -46,11 +46,12 @@ std::uint16_t JovNetwork::allocateEmulatedPort() {
 }
 
 void JovNetwork::sendEmulatedPacket(NetAddress from, NetAddress to, const void* data, std::uint32_t length) {
-    while (emulatedPackets.getCount() >= MAX_EMULATED_PACKETS) {
-        delete packetOf(emulatedPackets.head);
+    while (emulatedPacketCount >= MAX_EMULATED_PACKETS) {
+        dropEmulatedPacket(emulatedPackets.head);
         ++droppedEmulatedPackets;
     }
     emulatedPackets.addTail(new JovEmulatedPacket(from, to, data, length));
+    ++emulatedPacketCount;
 }
 
 bool JovNetwork::receiveEmulatedPacket(NetAddress& sender, const NetAddress& to, void* buffer,
@@ -61,7 +62,7 @@ bool JovNetwork::receiveEmulatedPacket(NetAddress& sender, const NetAddress& to,
         sender = packet->from;
         length = packet->length < capacity ? packet->length : capacity;
         if (length > 0) std::memcpy(buffer, packet->data.get(), length);
-        delete packet;
+        dropEmulatedPacket(packet);
         return true;
     }
     return false;
@@ -70,11 +71,16 @@ bool JovNetwork::receiveEmulatedPacket(NetAddress& sender, const NetAddress& to,
 void JovNetwork::flushEmulatedPackets(const NetAddress& address) {
     for (BasicLink* node = emulatedPackets.head; node != nullptr;) {
         BasicLink* const next = node->next;
-        if (packetOf(node)->from.isSameEndpoint(address)) delete packetOf(node);
+        if (packetOf(node)->from.isSameEndpoint(address)) dropEmulatedPacket(node);
         node = next;
     }
     JOV_LOG("flushEmulatedPackets", "Flushed packets for %s, queue length is now %d.", address.toString().c_str(),
-            static_cast<int>(emulatedPackets.getCount()));
+            static_cast<int>(emulatedPacketCount));
+}
+
+void JovNetwork::dropEmulatedPacket(BasicLink* node) {
+    delete packetOf(node);
+    --emulatedPacketCount;
 }
 
 JString JovNetwork::getErrorText(int code) {

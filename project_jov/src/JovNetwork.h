@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "JString.h"
-#include "JovBase.h"
+#include "BasicLink.h"
 #include "NetAddress.h"
 #include "RuntimeClass.h"
 
@@ -47,7 +47,7 @@ public:
                                std::uint32_t& length);
     // Drops every queued datagram sent by the address.
     void flushEmulatedPackets(const NetAddress& address);
-    std::int32_t getEmulatedPacketCount() const { return emulatedPackets.getCount(); }
+    std::int32_t getEmulatedPacketCount() const { return emulatedPacketCount; }
 
     // The platform's text for an error number.
     static JString getErrorText(int code);
@@ -55,8 +55,15 @@ public:
     bool bEmulateLocalhost = false;
     NetRole* THEROLE = nullptr;
     std::uint16_t nextEmulatedPort = 1;
-    // Owns the datagrams in flight, oldest first.
-    JovBase emulatedPackets;
+    // Owns the datagrams in flight, oldest first. A plain list head: the
+    // queue itself is no engine object.
+    BasicLink emulatedPackets;
     // Datagrams the bound on the queue has dropped.
     std::uint32_t droppedEmulatedPackets = 0;
+
+private:
+    // Unlinks and deletes one queued datagram.
+    void dropEmulatedPacket(BasicLink* node);
+
+    std::int32_t emulatedPacketCount = 0;
 };
