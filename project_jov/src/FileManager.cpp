@@ -1,5 +1,7 @@
 #include "FileManager.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -44,6 +46,9 @@ bool FileManager::fileExistsWad(const JString& name) {
 }
 
 bool FileManager::fileExistsDisk(const JString& name) {
+    // A folder opens for reading too, but reports a nonsense length.
+    struct stat status;
+    if (stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return false;
     return FileStream(name, FileStream::FILE_READ).bOk;
 }
 

@@ -18,11 +18,9 @@ void writeLittleEndian32(unsigned char* bytes, std::uint32_t value) {
 }
 
 WadHeader decodeWadHeader(const unsigned char* header, std::size_t headerLength) {
-    unsigned char bytes[WAD_HEADER_SIZE] = {};
-    std::memcpy(bytes, header, headerLength < WAD_HEADER_SIZE ? headerLength : WAD_HEADER_SIZE);
     WadHeader result;
-    result.version = readLittleEndian32(bytes);
-    result.count = static_cast<std::int32_t>(readLittleEndian32(bytes + 4));
+    if (headerLength >= 4) result.version = readLittleEndian32(header);
+    if (headerLength >= WAD_HEADER_SIZE) result.count = static_cast<std::int32_t>(readLittleEndian32(header + 4));
     return result;
 }
 

@@ -41,8 +41,8 @@ struct WadRecord {
 std::uint32_t readLittleEndian32(const unsigned char* bytes);
 void writeLittleEndian32(unsigned char* bytes, std::uint32_t value);
 
-// The two header fields. Bytes missing from a short header read as 0, so a
-// file shorter than 4 bytes has version 0.
+// The two header fields; a field that the header is too short to hold reads
+// as 0, so a file shorter than 4 bytes has version 0.
 struct WadHeader {
     std::uint32_t version = 0;
     std::int32_t count = 0;

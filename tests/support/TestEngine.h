@@ -1,6 +1,9 @@
 #pragma once
 // A bare engine for tests: theJov set, the log, the fatal-error sink and the
-// registry of live engine objects, without SDL video or devices.
+// registry of live engine objects, without SDL video or devices. It also has
+// a FileManager in the program's own configuration (archives in use: a test
+// that reads loose files through it calls useLooseFiles or sets bForceDisk)
+// and a user configuration that lives in memory only (no file name).
 //
 // Header only: it builds inside the test programs, which link the engine
 // layer; the support library itself sits below that layer.
@@ -10,9 +13,11 @@
 #include <string>
 
 #include "ErrorManager.h"
+#include "FileManager.h"
 #include "FileStream.h"
 #include "Jov.h"
 #include "Logger.h"
+#include "MemoryIniFile.h"
 #include "TestSupport.h"
 #include "WorkingFolder.h"
 
@@ -38,8 +43,15 @@ private:
 // application shell does after deleting the engine.
 class ScopedEngine {
 public:
-    ScopedEngine() : jov(std::make_unique<Jov>(Jov::Bare{})) {}
+    ScopedEngine() : jov(std::make_unique<Jov>(Jov::Bare{})) {
+        jov->fileManager = new FileManager();
+        jov->config = new MemoryIniFile("");
+    }
     ~ScopedEngine() {
+        delete jov->config;
+        jov->config = nullptr;
+        delete jov->fileManager;
+        jov->fileManager = nullptr;
         jov.reset();
         theJov = nullptr;
     }
@@ -47,6 +59,9 @@ public:
     ScopedEngine& operator=(const ScopedEngine&) = delete;
 
     Jov* get() const { return jov.get(); }
+
+    // Data files come from the disk instead of the archives.
+    void useLooseFiles() { jov->fileManager->bUseWad = false; }
 
     // The log so far (the log is not flushed line by line).
     std::string logText() const {

@@ -1,0 +1,202 @@
+// Ini files: the parsing rules every configuration file follows, the typed
+// accessors, the default-then-read rule, and saving.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "FileManager.h"
+#include "FileTestSupport.h"
+#include "MemoryIniFile.h"
+#include "TestEngine.h"
+
+using testsupport::fileExists;
+using testsupport::readWholeFile;
+using testsupport::writeWholeFile;
+
+namespace {
+
+class MemoryIniFileTest : public TestEngine {
+protected:
+    // The engine reads its configuration files from the disk this way.
+    void SetUp() override { jov()->fileManager->bForceDisk = true; }
+
+    std::unique_ptr<MemoryIniFile> parse(const std::string& text) {
+        writeWholeFile("test.ini", text);
+        return std::make_unique<MemoryIniFile>("test.ini");
+    }
+};
+
+TEST_F(MemoryIniFileTest, ParsingRules) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"first key wins", "[A]\nk=1\nk=2\n", "A", "k", "1"},
+        {"first key wins across repeated sections", "[A]\nk=1\n[B]\nx=0\n[A]\nk=2\n", "A", "k", "1"},
+        {"blanks at the line ends go, blanks at the = stay", "  [S]  \n\t a = b \t\n", "S", "a ", " b"},
+        {"a bracketed line with = is a key line", "[a=b]\n", "", "[a", "b]"},
+        {"further = belong to the value", "k=x=y\n", "", "k", "x=y"},
+        {"a line starting with = has the empty key", "=v\n", "", "", "v"},
+        {"a line ending with = has the empty value", "e=\n", "", "e", ""},
+        {"CR LF lines", "[A]\r\nk=1\r\nj=2\r\n", "A", "j", "2"},
+        {"CR alone ends no line", "[A]\rk=1\rj=2\r", "", "[A]\rk", "1\rj=2"},
+        {"keys before any section", "top=1\n[A]\nk=2\n", "", "top", "1"},
+        {"no comments: a ; line is a section line", "; comment\nk=1\n", " commen", "k", "1"},
+        {"one or two characters name the empty section", "[A]\nx\nk=1\n[]\nj=2\n", "", "j", "2"},
+        {"no quoting", "s=\"quoted\"\n", "", "s", "\"quoted\""},
+        {"last line without LF", "[A]\nk=last", "A", "k", "last"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto ini = parse(c.text);
+        ASSERT_TRUE(ini->hasKey(c.section, c.key));
+        EXPECT_EQ(ini->getString(c.section, c.key), c.value);
+    }
+
+    auto ini = parse("[A]\nk=1\nk=2\n");
+    ini->setString("A", "k", "2");
+    EXPECT_EQ(ini->getString("A", "k"), "2");
+}
+
+TEST_F(MemoryIniFileTest, SectionNamesAndKeysAreExact) {
+    auto ini = parse("[Jov]\ndebugLevel=3\n");
+    EXPECT_FALSE(ini->hasKey("jov", "debugLevel"));
+    EXPECT_FALSE(ini->hasKey("Jov", "debuglevel"));
+    EXPECT_FALSE(ini->hasKey("Jov", "debugLevel "));
+    EXPECT_TRUE(ini->hasKey("Jov", "debugLevel"));
+}
+
+TEST_F(MemoryIniFileTest, TypedValuesReadAndWriteAsText) {
+    auto ini = parse(
+        "[T]\nyes=Yes\ny=Y\nYES=YES\nlower=yes\nno=No\none=1\nempty=\n"
+        "int=12abc\nletters=abc\nblank= 7\nneg=-42\ndouble=2.5kg\nexp=1e3\n");
+    for (const char* key : {"yes", "y", "YES"}) EXPECT_TRUE(ini->getBool("T", key)) << key;
+    for (const char* key : {"lower", "no", "one", "empty"}) EXPECT_FALSE(ini->getBool("T", key)) << key;
+    EXPECT_EQ(ini->getInt("T", "int"), 12);
+    EXPECT_EQ(ini->getInt("T", "letters"), 0);
+    EXPECT_EQ(ini->getInt("T", "blank"), 7);
+    EXPECT_EQ(ini->getInt("T", "neg"), -42);
+    EXPECT_EQ(ini->getInt("T", "empty"), 0);
+    EXPECT_DOUBLE_EQ(ini->getDouble("T", "double"), 2.5);
+    EXPECT_DOUBLE_EQ(ini->getDouble("T", "exp"), 1000.0);
+
+    ini->setDouble("S", "frameRate", 0.015);
+    ini->setBool("S", "on", true);
+    ini->setBool("S", "off", false);
+    ini->setInt("S", "n", -7);
+    EXPECT_EQ(ini->getString("S", "frameRate"), "0.01500000");
+    EXPECT_EQ(ini->getString("S", "on"), "Yes");
+    EXPECT_EQ(ini->getString("S", "off"), "No");
+    EXPECT_EQ(ini->getString("S", "n"), "-7");
+
+    ini->removeKey("S", "n");
+    EXPECT_FALSE(ini->hasKey("S", "n"));
+}
+
+TEST_F(MemoryIniFileTest, AMissingKeyIsFatal) {
+    auto ini = parse("[S]\nother=1\n");
+    EXPECT_FATAL(ini->getString("S", "k"), "Error: Key 'k' could not be found in section 'S'.\n Function: getString\\(\\)");
+    EXPECT_FATAL(ini->getInt("Nowhere", "k"), "Key 'k' could not be found in section 'Nowhere'.");
+}
+
+// The way every engine class reads a tunable: write the default when the key
+// is missing, then read it back; the next save keeps the default.
+TEST_F(MemoryIniFileTest, DefaultsAreWrittenThenReadAndSaved) {
+    auto ini = parse("[Jov]\nframeRate=0.02\n");
+    auto readDouble = [&](const char* key, double fallback) {
+        if (!ini->hasKey("Jov", key)) ini->setDouble("Jov", key, fallback);
+        return ini->getDouble("Jov", key);
+    };
+    EXPECT_DOUBLE_EQ(readDouble("frameRate", 0.015), 0.02);
+    EXPECT_DOUBLE_EQ(readDouble("maxFrameDuration", 0.05), 0.05);
+    ASSERT_TRUE(ini->save());
+
+    auto again = parse(readWholeFile("test.ini"));
+    EXPECT_EQ(again->getString("Jov", "maxFrameDuration"), "0.05000000");
+    EXPECT_EQ(again->getString("Jov", "frameRate"), "0.02");
+}
+
+TEST_F(MemoryIniFileTest, SaveWritesSectionsKeysAndEmptyLines) {
+    auto ini = parse("top=1\n[Dropped]\n[A]\nk=v \n");
+    ini->setString("A", "k", "v  ");
+    ini->hasKey("Empty", "anything");
+    ASSERT_TRUE(ini->save());
+    const std::string text = readWholeFile("test.ini");
+    EXPECT_NE(text.find("[]\ntop=1\n\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[A]\nk=v  \n\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Empty]\n\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Dropped"), std::string::npos) << text;
+    EXPECT_EQ(text.size(), std::string("[]\ntop=1\n\n[A]\nk=v  \n\n[Empty]\n\n").size());
+
+    // The whole line is trimmed when read again.
+    auto again = parse(text);
+    EXPECT_EQ(again->getString("A", "k"), "v");
+}
+
+TEST_F(MemoryIniFileTest, AMissingFileIsEmptyAndSaveCreatesIt) {
+    MemoryIniFile ini("fresh.cfg");
+    EXPECT_TRUE(ini.getSections().empty());
+    ASSERT_TRUE(ini.save());
+    EXPECT_TRUE(fileExists("fresh.cfg"));
+    EXPECT_EQ(readWholeFile("fresh.cfg"), "");
+
+    writeWholeFile("sections-only.cfg", "[A]\n[B]\n");
+    MemoryIniFile sectionsOnly("sections-only.cfg");
+    ASSERT_TRUE(sectionsOnly.save());
+    EXPECT_EQ(readWholeFile("sections-only.cfg"), "");
+
+    writeWholeFile("full.cfg", "[A]\nk=1\n");
+    MemoryIniFile emptied("full.cfg");
+    emptied.removeKey("A", "k");
+    ASSERT_TRUE(emptied.save());
+    EXPECT_EQ(readWholeFile("full.cfg"), "[A]\n\n");
+}
+
+TEST_F(MemoryIniFileTest, AFailedSaveLeavesThePreviousFileWhole) {
+    const std::string previous = "[Jov]\ndebugLevel=0\n";
+    mkdir("cfg", 0755);
+    writeWholeFile("cfg/user.cfg", previous);
+    MemoryIniFile ini("cfg/user.cfg");
+    ini.setString("Jov", "warning", std::string(100000, 'w'));
+    {
+        testsupport::ScopedFileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.isActive());
+        EXPECT_FALSE(ini.save());
+    }
+    EXPECT_EQ(readWholeFile("cfg/user.cfg"), previous);
+    EXPECT_TRUE(ini.hasKey("Jov", "warning")) << "the content in memory stays";
+
+    EXPECT_EQ(testsupport::listFolder("cfg"), std::vector<std::string>{"user.cfg"}) << "no temporary file is left";
+    ASSERT_TRUE(ini.save());
+    MemoryIniFile reread("cfg/user.cfg");
+    EXPECT_EQ(reread.getString("Jov", "warning").size(), 100000u);
+
+    // A folder that does not exist cannot hold the file.
+    MemoryIniFile nowhere("no/such/folder/user.cfg");
+    nowhere.setInt("A", "k", 1);
+    EXPECT_FALSE(nowhere.save());
+}
+
+TEST_F(MemoryIniFileTest, ArchivedIniFilesReadThroughTheArchive) {
+    writeWholeFile("skin.ini", "[Skin 0]\nleft=4\n");
+    {
+        FileManager builder(true, false, false);
+        builder.useWad("data.dat");
+        builder.openDisk("skin.ini", nullptr);
+    }
+    writeWholeFile("skin.ini", "[Skin 0]\nleft=999\n");
+    jov()->fileManager->bForceDisk = false;
+    jov()->fileManager->useWad("data.dat");
+    MemoryIniFile ini("skin.ini");
+    EXPECT_EQ(ini.getInt("Skin 0", "left"), 4);
+    MemoryIniFile absent("other.ini");
+    EXPECT_TRUE(absent.getSections().empty());
+}
+
+}  // namespace
