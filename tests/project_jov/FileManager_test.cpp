@@ -348,7 +348,7 @@ TEST_F(FileManagerTest, MemoryFileOfAnEmptyNameOrAnEmptyFileIsEmpty) {
     EXPECT_EQ(unnamed.data, nullptr);
     EXPECT_EQ(unnamed.size, 0u);
 
-    engine.useLooseFiles();
+    engineFiles.useLooseFiles();
     writeWholeFile("zero.bin", "");
     MemoryFile zero("zero.bin");
     EXPECT_EQ(zero.size, 0u);

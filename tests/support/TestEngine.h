@@ -1,9 +1,10 @@
 #pragma once
 // A bare engine for tests: theJov set, the log, the fatal-error sink and the
-// registry of live engine objects, without SDL video or devices. It also has
-// a FileManager in the program's own configuration (archives in use: a test
-// that reads loose files through it calls useLooseFiles or sets bForceDisk)
-// and a user configuration that lives in memory only (no file name).
+// registry of live engine objects, without SDL video or devices. The TestEngine
+// fixture also gives it a FileManager in the program's own configuration
+// (archives in use: a test that reads loose files through it calls
+// useLooseFiles or sets bForceDisk) and a user configuration that lives in
+// memory only (it has no file name).
 //
 // Header only: it builds inside the test programs, which link the engine
 // layer; the support library itself sits below that layer.
@@ -43,15 +44,8 @@ private:
 // application shell does after deleting the engine.
 class ScopedEngine {
 public:
-    ScopedEngine() : jov(std::make_unique<Jov>(Jov::Bare{})) {
-        jov->fileManager = new FileManager();
-        jov->config = new MemoryIniFile("");
-    }
+    ScopedEngine() : jov(std::make_unique<Jov>(Jov::Bare{})) {}
     ~ScopedEngine() {
-        delete jov->config;
-        jov->config = nullptr;
-        delete jov->fileManager;
-        jov->fileManager = nullptr;
         jov.reset();
         theJov = nullptr;
     }
@@ -59,9 +53,6 @@ public:
     ScopedEngine& operator=(const ScopedEngine&) = delete;
 
     Jov* get() const { return jov.get(); }
-
-    // Data files come from the disk instead of the archives.
-    void useLooseFiles() { jov->fileManager->bUseWad = false; }
 
     // The log so far (the log is not flushed line by line).
     std::string logText() const {
@@ -73,6 +64,30 @@ public:
 
 private:
     std::unique_ptr<Jov> jov;
+};
+
+// Gives an engine its FileManager and an in-memory user configuration for
+// the object's lifetime.
+class ScopedFiles {
+public:
+    explicit ScopedFiles(Jov* engine) : jov(engine) {
+        jov->fileManager = new FileManager();
+        jov->config = new MemoryIniFile("");
+    }
+    ~ScopedFiles() {
+        delete jov->config;
+        jov->config = nullptr;
+        delete jov->fileManager;
+        jov->fileManager = nullptr;
+    }
+    ScopedFiles(const ScopedFiles&) = delete;
+    ScopedFiles& operator=(const ScopedFiles&) = delete;
+
+    // Data files come from the disk instead of the archives.
+    void useLooseFiles() { jov->fileManager->bUseWad = false; }
+
+private:
+    Jov* jov;
 };
 
 }  // namespace testsupport
@@ -89,4 +104,5 @@ protected:
 
     testsupport::ScopedRunFolders folders;
     testsupport::ScopedEngine engine;
+    testsupport::ScopedFiles engineFiles{engine.get()};
 };
