@@ -16,15 +16,23 @@
 
 namespace {
 
+char archiveFile[] = "/tmp/wad_fuzz-XXXXXX";
+
+void removeArchiveFile() {
+    unlink(archiveFile);
+}
+
+// One scratch archive file per process, removed when the process ends.
 JString archivePath() {
-    static JString path = [] {
-        char pattern[] = "/tmp/wad_fuzz-XXXXXX";
-        const int fd = mkstemp(pattern);
+    static const bool created = [] {
+        const int fd = mkstemp(archiveFile);
         if (fd < 0) std::abort();
         close(fd);
-        return JString(pattern);
+        std::atexit(removeArchiveFile);
+        return true;
     }();
-    return path;
+    (void)created;
+    return archiveFile;
 }
 
 }  // namespace

@@ -100,40 +100,31 @@ std::unique_ptr<Stream> FileManager::openWad(const JString& name, std::uint32_t*
     verifyFileWad(name);
     const WadEntry entry = *findEntry(name);
     const WadRecord record{entry.name, entry.offset, entry.size, entry.storedSize};
+    auto archive = openDisk(entry.wadName, nullptr);
+    // The directory was checked when the archive was put in use; an archive
+    // file replaced since then must still hold the entry.
+    JString problem;
+    if (!checkWadRecord(record, static_cast<std::uint32_t>(archive->size), problem)) {
+        badArchive(entry.wadName, problem);
+    }
+    archive->seek(static_cast<std::int32_t>(entry.offset));
     if (!record.isCompressed()) {
-        auto archive = openDisk(entry.wadName, nullptr);
-        // The directory was checked against the archive when it was put in
-        // use; an archive file replaced since then must still hold the entry.
-        JString problem;
-        if (!checkWadRecord(record, static_cast<std::uint32_t>(archive->size), problem)) {
-            badArchive(entry.wadName, problem);
-        }
         if (size) *size = entry.size;
-        archive->seek(static_cast<std::int32_t>(entry.offset));
         return archive;
     }
 
-    std::vector<unsigned char> stored;
-    {
-        auto archive = openDisk(entry.wadName, nullptr);
-        JString problem;
-        if (!checkWadRecord(record, static_cast<std::uint32_t>(archive->size), problem)) {
-            badArchive(entry.wadName, problem);
-        }
-        stored.resize(entry.storedSize);
-        archive->seek(static_cast<std::int32_t>(entry.offset));
-        const std::int32_t got = archive->read(stored.data(), static_cast<std::int32_t>(entry.storedSize));
-        if (got != static_cast<std::int32_t>(entry.storedSize)) {
-            badArchive(entry.wadName, format("entry '%s' could not be read (%d of %u bytes)", name.c_str(), got,
-                                             entry.storedSize));
-        }
+    std::vector<unsigned char> stored(entry.storedSize);
+    const std::int32_t got = archive->read(stored.data(), static_cast<std::int32_t>(entry.storedSize));
+    if (got != static_cast<std::int32_t>(entry.storedSize)) {
+        badArchive(entry.wadName,
+                   format("entry '%s' could not be read (%d of %u bytes)", name.c_str(), got, entry.storedSize));
     }
+    archive.reset();
     if (entry.size > static_cast<std::uint32_t>(INT32_MAX)) {
-        badArchive(entry.wadName, format("entry '%s' claims %u bytes, more than a stream holds", name.c_str(),
-                                         entry.size));
+        badArchive(entry.wadName,
+                   format("entry '%s' claims %u bytes, more than a stream holds", name.c_str(), entry.size));
     }
     auto memory = std::make_unique<MemoryStream>(static_cast<std::int32_t>(entry.size));
-    JString problem;
     if (!inflateWadEntry(record, stored.data(), memory->buffer, problem)) badArchive(entry.wadName, problem);
     if (size) *size = entry.size;
     return memory;
@@ -158,8 +149,7 @@ void FileManager::useWad(const JString& wadName) {
     const std::uint32_t wadVersion = header.version;
     JOV_CHECK(wadVersion==WAD_VERSION,
               format("Archive '%s' has version %u; only version %u is read.", wadName.c_str(), wadVersion,
-                     WAD_VERSION)
-                  .c_str());
+                     WAD_VERSION));
 
     std::uint32_t recordCount = 0;
     JString problem;

@@ -1,15 +1,28 @@
 #include "MemoryIniFile.h"
 
 #include <cstring>
+#include <vector>
 
 #include "ErrorManager.h"
 #include "FileManager.h"
+#include "FileStream.h"
 #include "Jov.h"
 #include "MemoryFile.h"
 #include "SafeFileWriter.h"
 
 MemoryIniFile::MemoryIniFile(const JString& name) : fileName(name) {
-    if (fileName.empty() || !theJov->fileManager->fileExists(fileName)) return;
+    if (fileName.empty()) return;
+    FileManager* files = theJov ? theJov->fileManager : nullptr;
+    if (!files) {
+        // Tools run without an engine: their ini files are loose files.
+        if (!FileManager::fileExistsDisk(fileName)) return;
+        FileStream file(fileName, FileStream::FILE_READ);
+        std::vector<char> text(static_cast<std::size_t>(file.size));
+        const std::int32_t got = text.empty() ? 0 : file.read(text.data(), file.size);
+        parse(text.data(), got > 0 ? std::size_t(got) : 0);
+        return;
+    }
+    if (!files->fileExists(fileName)) return;
     MemoryFile file(fileName);
     parse(reinterpret_cast<const char*>(file.data), file.size);
 }

@@ -17,8 +17,9 @@ public:
     using SectionMap = std::unordered_map<JString, Section, JStringHash>;
 
     // Reads the file through the engine's file manager (archive or disk, as
-    // its mode says). A missing file, or an empty name, gives an empty
-    // content; the name is kept for save either way.
+    // its mode says), or from the disk when there is no engine (tools). A
+    // missing file, or an empty name, gives an empty content; the name is
+    // kept for save either way.
     explicit MemoryIniFile(const JString& fileName);
     virtual ~MemoryIniFile();
     MemoryIniFile(const MemoryIniFile&) = delete;

@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 SafeFileWriter::SafeFileWriter(const JString& targetPath) : target(targetPath) {
+    // A content that lives in memory only has no file to replace.
+    if (target.empty()) return;
     std::vector<char> pattern(targetPath.begin(), targetPath.end());
     const char suffix[] = ".tmp-XXXXXX";
     pattern.insert(pattern.end(), suffix, suffix + sizeof(suffix));

@@ -152,6 +152,12 @@ TEST_F(FileManagerTest, BuilderWritesRecordsInNameOrderWithDataBackToBackAndMask
     }
     EXPECT_EQ(archive.size(), expectedOffset);
     EXPECT_EQ(archive.find("progressbar"), std::string::npos);
+
+    const std::string log = logText();
+    EXPECT_NE(log.find("saveSubWad(): Writing: WAD game.dat (3 entries)."), std::string::npos) << log;
+    EXPECT_NE(log.find("saveSubWad(): Compression NOT worth it for file sfx/noise.ogg"), std::string::npos);
+    EXPECT_EQ(log.find("Compression NOT worth it for file gfx/"), std::string::npos);
+    EXPECT_NE(log.find("saveSubWad(): Writing: gfx/gui/game/progressbar.tga (3000 bytes)."), std::string::npos);
 }
 
 TEST_F(FileManagerTest, WithoutCompressionEveryEntryIsStoredPlain) {

@@ -177,6 +177,11 @@ TEST_F(MemoryIniFileTest, AFailedSaveLeavesThePreviousFileWhole) {
     MemoryIniFile reread("cfg/user.cfg");
     EXPECT_EQ(reread.getString("Jov", "warning").size(), 100000u);
 
+    // An in-memory configuration has no file to save to.
+    MemoryIniFile inMemory("");
+    inMemory.setInt("A", "k", 1);
+    EXPECT_FALSE(inMemory.save());
+
     // A folder that does not exist cannot hold the file.
     MemoryIniFile nowhere("no/such/folder/user.cfg");
     nowhere.setInt("A", "k", 1);
@@ -197,6 +202,18 @@ TEST_F(MemoryIniFileTest, ArchivedIniFilesReadThroughTheArchive) {
     EXPECT_EQ(ini.getInt("Skin 0", "left"), 4);
     MemoryIniFile absent("other.ini");
     EXPECT_TRUE(absent.getSections().empty());
+}
+
+// Tools read their ini files without an engine, straight from the disk.
+TEST(MemoryIniFileWithoutEngine, ReadsLooseFiles) {
+    testsupport::TempDir folder;
+    writeWholeFile(folder.file("tool.ini"), "[Tool]\nkey=value\n");
+    MemoryIniFile ini(folder.file("tool.ini"));
+    EXPECT_EQ(ini.getString("Tool", "key"), "value");
+    MemoryIniFile missing(folder.file("missing.ini"));
+    EXPECT_TRUE(missing.getSections().empty());
+    MemoryIniFile notAFile(folder.path());
+    EXPECT_TRUE(notAFile.getSections().empty());
 }
 
 }  // namespace
