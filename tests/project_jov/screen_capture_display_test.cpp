@@ -63,7 +63,6 @@ TEST_F(ScreenCapture, WideScreenCaptureStaysInsideItsRows) {
 }
 
 TEST_F(ScreenCapture, FatalErrorLeavesACrashScreenshot) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     graphics()->clear(JColor(0, 0, 255, 255));
     EXPECT_EXIT(ErrorManager::error("%s", "boom"), testing::ExitedWithCode(255), "");
     const std::string path = getAppDataPath(true) + "crash." + GAME_NAME + ".jpg";

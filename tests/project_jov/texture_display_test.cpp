@@ -243,7 +243,6 @@ TEST_F(Textures, HalvedTextureKeepsItsScaleThroughARebuild) {
 }
 
 TEST_F(Textures, PartialUploadIntoAHalvedTextureIsFatal) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     writeTGA("screen.tga", 640, 480, positional);
     Texture texture(JString("screen.tga"), Texture::TEXTURE_SHRINK);
     MemoryImageFile piece(4, 4);

@@ -141,7 +141,6 @@ TEST_F(VertexBuffers, OverdrawDebugLeavesEveryVertexOpaqueWhite) {
 }
 
 TEST_F(VertexBuffers, UnknownPrimitiveIsFatal) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     VertexBuffer buffer(4);
     fillSquare(buffer, 0, 0, 1, 1, RED);
     EXPECT_FATAL_MESSAGE(buffer.draw(nullptr, 6, 0, -1), "Error: Unknown primitive type 6\n Function: draw()");

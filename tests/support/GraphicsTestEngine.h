@@ -1,7 +1,6 @@
 #pragma once
-// A bare engine with the pieces the rendering code needs: a file manager
-// reading from the disk, an in-memory user configuration and, for the window
-// tests, SDL video with a real graphics device in a 640 x 480 window.
+// A bare engine reading loose files from the disk and, for the window tests,
+// SDL video with a real graphics device in a 640 x 480 window.
 //
 // Header only, like TestEngine.h: it builds inside the test programs.
 #include <SDL.h>
@@ -22,19 +21,10 @@
 #include "MemoryIniFile.h"
 #include "TestEngine.h"
 
+// Data files come from the disk (the test's working folder).
 class FileEngine : public TestEngine {
 protected:
-    void SetUp() override {
-        jov()->fileManager = new FileManager(false, false, false);
-        jov()->config = new MemoryIniFile(JString());
-    }
-    void TearDown() override {
-        delete jov()->config;
-        jov()->config = nullptr;
-        delete jov()->fileManager;
-        jov()->fileManager = nullptr;
-        TestEngine::TearDown();
-    }
+    void SetUp() override { engine.useLooseFiles(); }
 };
 
 class GraphicsEngine : public FileEngine {
@@ -52,7 +42,6 @@ protected:
         delete jov()->graphics;
         jov()->graphics = nullptr;
         SDL_Quit();
-        FileEngine::TearDown();
     }
     // Each test starts SDL video afresh (the device takes the desktop size
     // from SDL before any mode is set). Stopping SDL would unload the OpenGL
