@@ -10,7 +10,6 @@
 #include "Renderable.h"
 #include "Texture.h"
 
-
 class BlendingScreen : public GraphicsEngine {
 protected:
     int litColumn() {
