@@ -22,12 +22,9 @@ namespace {
 const int RATE = 22050;
 const int FRAMES = 2048;
 
-// The engine objects need a bare engine; its log goes to a private folder.
+// The engine objects need a bare engine (it keeps its log where the program does).
 struct BenchEngine {
     BenchEngine() {
-        char pattern[] = "/tmp/mixerbench.XXXXXX";
-        folder = mkdtemp(pattern) ? pattern : "/tmp";
-        setenv("U3_APP_DATA_PATH", folder.c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         jov = std::make_unique<Jov>(Jov::Bare{});
         // SDL_MixAudio takes its sample format from the open device; without one it
@@ -45,7 +42,6 @@ struct BenchEngine {
         SDL_CloseAudio();
         SDL_Quit();
     }
-    std::string folder;
     std::unique_ptr<Jov> jov;
     bool opened = false;
 };

@@ -50,8 +50,12 @@ JovAudio::JovAudio() {
         bOpened = true;
         JOV_LOG("JovAudio", "Obtained audio spec:");
         dumpInfo(&obtained);
-        // Created before the first callback can run: the device is still paused.
-        pMixer = new Mixer(obtained);
+        // The audio thread already runs, paused, and SDL reads its pause flag unlocked:
+        // publish the mixer under the audio lock, which every callback takes.
+        Mixer* mixer = new Mixer(obtained);
+        SDL_LockAudio();
+        pMixer = mixer;
+        SDL_UnlockAudio();
     }
     SDL_PauseAudio(0);
     JOV_LOG("JovAudio", "Started.");
@@ -116,7 +120,7 @@ void JovAudio::fadeMusic(float volume, double rampTime) {
     if (pMusic) {
         // Silence set within one frame would leave the channel playing unheard, and a
         // later play of the same music would find it still playing: stop it instead.
-        if (volume == 0.0f && pMixer && rampTime < pMixer->secondsPerSample)
+        if (volume == 0.0f && pMixer && pMixer->rampSteps(rampTime) == 0)
             pMusic->stop();
         else
             pMusic->setVolume(volume, rampTime);

@@ -52,9 +52,10 @@ public:
     int bytesPerSample = 0;
     double secondsPerSample = 0.0;
 
-private:
-    // Number of device frames a ramp of that many seconds lasts.
+    // Number of device frames a ramp of that many seconds lasts; 0 applies at once.
     int rampSteps(double rampTime) const;
+
+private:
     // Removes the voices flagged for deletion. The audio lock is held.
     void deleteFlagged();
 };

@@ -4,9 +4,14 @@
 
 namespace {
 
+// A damaged stream may decode to infinities or NaN; NaN becomes silence.
 inline float clampSample(float& v) {
-    if (v > 1.0f) v = 1.0f;
-    if (v < -1.0f) v = -1.0f;
+    if (v > 1.0f)
+        v = 1.0f;
+    else if (v < -1.0f)
+        v = -1.0f;
+    else if (!(v == v))
+        v = 0.0f;
     return v;
 }
 

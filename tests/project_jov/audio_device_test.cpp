@@ -1,7 +1,6 @@
 // The audio device on SDL's dummy driver, which runs the mixing callback in real time,
 // with the sounds and the music played through it.
 #include "ExpectFatal.h"
-#include "FileManager.h"
 #include "JovAudio.h"
 #include "MemoryIniFile.h"
 #include "Mixer.h"
@@ -29,21 +28,15 @@ namespace {
 class AudioDeviceTest : public TestEngine {
 protected:
     void SetUp() override {
-        config = std::make_unique<MemoryIniFile>("");
-        jov()->config = config.get();
-        files = std::make_unique<FileManager>(false, false, false);  // from the disk
-        jov()->fileManager = files.get();
+        engineFiles.useLooseFiles();
+        config = jov()->config;
     }
 
+    // The sounds go while the device still exists, as at the program's shutdown.
     void TearDown() override {
         sounds.clear();
         streams.clear();
         closeAudio();
-        jov()->fileManager = nullptr;
-        files.reset();
-        jov()->config = nullptr;
-        config.reset();
-        TestEngine::TearDown();
     }
 
     JovAudio* openAudio() {
@@ -88,8 +81,7 @@ protected:
     }
 
     testsupport::ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
-    std::unique_ptr<MemoryIniFile> config;
-    std::unique_ptr<FileManager> files;
+    MemoryIniFile* config = nullptr;
     std::unique_ptr<JovAudio> audio;
     std::vector<std::unique_ptr<Sound>> sounds;
     std::vector<std::unique_ptr<SoundStream>> streams;
@@ -335,7 +327,12 @@ TEST_F(AudioDeviceTest, MusicPlaysOnceAndRestartsFromTheBeginningAfterAStop) {
     EXPECT_TRUE(music->isPlaying());
     const int first = music->channelId;
     EXPECT_TRUE(mixer()->findChannel(first)->bMusic);
-    EXPECT_TRUE(waitFor([&] { return mixer()->findChannel(first)->playCursor > 0; })) << "the audio thread plays it";
+    EXPECT_TRUE(waitFor([&] {
+        SDL_LockAudio();  // the audio thread moves the cursor
+        const bool moved = mixer()->findChannel(first)->playCursor > 0;
+        SDL_UnlockAudio();
+        return moved;
+    })) << "the audio thread plays it";
     music->play();
     EXPECT_EQ(music->channelId, first) << "playing on, not restarted";
     audio->playMusic(music);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -50,6 +51,16 @@ TEST(MixerFormat, TruncatesTowardZero) {
     ASSERT_TRUE(writeMixToDevice(mix.data(), 3, AUDIO_S16LSB, reinterpret_cast<Uint8*>(s16)));
     EXPECT_EQ(s16[0], -8190);
     EXPECT_EQ(s16[1], 0);
+    EXPECT_EQ(s16[2], 0);
+}
+
+TEST(MixerFormat, InfinitiesClampAndNaNIsSilence) {
+    std::vector<float> mix = {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::quiet_NaN()};
+    Sint16 s16[3];
+    ASSERT_TRUE(writeMixToDevice(mix.data(), 3, AUDIO_S16LSB, reinterpret_cast<Uint8*>(s16)));
+    EXPECT_EQ(s16[0], 32760);
+    EXPECT_EQ(s16[1], -32760);
     EXPECT_EQ(s16[2], 0);
 }
 

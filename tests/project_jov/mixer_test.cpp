@@ -40,7 +40,6 @@ protected:
     void TearDown() override {
         mixer.reset();
         sources.clear();
-        TestEngine::TearDown();
     }
 
     void openMixer(int freq = 22050, Uint16 format = AUDIO_S16LSB, int samples = 512) {

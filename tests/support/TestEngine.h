@@ -67,27 +67,29 @@ private:
 };
 
 // Gives an engine its FileManager and an in-memory user configuration for
-// the object's lifetime.
+// the object's lifetime. A test may put its own in their place meanwhile;
+// these two are released all the same.
 class ScopedFiles {
 public:
-    explicit ScopedFiles(Jov* engine) : jov(engine) {
-        jov->fileManager = new FileManager();
-        jov->config = new MemoryIniFile("");
+    explicit ScopedFiles(Jov* engine)
+        : jov(engine), fileManager(std::make_unique<FileManager>()), config(std::make_unique<MemoryIniFile>("")) {
+        jov->fileManager = fileManager.get();
+        jov->config = config.get();
     }
     ~ScopedFiles() {
-        delete jov->config;
-        jov->config = nullptr;
-        delete jov->fileManager;
-        jov->fileManager = nullptr;
+        if (jov->config == config.get()) jov->config = nullptr;
+        if (jov->fileManager == fileManager.get()) jov->fileManager = nullptr;
     }
     ScopedFiles(const ScopedFiles&) = delete;
     ScopedFiles& operator=(const ScopedFiles&) = delete;
 
     // Data files come from the disk instead of the archives.
-    void useLooseFiles() { jov->fileManager->bUseWad = false; }
+    void useLooseFiles() { fileManager->bUseWad = false; }
 
 private:
     Jov* jov;
+    std::unique_ptr<FileManager> fileManager;
+    std::unique_ptr<MemoryIniFile> config;
 };
 
 }  // namespace testsupport

@@ -25,22 +25,10 @@ namespace {
 
 constexpr int RATE = 22050;
 
-// The engine with a file manager over the archive the build packed.
+// The engine, its file manager reading the archive the build packed.
 class ArchiveEngine : public TestEngine {
 protected:
-    void SetUp() override {
-        files = std::make_unique<FileManager>(false, false, true);
-        jov()->fileManager = files.get();
-        files->useWad(JString(JOV_DATA_DIR) + "/Dodazed.dat");
-    }
-    void TearDown() override {
-        jov()->fileManager = nullptr;
-        files.reset();
-        TestEngine::TearDown();
-    }
-
-private:
-    std::unique_ptr<FileManager> files;
+    void SetUp() override { jov()->fileManager->useWad(JString(JOV_DATA_DIR) + "/Dodazed.dat"); }
 };
 
 struct Decoded {

@@ -1,0 +1,95 @@
+#pragma once
+// The engine's single input device. It turns the SDL events the main loop
+// polls into state the rest of the system reads once per frame: key states by
+// key code (keyboard, joystick directions and buttons side by side), the
+// typed character of the last key press, the mouse (position in
+// field-of-view units, motion, wheel, four buttons, grab) and auto-repeat of
+// the last pressed key.
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "JString.h"
+#include "KeyCodes.h"
+#include "RuntimeClass.h"
+#include "V3.h"
+
+class JovInput {
+    JOV_DECLARE_RUNTIME_CLASS();
+
+public:
+    // The graphics device's view of the window that the mouse needs.
+    struct Display {
+        std::int32_t fovWidth = 640;
+        std::int32_t fovHeight = 480;
+        std::int32_t screenWidth = 640;
+        std::int32_t screenHeight = 480;
+        bool bFullScreen = false;
+    };
+
+    JovInput();
+    JovInput(const JovInput&) = delete;
+    JovInput& operator=(const JovInput&) = delete;
+
+    virtual RuntimeClass* getRuntimeClass() const;
+    virtual ~JovInput();
+
+    void onSdlEvent(const SDL_Event& event);
+    // One running frame: advances the repeat timer by the engine's frame delta.
+    void update();
+    // The same with the frame delta given.
+    void update(double frameDelta);
+
+    // The lowest key code that went down in the last update, or 0.
+    std::int32_t getKeyPressed() const;
+    // The same with auto-repeat of the last pressed key; called once a frame.
+    std::int32_t getKeyPressedRepeat();
+    // The ASCII character typed with the key code, or 0.
+    unsigned char getKeyChar(std::int32_t code) const;
+    bool isMouseButtonPressed() const;
+    // Grabs (with x, y, z all 0: without moving the position) or releases the
+    // system pointer; x and y are window pixels.
+    void grabMouse(bool grab, float x, float y, float z);
+    void resetMouse();
+
+    // The graphics device's values, or displayFallback while there is none.
+    Display getDisplay() const;
+
+    std::int32_t modifierState = 0;
+    JString keyNames[KEY_CODE_COUNT];
+    float mouseBounds[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    double mouseSensitivity = 1.0;
+    V3 mousePosition{0.0f, 0.0f, 0.0f};
+    V3 mouseDelta{0.0f, 0.0f, 0.0f};
+    double repeatRate = 0.0;
+    double repeatDelay = 0.0;
+    bool bPointerScreen = false;
+    bool bSwapMouseButtons = false;
+    bool bTrackKeyboard = false;
+    bool bTrackMouse = false;
+    bool bMouseGrabbed = false;
+    bool bTrackJoystick = false;
+    std::uint8_t keys[KEY_CODE_COUNT] = {};
+    std::uint8_t keysPrev[KEY_CODE_COUNT] = {};
+    std::uint8_t mouseButtons[4] = {};
+    std::uint8_t mouseButtonsPrev[4] = {};
+    double joystickDeadZone = 0.0;
+    double repeatTimer = 0.0;
+    std::int32_t repeatKey = 0;
+    std::int32_t charKey = 0;
+    unsigned char typedChar = 0;
+    std::uint8_t keysPending[KEY_CODE_COUNT] = {};
+    float mouseAccum[3] = {0.0f, 0.0f, 0.0f};
+    std::uint8_t mouseButtonsPending[4] = {};
+    bool bSkipMotion = false;
+    std::int32_t sdlKeyToCode[SDL_KEY_SYMBOL_COUNT] = {};
+
+    // Used by getDisplay while the engine has no graphics device (tools, tests).
+    Display displayFallback;
+
+private:
+    void readConfiguration();
+    void openJoystick();
+    void onJoystickAxis(const SDL_JoyAxisEvent& axis);
+    void deriveModifierState();
+};

@@ -1,0 +1,416 @@
+// The input device fed with synthetic SDL events: key codes, key states,
+// typed characters, modifiers, repeat, joystick, mouse buttons, wheel and
+// grabbed motion.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "InputTestEngine.h"
+#include "Jov.h"
+#include "KeyCodes.h"
+
+namespace {
+
+SDL_Event keyEvent(Uint8 type, SDLKey symbol, Uint16 unicode) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = symbol;
+    event.key.keysym.unicode = unicode;
+    return event;
+}
+
+SDL_Event buttonEvent(Uint8 type, Uint8 button) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = button;
+    return event;
+}
+
+SDL_Event motionEvent(Uint16 x, Uint16 y, Sint16 xrel, Sint16 yrel) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.xrel = xrel;
+    event.motion.yrel = yrel;
+    return event;
+}
+
+SDL_Event axisEvent(Uint8 axis, Sint16 value) {
+    SDL_Event event{};
+    event.type = SDL_JOYAXISMOTION;
+    event.jaxis.axis = axis;
+    event.jaxis.value = value;
+    return event;
+}
+
+SDL_Event joyButtonEvent(Uint8 type, Uint8 button) {
+    SDL_Event event{};
+    event.type = type;
+    event.jbutton.button = button;
+    return event;
+}
+
+class JovInputTest : public InputTestEngine {
+protected:
+    void press(SDLKey symbol, Uint16 unicode = 0) { input->onSdlEvent(keyEvent(SDL_KEYDOWN, symbol, unicode)); }
+    void release(SDLKey symbol) { input->onSdlEvent(keyEvent(SDL_KEYUP, symbol, 0)); }
+    void send(const SDL_Event& event) { input->onSdlEvent(event); }
+    void frame(double delta = 0.02) { input->update(delta); }
+};
+
+TEST_F(JovInputTest, WritesItsDefaultsIntoTheConfigurationAndReadsSetValues) {
+    config->setBool("JovInput", "bSwapMouseButtons", true);
+    config->setDouble("JovInput", "repeatRate", 0.5);
+    startInput();
+    EXPECT_EQ(config->getString("JovInput", "bTrackKeyboard"), "Yes");
+    EXPECT_EQ(config->getString("JovInput", "bTrackMouse"), "Yes");
+    EXPECT_EQ(config->getString("JovInput", "bTrackJoystick"), "No");
+    EXPECT_EQ(config->getString("JovInput", "joystickDeadZone"), "0.20000000");
+    EXPECT_EQ(config->getString("JovInput", "repeatDelay"), "0.25000000");
+    EXPECT_TRUE(input->bTrackKeyboard);
+    EXPECT_TRUE(input->bTrackMouse);
+    EXPECT_FALSE(input->bTrackJoystick);
+    EXPECT_TRUE(input->bSwapMouseButtons);
+    EXPECT_DOUBLE_EQ(input->repeatRate, 0.5);
+    EXPECT_DOUBLE_EQ(input->joystickDeadZone, 0.2);
+    EXPECT_TRUE(input->bMouseGrabbed);
+    const std::string log = logText();
+    for (const char* line : {"JovInput(): Starting...", "JovInput(): Grabbing keyboard.", "JovInput(): Grabbing mouse.",
+                             "JovInput(): Started."}) {
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    }
+}
+
+TEST_F(JovInputTest, OpensTheJoystickSubsystemWhenAsked) {
+    config->setBool("JovInput", "bTrackJoystick", true);
+    startInput();
+    EXPECT_TRUE(input->bTrackJoystick);
+    const std::string log = logText();
+    EXPECT_NE(log.find("JovInput(): Grabbing joystick."), std::string::npos);
+    EXPECT_NE(log.find("JovInput(): System has "), std::string::npos);
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+}
+
+TEST_F(JovInputTest, KeyStatesMoveFromEventsToCurrentToPrevious) {
+    startInput();
+    press(SDLK_a, 'a');
+    EXPECT_EQ(input->keysPending[DIK_A], 1);
+    EXPECT_EQ(input->keys[DIK_A], 0);
+    frame();
+    EXPECT_EQ(input->keys[DIK_A], 1);
+    EXPECT_EQ(input->keysPrev[DIK_A], 0);
+    EXPECT_EQ(input->getKeyPressed(), DIK_A);
+    frame();
+    EXPECT_EQ(input->keysPrev[DIK_A], 1);
+    EXPECT_EQ(input->getKeyPressed(), 0);
+    release(SDLK_a);
+    frame();
+    EXPECT_EQ(input->keys[DIK_A], 0);
+    EXPECT_EQ(input->keysPrev[DIK_A], 1);
+
+    // Two keys in one frame: the lower code wins.
+    press(SDLK_m);
+    press(SDLK_q);
+    frame();
+    EXPECT_EQ(input->getKeyPressed(), 16);
+    // A shifted symbol reaches the key that carries it.
+    press(SDLK_EXCLAIM, '!');
+    frame();
+    EXPECT_EQ(input->getKeyPressed(), DIK_1);
+}
+
+TEST_F(JovInputTest, KeysWithoutACodeChangeNothing) {
+    startInput();
+    press(SDLK_x, 'x');
+    frame();
+    for (SDLKey symbol : {SDLK_CLEAR, SDLK_COMPOSE, SDLK_EURO}) {
+        press(symbol, 'q');
+    }
+    frame();
+    for (int code = 0; code < KEY_CODE_COUNT; ++code) {
+        EXPECT_EQ(input->keys[code], code == DIK_X ? 1 : 0) << code;
+    }
+    EXPECT_EQ(input->charKey, DIK_X);
+    EXPECT_EQ(input->getKeyChar(DIK_X), 'x');
+    EXPECT_EQ(input->modifierState, 0);
+}
+
+TEST_F(JovInputTest, TypedCharacters) {
+    startInput();
+    press(SDLK_b, 'B');
+    EXPECT_EQ(input->getKeyChar(DIK_B), 'B');
+    EXPECT_EQ(input->getKeyChar(DIK_C), 0);
+    release(SDLK_b);
+    EXPECT_EQ(input->getKeyChar(DIK_B), 'B') << "kept after release";
+
+    // An accented letter sets its key but keeps the last ASCII character.
+    press(SDLK_e, 0xE9);
+    EXPECT_EQ(input->keysPending[DIK_E], 1);
+    EXPECT_EQ(input->charKey, DIK_B);
+    EXPECT_EQ(input->getKeyChar(DIK_B), 'B');
+
+    press(SDLK_BACKSPACE, 0);
+    EXPECT_EQ(input->getKeyChar(DIK_BACK), 8);
+
+    // A key that types nothing takes the character over with 0.
+    press(SDLK_LSHIFT, 0);
+    EXPECT_EQ(input->charKey, DIK_LSHIFT);
+    EXPECT_EQ(input->getKeyChar(DIK_BACK), 0);
+    EXPECT_EQ(input->getKeyChar(DIK_LSHIFT), 0);
+
+    EXPECT_EQ(input->getKeyChar(0), 0);
+    EXPECT_EQ(input->getKeyChar(256), 0);
+}
+
+TEST_F(JovInputTest, ModifierStateFromTheHeldModifiers) {
+    startInput();
+    struct Case {
+        std::initializer_list<SDLKey> held;
+        std::int32_t state;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{SDLK_LSHIFT}, 1},
+        {{SDLK_RSHIFT}, 1},
+        {{SDLK_LCTRL}, 2},
+        {{SDLK_RCTRL}, 2},
+        {{SDLK_LALT}, 3},
+        {{SDLK_RALT}, 3},
+        {{SDLK_LMETA}, 3},
+        {{SDLK_RMETA}, 3},
+        {{SDLK_LCTRL, SDLK_LALT}, 4},
+        {{SDLK_LCTRL, SDLK_RALT, SDLK_LSHIFT}, 4},
+        {{SDLK_RCTRL, SDLK_RSHIFT}, 5},
+        {{SDLK_LALT, SDLK_LSHIFT}, 6},
+    };
+    for (const Case& c : cases) {
+        for (SDLKey symbol : c.held) press(symbol);
+        frame();
+        EXPECT_EQ(input->modifierState, c.state) << "case with " << c.held.size() << " keys";
+        for (SDLKey symbol : c.held) release(symbol);
+        frame();
+    }
+}
+
+TEST_F(JovInputTest, KeyboardTrackingOffKeepsEventsFromTheKeyStates) {
+    config->setBool("JovInput", "bTrackKeyboard", false);
+    startInput();
+    press(SDLK_a, 'a');
+    frame();
+    EXPECT_EQ(input->keysPending[DIK_A], 1);
+    EXPECT_EQ(input->keys[DIK_A], 0);
+    EXPECT_EQ(input->getKeyPressed(), 0);
+}
+
+// Binary fractions keep the timer exact: delay 0.25 s, rate 0.125 s, frames
+// of 0.0625 s. The press frame answers the key, then it repeats once the
+// delay has run out and every other frame after that.
+TEST_F(JovInputTest, KeyRepeatAfterTheDelayThenAtTheRate) {
+    config->setDouble("JovInput", "repeatDelay", 0.25);
+    config->setDouble("JovInput", "repeatRate", 0.125);
+    startInput();
+    std::vector<std::int32_t> answers;
+    press(SDLK_d);
+    for (int i = 0; i < 9; ++i) {
+        frame(0.0625);
+        answers.push_back(input->getKeyPressedRepeat());
+    }
+    EXPECT_EQ(answers, (std::vector<std::int32_t>{DIK_D, 0, 0, 0, DIK_D, 0, DIK_D, 0, DIK_D}));
+
+    // Only the latest pressed key repeats.
+    press(SDLK_f);
+    frame(0.0625);
+    EXPECT_EQ(input->getKeyPressedRepeat(), DIK_F);
+    for (int i = 0; i < 4; ++i) {
+        frame(0.0625);
+        EXPECT_NE(input->getKeyPressedRepeat(), DIK_D);
+    }
+    release(SDLK_f);
+    frame(0.0625);
+    frame(0.0625);
+    EXPECT_EQ(input->getKeyPressedRepeat(), 0) << "a released key stops repeating even with the other held";
+}
+
+TEST_F(JovInputTest, JoystickAxesAndButtonsAreKeyCodes) {
+    config->setBool("JovInput", "bTrackJoystick", true);
+    startInput();
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    input->joystickDeadZone = 0.25;  // 8192 / 32768 exactly
+
+    struct Case {
+        Uint8 axis;
+        Sint16 value;
+        std::initializer_list<std::int32_t> down;
+    };
+    const Case cases[] = {
+        {0, 8193, {DIK_JOYRIGHT}},  {0, 8192, {}},          {0, -8193, {DIK_JOYLEFT}}, {0, -8192, {}},
+        {1, 32767, {DIK_JOYDOWN}},  {1, -32768, {DIK_JOYUP}}, {1, 0, {}},               {2, 32767, {}},
+    };
+    for (const Case& c : cases) {
+        send(axisEvent(0, 0));
+        send(axisEvent(1, 0));
+        send(axisEvent(c.axis, c.value));
+        for (std::int32_t code = DIK_JOYUP; code <= DIK_JOYRIGHT; ++code) {
+            const bool expected = std::find(c.down.begin(), c.down.end(), code) != c.down.end();
+            EXPECT_EQ(input->keysPending[code], expected ? 1 : 0) << "axis " << int(c.axis) << " value " << c.value;
+        }
+    }
+    // One direction does not clear the other.
+    send(axisEvent(0, 20000));
+    send(axisEvent(0, -20000));
+    EXPECT_EQ(input->keysPending[DIK_JOYRIGHT], 1);
+    EXPECT_EQ(input->keysPending[DIK_JOYLEFT], 1);
+    send(axisEvent(0, 0));
+
+    send(joyButtonEvent(SDL_JOYBUTTONDOWN, 0));
+    send(joyButtonEvent(SDL_JOYBUTTONDOWN, 31));
+    send(joyButtonEvent(SDL_JOYBUTTONDOWN, 32));
+    frame();
+    for (int code = 0; code < KEY_CODE_COUNT; ++code) {
+        const bool down = code == DIK_JOYBUTTON0 || code == DIK_JOYBUTTON0 + 31;
+        EXPECT_EQ(input->keys[code], down ? 1 : 0) << code;
+    }
+    EXPECT_EQ(input->getKeyPressed(), DIK_JOYBUTTON0);
+    send(joyButtonEvent(SDL_JOYBUTTONUP, 0));
+    frame();
+    EXPECT_EQ(input->keys[DIK_JOYBUTTON0], 0);
+}
+
+TEST_F(JovInputTest, JoystickEventsAreIgnoredWhenNotTracked) {
+    startInput();
+    send(axisEvent(0, 32767));
+    send(joyButtonEvent(SDL_JOYBUTTONDOWN, 3));
+    frame();
+    EXPECT_EQ(input->keys[DIK_JOYRIGHT], 0);
+    EXPECT_EQ(input->keys[DIK_JOYBUTTON0 + 3], 0);
+}
+
+TEST_F(JovInputTest, MouseButtonsAndWheel) {
+    startInput();
+    input->resetMouse();
+    send(buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT));
+    send(buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE));
+    frame();
+    EXPECT_EQ(input->mouseButtons[0], 1);
+    EXPECT_EQ(input->mouseButtons[1], 0);
+    EXPECT_EQ(input->mouseButtons[2], 1);
+    EXPECT_TRUE(input->isMouseButtonPressed());
+    frame();
+    EXPECT_FALSE(input->isMouseButtonPressed());
+    send(buttonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT));
+    send(buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT));
+    frame();
+    EXPECT_EQ(input->mouseButtons[0], 0);
+    EXPECT_EQ(input->mouseButtons[1], 1);
+    EXPECT_TRUE(input->isMouseButtonPressed());
+
+    send(buttonEvent(SDL_MOUSEBUTTONDOWN, 4));
+    frame();
+    EXPECT_FLOAT_EQ(input->mousePosition.z, 120.0f);
+    EXPECT_FLOAT_EQ(input->mouseDelta.z, 120.0f);
+    send(buttonEvent(SDL_MOUSEBUTTONDOWN, 5));
+    send(buttonEvent(SDL_MOUSEBUTTONDOWN, 5));
+    send(buttonEvent(SDL_MOUSEBUTTONUP, 4));
+    frame();
+    EXPECT_FLOAT_EQ(input->mousePosition.z, -120.0f);
+
+    // The mouse codes are never set.
+    for (int code = DIK_MOUSEUP; code < KEY_CODE_COUNT; ++code) EXPECT_EQ(input->keys[code], 0);
+}
+
+TEST_F(JovInputTest, SwappedButtonsExchangeLeftAndRightAfterTheUpdate) {
+    config->setBool("JovInput", "bSwapMouseButtons", true);
+    startInput();
+    send(buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT));
+    frame();
+    EXPECT_EQ(input->mouseButtonsPending[0], 1);
+    EXPECT_EQ(input->mouseButtons[0], 0);
+    EXPECT_EQ(input->mouseButtons[1], 1);
+}
+
+TEST_F(JovInputTest, GrabbedMotionIsScaledAndClamped) {
+    startInput();
+    input->resetMouse();
+    EXPECT_FLOAT_EQ(input->mousePosition.x, 320.0f);
+    EXPECT_FLOAT_EQ(input->mousePosition.y, 240.0f);
+
+    // The first motion after the grab is skipped, the warp's echo at the
+    // window centre is ignored.
+    send(motionEvent(100, 100, 50, 50));
+    send(motionEvent(320, 240, 7, 7));
+    frame();
+    EXPECT_FLOAT_EQ(input->mouseDelta.x, 0.0f);
+    EXPECT_FLOAT_EQ(input->mousePosition.x, 320.0f);
+
+    input->mouseSensitivity = 2.0;
+    jov()->hardwareMouseScaling = 0.5;
+    send(motionEvent(330, 250, 10, 4));
+    send(motionEvent(330, 250, 6, 0));
+    frame();
+    EXPECT_FLOAT_EQ(input->mouseDelta.x, 16.0f);
+    EXPECT_FLOAT_EQ(input->mouseDelta.y, -4.0f) << "screen y grows downward, the device's upward";
+    EXPECT_FLOAT_EQ(input->mousePosition.x, 336.0f);
+    EXPECT_FLOAT_EQ(input->mousePosition.y, 236.0f);
+
+    // Past the edge on a screen without a pointer: clamped, still grabbed.
+    send(motionEvent(1, 1, 1000, 1000));
+    frame();
+    EXPECT_FLOAT_EQ(input->mousePosition.x, 640.0f);
+    EXPECT_FLOAT_EQ(input->mousePosition.y, 0.0f);
+    EXPECT_TRUE(input->bMouseGrabbed);
+
+    // Full screen keeps the grab even on a screen with a pointer.
+    input->bPointerScreen = true;
+    input->displayFallback.bFullScreen = true;
+    send(motionEvent(1, 1, 1000, 0));
+    frame();
+    EXPECT_TRUE(input->bMouseGrabbed);
+    EXPECT_FLOAT_EQ(input->mousePosition.x, 640.0f);
+
+    // In a window the pointer is handed back at the edge.
+    input->displayFallback.bFullScreen = false;
+    send(motionEvent(1, 1, -2000, 0));
+    frame();
+    EXPECT_FALSE(input->bMouseGrabbed);
+    EXPECT_FLOAT_EQ(input->mousePosition.x, 0.0f);
+    EXPECT_FLOAT_EQ(input->mouseDelta.x, 0.0f);
+
+    // Released: motion, buttons and the wheel wait for the next grab.
+    send(motionEvent(10, 10, 5, 5));
+    send(buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT));
+    frame();
+    EXPECT_FLOAT_EQ(input->mousePosition.x, 0.0f);
+    EXPECT_EQ(input->mouseButtons[0], 0);
+}
+
+TEST_F(JovInputTest, GrabAtAWindowPointMovesThePosition) {
+    config->setBool("JovInput", "bTrackMouse", false);
+    startInput();
+    EXPECT_FALSE(input->bMouseGrabbed);
+    input->displayFallback.screenWidth = 800;
+    input->displayFallback.screenHeight = 600;
+    input->grabMouse(true, 400.0f, 150.0f, 0.0f);
+    EXPECT_TRUE(input->bMouseGrabbed);
+    EXPECT_TRUE(input->bSkipMotion);
+    EXPECT_FLOAT_EQ(input->mousePosition.x, 320.0f);
+    EXPECT_FLOAT_EQ(input->mousePosition.y, 360.0f);
+    input->grabMouse(true, 10.0f, 10.0f, 0.0f);
+    EXPECT_FLOAT_EQ(input->mousePosition.x, 320.0f) << "a grab while grabbed does nothing";
+    input->grabMouse(false, 0.0f, 0.0f, 0.0f);
+    EXPECT_FALSE(input->bMouseGrabbed);
+
+    input->displayFallback.fovWidth = 641;
+    input->displayFallback.fovHeight = 481;
+    input->resetMouse();
+    EXPECT_FLOAT_EQ(input->mousePosition.x, 320.0f);
+    EXPECT_FLOAT_EQ(input->mousePosition.y, 240.0f);
+    EXPECT_FLOAT_EQ(input->mouseBounds[2], 641.0f);
+    EXPECT_FLOAT_EQ(input->mouseBounds[3], 481.0f);
+}
+
+}  // namespace
