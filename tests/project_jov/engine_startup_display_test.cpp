@@ -356,3 +356,17 @@ TEST_F(EngineStartup, IncompleteStaticConfigurationEndsThroughTheFatalPath) {
     testsupport::writeWholeFile("Dodazed.cfg.static", lacking);
     expectFatalStart("Key 'bHoliday' could not be found in section 'Edition'\\.");
 }
+
+TEST_F(EngineStartup, VideoThatDoesNotStartIsFatalBeforeAnyService) {
+    testsupport::ScopedEnv driver("SDL_VIDEODRIVER", "nosuchdriver");
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            new Jov();
+        },
+        ::testing::ExitedWithCode(255), "Statement: SDL_Init\\(SDL_INIT_VIDEO\\)==0\n Function: Jov\\(\\)");
+    const std::string crash = testsupport::readWholeFile(getAppDataPath(true) + "crash." + GAME_NAME + ".log");
+    EXPECT_NE(crash.find("Starting SDL...\n"), std::string::npos) << crash;
+    EXPECT_EQ(crash.find("ErrorManager(): Starting..."), std::string::npos) << crash;
+    EXPECT_NE(crash.find("Forced exit."), std::string::npos) << crash;
+}
