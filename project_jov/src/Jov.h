@@ -3,6 +3,7 @@
 // engine service. Everything reaches it through the global pointer theJov.
 #include <cstdint>
 
+#include "FramePacer.h"
 #include "OwnerLink.h"
 #include "RuntimeClass.h"
 
@@ -41,6 +42,12 @@ public:
     virtual RuntimeClass* getRuntimeClass() const;
     virtual ~Jov();
 
+    // The start of the current frame, engine time.
+    double getFrameTime() const;
+    // The length of the previous full frame: the step every screen advances
+    // by. In debug mode F11 held runs it five times faster, F10 ten times slower.
+    double getFrameDelta() const;
+
     Logger* logger = nullptr;
     ErrorManager* errorManager = nullptr;
     JovInput* input = nullptr;
@@ -51,6 +58,7 @@ public:
     ResourceManager* resourceManager = nullptr;
     TimeKeeper* timeKeeper = nullptr;
     Console* console = nullptr;
+    FramePacer timer;
     FontGDI* debugFont = nullptr;
     EventManager* eventManager = nullptr;
     Language* language = nullptr;

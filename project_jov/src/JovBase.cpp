@@ -1,7 +1,23 @@
 #include "JovBase.h"
 
+#include <cinttypes>
+#include <memory>
+
 #include "ErrorManager.h"
 #include "Jov.h"
+#include "JovNetwork.h"
+#include "NetRole.h"
+#include "Packet.h"
+#include "PropertyContainer.h"
+#include "PropertyInt.h"
+#include "RPC_JovBase_add.h"
+#include "RPC_JovBase_callNetPostReplicate.h"
+#include "RPC_JovBase_callNetPostReplicateGlobal.h"
+#include "RPC_JovBase_clear.h"
+#include "RPC_JovBase_remove.h"
+#include "RPC_JovBase_setState.h"
+#include "RPC_JovBase_setStateRaw.h"
+#include "RootObjectBase.h"
 
 JOV_IMPLEMENT_RUNTIME_CLASS(JovBase, BasicLink::staticRuntimeClass(), (createRuntimeObject<BasicLink, JovBase>))
 
@@ -11,6 +27,9 @@ JovBase::JovBase() {
 }
 
 JovBase::~JovBase() {
+    if (objectUID > 0 && JovNetwork::getCurrentRole() != nullptr) {
+        JOV_FATAL(format("Deletion of registered object %d is not allowed (use NETDELETE instead).", objectUID));
+    }
     while (tail != nullptr) {
         tail->deleteMe();
     }
@@ -18,6 +37,16 @@ JovBase::~JovBase() {
 }
 
 void JovBase::deleteMe() {
+    NetRole* const role = JovNetwork::getCurrentRole();
+    if (objectUID > 0 && role != nullptr) {
+        if (auto* const root = dynamic_cast<RootObjectBase*>(role->root)) {
+            root->rpcDestroyObject(this);
+            return;
+        }
+        // Without a root object there is no call to go through: the object
+        // leaves the role here only.
+        role->unregisterObject(this);
+    }
     delete this;
 }
 
@@ -154,4 +183,129 @@ void JovBase::notifyReferrers() {
         }
         node = following;
     }
+}
+
+void JovBase::addPropertiesTo(PropertyContainer* container) {
+    // The id travels in the replication commands, never with the object.
+    container->addTail(new PropertyInt("objectUID", PROPERTY_NOT_NETWORK | PROPERTY_NOT_LOCAL, &objectUID));
+    auto* group = new PropertyContainer("StateBase", 0);
+    StateBase::addPropertiesTo(group);
+    container->addTail(group);
+}
+
+PropertyContainer* JovBase::getProperties() {
+    JString name = getRuntimeClass()->name;
+    name += format(" (%08" PRIxPTR ")", reinterpret_cast<std::uintptr_t>(this));
+    auto* container = new PropertyContainer(name, 0);
+    addPropertiesTo(container);
+    return container;
+}
+
+bool JovBase::canAdopt(const JovBase* child) const {
+    if (child == nullptr || child->owner != nullptr) {
+        return false;
+    }
+    for (const BasicLink* node = this; node != nullptr; node = node->owner) {
+        if (node == child) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void JovBase::netSerialize(Packet& packet) {
+    {
+        std::unique_ptr<PropertyContainer> properties(getProperties());
+        properties->netSerializeProperty(packet);
+    }
+    if (packet.flags & PACKET_DEBUG) {
+        std::uint32_t marker = Packet::OBJECT_MARKER;
+        packet.doBytes(&marker, 4);
+        if (marker != Packet::OBJECT_MARKER) {
+            packet.markInvalid();
+        }
+    }
+    bool hasChildren = head != nullptr;
+    packet.doBool(hasChildren);
+    if (packet.bWriting) {
+        if (hasChildren) {
+            for (BasicLink* node = head; node != nullptr; node = node->next) {
+                JovBase* child = static_cast<JovBase*>(node);
+                if ((packet.flags & PACKET_NETWORK) && !child->isValidUID()) {
+                    continue;
+                }
+                packet.doPointer2(child);
+            }
+            JovBase* end = nullptr;
+            packet.doPointer2(end);
+        }
+        return;
+    }
+    if (!hasChildren) {
+        return;
+    }
+    JovBase* child = nullptr;
+    while (packet.isValid() && packet.doPointer2(child)) {
+        // A child read again moves to the end, as a fresh copy lists it.
+        if (child->owner == this) {
+            BasicLink::remove(child);
+        }
+        if (!canAdopt(child)) {
+            packet.markInvalid();
+            return;
+        }
+        addTail(child);
+    }
+}
+
+void JovBase::setState(std::uint32_t newState, double delay) {
+    if (delay == 0.0) {
+        StateBase::setState(newState, 0.0, false);
+        return;
+    }
+    NetRole* const role = JovNetwork::getCurrentRole();
+    if (role == nullptr) {
+        StateBase::setState(newState, delay, false);
+        return;
+    }
+    const bool savedServer = role->bExecutesOnServer;
+    const bool savedClient = role->bExecutesOnClient;
+    if (role->bIsServer) {
+        role->bExecutesOnClient = false;
+        StateBase::setState(newState, delay, false);
+    } else {
+        // The server's state reaches the client with the object's copies.
+        role->bExecutesOnServer = false;
+        StateBase::setState(newState, 999999.0, false);
+    }
+    role->bExecutesOnServer = savedServer;
+    role->bExecutesOnClient = savedClient;
+}
+
+void JovBase::rpcClear() {
+    RPC_JovBase_clear(this).invoke();
+}
+
+void JovBase::rpcAdd(JovBase* child) {
+    RPC_JovBase_add(this, child).invoke();
+}
+
+void JovBase::rpcRemove(JovBase* child) {
+    RPC_JovBase_remove(this, child).invoke();
+}
+
+void JovBase::rpcCallNetPostReplicate() {
+    RPC_JovBase_callNetPostReplicate(this).invoke();
+}
+
+void JovBase::rpcCallNetPostReplicateGlobal() {
+    RPC_JovBase_callNetPostReplicateGlobal(this).invoke();
+}
+
+void JovBase::rpcSetState(std::uint32_t newState, double delay) {
+    RPC_JovBase_setState(this, newState, delay).invoke();
+}
+
+void JovBase::rpcSetStateRaw(std::uint32_t newState) {
+    RPC_JovBase_setStateRaw(this, newState).invoke();
 }

@@ -2,6 +2,7 @@
 
 #include "Jov.h"
 #include "JovBase.h"
+#include "Packet.h"
 
 ReferenceBase::~ReferenceBase() {
     set(nullptr);
@@ -21,6 +22,14 @@ void ReferenceBase::set(JovBase* newTarget) {
         event.param1 = reinterpret_cast<std::intptr_t>(this);
         event.pEventManager = theJov != nullptr ? theJov->eventManager : nullptr;
         deliverEvent(event, holder);
+    }
+}
+
+void ReferenceBase::netSerialize(Packet& packet) {
+    JovBase* object = target;
+    packet.doPointer2(object);
+    if (!packet.bWriting) {
+        set(object);
     }
 }
 

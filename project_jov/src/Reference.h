@@ -6,6 +6,7 @@
 #include "BasicLink.h"
 
 class JovBase;
+class Packet;
 
 class ReferenceBase : public BasicLink {
 public:
@@ -18,6 +19,9 @@ public:
     // allowed). Clearing a reference that had a target sends the holder
     // EVENT_REFERENCE_CLEARED with param1 this reference.
     void set(JovBase* newTarget);
+    // The target as an object reference; reading goes through set, so the
+    // referrer lists stay right.
+    void netSerialize(Packet& packet);
 
     JovBase* target = nullptr;
     JovBase* holder;

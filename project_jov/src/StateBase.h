@@ -3,6 +3,8 @@
 // delay; every change is announced through onStateChange.
 #include <cstdint>
 
+class PropertyContainer;
+
 class StateBase {
 public:
     StateBase() = default;
@@ -17,6 +19,12 @@ public:
     // A repeat of the state last asked for is ignored unless forced; a delay
     // that is not above zero changes the state at once.
     void setState(std::uint32_t newState, double delay, bool force = false);
+
+    // Appends state and timeInState, which travel with an object, and the
+    // pending change, which does not.
+    virtual void addPropertiesTo(PropertyContainer* container);
+    // A new container "StateBase" filled by addPropertiesTo; the caller owns it.
+    PropertyContainer* getProperties();
 
     std::uint32_t state = 0;
     double timeInState = 0.0;

@@ -1,0 +1,24 @@
+#pragma once
+// Holds the engine's frames to a fixed period: at the end of every running
+// frame it sleeps away what is left of the period, and it records when each
+// frame started, from which the engine answers the frame time and delta.
+// All times are engine time (the time keeper's clock), in seconds.
+
+class FramePacer {
+public:
+    // Restarts pacing with a new period (a duration, not a rate). The frame
+    // delta is 0 until the next wait.
+    void start(double newPeriod);
+    // Sleeps the rest of the period less the time keeper's sleep granularity
+    // (at least 1 ms when any time is left, none when the frame ran over),
+    // then starts the next frame. A late frame is not made up for.
+    void wait();
+    // Time spent so far in the current frame.
+    double getElapsed() const;
+
+    // now - scheduled end of the frame, at the end of the last wait.
+    double lateness = 0.0;
+    double frameStart = 0.0;
+    double previousFrameStart = 0.0;
+    double period = 0.0;
+};

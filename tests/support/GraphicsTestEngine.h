@@ -1,0 +1,134 @@
+#pragma once
+// A bare engine reading loose files from the disk and, for the window tests,
+// SDL video with a real graphics device in a 640 x 480 window.
+//
+// Header only, like TestEngine.h: it builds inside the test programs.
+#include <SDL.h>
+#include <GL/gl.h>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "FileManager.h"
+#include "GameInfo.h"
+#include "Platform.h"
+#include "Jov.h"
+#include "JovBase.h"
+#include "JovGraphics.h"
+#include "MemoryIniFile.h"
+#include "TestEngine.h"
+
+// Data files come from the disk (the test's working folder).
+class FileEngine : public TestEngine {
+protected:
+    void SetUp() override { engine.useLooseFiles(); }
+};
+
+class GraphicsEngine : public FileEngine {
+protected:
+    void SetUp() override {
+        FileEngine::SetUp();
+        // A window: under the test display a full screen takes the whole screen.
+        jov()->config->setBool("JovGraphics", "bFullScreen", false);
+        configure();
+        keepOpenGLDriverLoaded();
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        jov()->graphics = new JovGraphics();
+    }
+    void TearDown() override {
+        delete jov()->graphics;
+        jov()->graphics = nullptr;
+        SDL_Quit();
+    }
+    // Each test starts SDL video afresh (the device takes the desktop size
+    // from SDL before any mode is set). Stopping SDL would unload the OpenGL
+    // driver, and what the driver keeps would then show as leaks of an
+    // unknown module that no suppression can name: keep it loaded.
+    static void keepOpenGLDriverLoaded() {
+        static const bool loaded = [] {
+            dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_NODELETE);
+            dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+            return true;
+        }();
+        (void)loaded;
+    }
+    // Further configuration keys before the device is built.
+    virtual void configure() {}
+
+    JovGraphics* graphics() const { return jov()->graphics; }
+
+    // Steps the live engine objects through a mode change, as the engine
+    // frame does.
+    void notifyModeStep(int oldMode, int newMode) {
+        for (BasicLink* node = jov()->objectRegistry.head; node != nullptr;) {
+            BasicLink* next = node->next;
+            if (!node->bDeletePending && !node->bSkip) {
+                JovBase* object = static_cast<OwnerLink*>(node)->object;
+                object->onJOVmodeChange(oldMode, newMode);
+            }
+            node = next;
+        }
+        jov()->jovMode = newMode;
+    }
+
+    // The back buffer read straight from OpenGL, rows bottom-up as OpenGL
+    // gives them (the capture code is under test elsewhere).
+    std::vector<uint32_t> readBack() const {
+        const int w = graphics()->screenWidth, h = graphics()->screenHeight;
+        std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+        glFinish();
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+    // The pixel at window column x and row y counted from the top, alpha dropped.
+    uint32_t pixelAt(const std::vector<uint32_t>& bottomUp, int x, int y) const {
+        const int w = graphics()->screenWidth, h = graphics()->screenHeight;
+        return bottomUp[size_t(h - 1 - y) * size_t(w) + size_t(x)] & 0x00FFFFFFu;
+    }
+};
+
+// The crash log a fatal error left in the application-data folder (the
+// fatal message is its last record but one).
+inline std::string crashLogText() {
+    return testsupport::readWholeFile(getAppDataPath(true) + "crash." + GAME_NAME + ".log");
+}
+
+// Runs a statement that must end the program through the fatal-error sink
+// and checks the message it left in the crash log.
+#define EXPECT_FATAL_MESSAGE(statement, text)                                        \
+    do {                                                                            \
+        EXPECT_EXIT(statement, testing::ExitedWithCode(255), "");                   \
+        EXPECT_NE(crashLogText().find(text), std::string::npos) << crashLogText(); \
+    } while (0)
+
+// Writes an uncompressed 32-bit TGA (bottom row first in the file) whose
+// pixel at column x and row y from the top is pixel(x, y), an RGBA word.
+template <class PixelFunction>
+void writeTGA(const std::string& path, int width, int height, PixelFunction pixel) {
+    std::string f(18, '\0');
+    f[2] = 2;
+    f[12] = char(width & 0xFF);
+    f[13] = char(width >> 8);
+    f[14] = char(height & 0xFF);
+    f[15] = char(height >> 8);
+    f[16] = 32;
+    f[17] = 8;
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = pixel(x, y);
+            const char bgra[4] = {char(p >> 16), char(p >> 8), char(p), char(p >> 24)};
+            f.append(bgra, 4);
+        }
+    }
+    testsupport::writeWholeFile(path, f);
+}
+
+// The texels of the texture bound to GL_TEXTURE_2D, level 0, top row first.
+inline std::vector<uint32_t> boundTexels(int width, int height) {
+    std::vector<uint32_t> texels(size_t(width) * size_t(height));
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    return texels;
+}
