@@ -9,6 +9,11 @@
 #include "JovGraphics.h"
 #include "Logger.h"
 #include "MemoryImageFile.h"
+#include "MemoryIniFile.h"
+#include "FileManager.h"
+#include "Quad.h"
+#include "QuadMosaic.h"
+#include "TextureRegions.h"
 
 JOV_IMPLEMENT_RUNTIME_CLASS(Texture, JovBase::staticRuntimeClass(), nullptr)
 
@@ -43,15 +48,19 @@ Texture::Texture(const JString& name, int flags) : fileName(name), format(flags)
     createEmptyTexture(picture->width, picture->height, format);
 
     if (fits(*picture)) {
+        loadSkins(fileName + ".ini");
         copyImageData(picture.get(), nullptr, nullptr);
     } else if (format & TEXTURE_SHRINK) {
         shrinkToFit(*picture);
+        loadSkins(fileName + ".ini");
         copyImageData(picture.get(), nullptr, nullptr);
     } else {
+        loadSkins(fileName + ".ini");
         JOV_LOG("Texture", "Mosaic axis: %s %s", picture->width <= realWidth ? "" : "X",
                 picture->height <= realHeight ? "" : "Y");
         copyTiles(*picture, true);
         JOV_LOG("Texture", "Created %d subTextures.", pSubTextures->getCount());
+        mapSkinsOntoSubTextures();
     }
     if (format & TEXTURE_KEEPSOURCE) pSavedSourceData = picture.release();
 }
@@ -62,17 +71,23 @@ Texture::Texture(int w, int h, int flags) : format(flags) {
     // picture with a 512 axis get their parent's real size.
     createEmptyTexture(w, h, format & TEXTURE_ALLOW512);
     if (format & TEXTURE_KEEPSOURCE) pSavedSourceData = new MemoryImageFile(realWidth, realHeight);
+    addWholePictureSkin();
 }
 
 Texture::Texture(const MemoryImageFile& image) {
     initFields();
     createEmptyTexture(image.width, image.height, 0);
     copyImageData(&image, nullptr, nullptr);
+    addWholePictureSkin();
 }
 
 Texture::~Texture() {
     delete pSavedSourceData;
     pSavedSourceData = nullptr;
+    for (Skin*& skin : skins) {
+        delete skin;
+        skin = nullptr;
+    }
     if (glTexHandle != 0) glDeleteTextures(1, &glTexHandle);
     glTexHandle = 0;
 }
@@ -230,10 +245,8 @@ void Texture::repopulateTexture() {
 
 void Texture::copyTiles(const MemoryImageFile& picture, bool create) {
     const int32_t W = picture.width, H = picture.height;
-    const bool fitsX = W <= realWidth, fitsY = H <= realHeight;
-    const int32_t bx = fitsX ? 0 : 1, by = fitsY ? 0 : 1;
-    const int32_t stepX = fitsX ? realWidth : realWidth - 2;
-    const int32_t stepY = fitsY ? realHeight : realHeight - 2;
+    const SplitLayout layout(W, H, realWidth, realHeight);
+    const int32_t bx = layout.borderX, by = layout.borderY, stepX = layout.stepX, stepY = layout.stepY;
     BasicLink* next = create ? nullptr : pSubTextures->head;
     for (int32_t y = 0; y < H; y += stepY) {
         for (int32_t x = 0; x < W; x += stepX) {
@@ -281,4 +294,88 @@ void Texture::copyTiles(const MemoryImageFile& picture, bool create) {
             }
         }
     }
+}
+
+void Texture::addWholePictureSkin() {
+    Quad* quad = new Quad();
+    quad->pTexture = this;
+    quad->pixelRect = Rect(0, 0, requestedHeight, requestedWidth);
+    quad->texLeft = 0.0f;
+    quad->texTop = 0.0f;
+    quad->texRight = float(requestedWidth) / float(width);
+    quad->texBottom = float(requestedHeight) / float(height);
+    quad->resetSize();
+    skins.push_back(quad);
+}
+
+void Texture::loadSkins(const JString& iniName) {
+    if (!theJov->fileManager->fileExists(iniName)) {
+        addWholePictureSkin();
+        return;
+    }
+    MemoryIniFile ini(iniName);
+    JOV_LOG("loadSkins", "Texture contains %d skins.", int(ini.getSections().size()));
+    // Regions are checked against the full-size picture before any is made,
+    // so no skin ever reads outside it.
+    std::vector<TextureRegion> regions;
+    JString error;
+    if (!readTextureRegions(ini, requestedWidth, requestedHeight, regions, error))
+        JOV_FATAL(::format("Texture-region file '%s': %s", iniName.c_str(), error.c_str()));
+    for (const TextureRegion& region : regions) {
+        Quad* quad = new Quad();
+        quad->pTexture = this;
+        quad->resetSize();
+        // The half pixel puts the edges of an odd-sized skin drawn at a whole
+        // pixel on whole pixels; y is up here and down in the file.
+        if (region.width % 2 == 1) quad->origin.x -= 0.5f;
+        if (region.height % 2 == 1) quad->origin.y += 0.5f;
+        quad->origin.x -= float(region.adjustX);
+        quad->origin.y += float(region.adjustY);
+        quad->pixelRect = Rect(region.left, region.top, region.top + region.height, region.left + region.width);
+        quad->texLeft = float(region.left) / float(width);
+        quad->texTop = float(region.top) / float(height);
+        quad->texRight = float(region.left + region.width) / float(width);
+        quad->texBottom = float(region.top + region.height) / float(height);
+        quad->resetSize();
+        skins.push_back(quad);
+    }
+}
+
+void Texture::mapSkinsOntoSubTextures() {
+    const SplitLayout layout(requestedWidth, requestedHeight, realWidth, realHeight);
+    const int32_t subTextureCount = pSubTextures->getCount();
+    std::vector<Skin*> mosaics;
+    mosaics.reserve(skins.size());
+    for (Skin* skin : skins) {
+        const Quad* region = static_cast<Quad*>(skin);
+        const Rect& r = region->pixelRect;
+        const RegionTiles tiles = tilesOfRegion(layout, r);
+        QuadMosaic* mosaic = new QuadMosaic();
+        mosaic->setGrid(tiles.columns, tiles.rows);
+        for (int32_t i = 0; i < tiles.rows; ++i) {
+            for (int32_t j = 0; j < tiles.columns; ++j) {
+                const int32_t index = tiles.subTextureIndex(layout, i, j);
+                JOV_ASSERT(index >= 0 && index < subTextureCount);
+                Texture* sub = static_cast<Texture*>(pSubTextures->getNth(index));
+                const Rect texels = tileRect(layout, tiles, r, i, j);
+                Quad* tile = new Quad();
+                tile->pTexture = sub;
+                tile->resetSize();
+                tile->pixelRect = texels;
+                const TexCoordRect uv = sub->getTexCoordRect(texels);
+                tile->texLeft = uv.left;
+                tile->texTop = uv.top;
+                tile->texRight = uv.right;
+                tile->texBottom = uv.bottom;
+                tile->resetSize();
+                sub->skins.push_back(tile);
+                mosaic->tiles[size_t(i * tiles.columns + j)] = tile;
+            }
+        }
+        mosaic->updateGeometry();
+        mosaic->origin = region->origin;
+        mosaics.push_back(mosaic);
+    }
+    for (Skin* skin : skins) delete skin;
+    skins.swap(mosaics);
 }

@@ -8,12 +8,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "JString.h"
 #include "JovBase.h"
 #include "Rect.h"
 
 class MemoryImageFile;
+class Skin;
 
 class Texture : public JovBase {
 public:
@@ -51,11 +53,16 @@ public:
     void createEmptyTexture(int width, int height, int format);
     void recreate();
     void repopulateTexture();
+    // The skin list from the texture-region file of that name, or the
+    // whole-picture skin when there is none. A malformed file is fatal.
+    void loadSkins(const JString& iniName);
 
     int32_t width = 0;
     int32_t height = 0;
     int32_t requestedWidth = 0;
     int32_t requestedHeight = 0;
+    // Owned; by index. Quads, or QuadMosaics after a split.
+    std::vector<Skin*> skins;
     bool bHasAlpha = true;
     JovBase* pSubTextures = nullptr;  // a child of the texture: its children are the sub-textures
     int32_t lastBoundFrame = 0;
@@ -77,4 +84,8 @@ private:
     // it refills the existing ones in order.
     void copyTiles(const MemoryImageFile& picture, bool create);
     bool isSubTexture() const;
+    // A Quad over the requested picture size, centred on its position.
+    void addWholePictureSkin();
+    // After a split: every skin becomes a mosaic of tiles on the sub-textures.
+    void mapSkinsOntoSubTextures();
 };

@@ -129,6 +129,7 @@ TEST_F(VertexBuffers, ResizeKeepsTheSameCountAndDiscardsOthers) {
 
 TEST_F(VertexBuffers, OverdrawDebugLeavesEveryVertexOpaqueWhite) {
     Texture texture(16, 16, 0);
+    jov()->statVBufferWrites = 0;  // the texture's whole-picture skin wrote its vertices
     VertexBuffer buffer;
     fillSquare(buffer, -5, -5, 5, 5, RED);
     jov()->debugLevel = 0x40 | 0x08;

@@ -24,7 +24,7 @@
 // Data files come from the disk (the test's working folder).
 class FileEngine : public TestEngine {
 protected:
-    void SetUp() override { engine.useLooseFiles(); }
+    void SetUp() override { engineFiles.useLooseFiles(); }
 };
 
 class GraphicsEngine : public FileEngine {
