@@ -113,6 +113,20 @@ TEST_F(FontDisplay, CachedAccentedAndSplitTextLooksLikeDirectText) {
     EXPECT_GE(filled, 3);  // the accented text and at least two halves of the wide one
 }
 
+TEST_F(FontDisplay, WideTextSplitsBeforeARunOfAccentedLetters) {
+    FontQuad* f = smallFont();
+    f->symbolData['a'].spacing = 250;
+    const JString text = "abc d\xE9" "efgh";  // byte 5 accented, byte 4 plain
+    ASSERT_GE(f->getTextSize(text).width, 256);
+    Renderable frame;
+    f->drawText(&frame, 0, text);
+    std::vector<std::string> cached;
+    for (BasicLink* n = f->cacheEntries.head; n != nullptr; n = n->next)
+        if (!static_cast<FontQuadCacheEntry*>(n)->text.empty()) cached.push_back(static_cast<FontQuadCacheEntry*>(n)->text);
+    // The first half is still too wide and splits into halves of under four bytes.
+    EXPECT_EQ(cached, std::vector<std::string>{"d\xE9" "efgh"});
+}
+
 TEST_F(FontDisplay, EllipsisCutsToTheWidth) {
     FontQuad* f = smallFont();
     const JString text = "A rather long line of text";
