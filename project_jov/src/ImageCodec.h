@@ -24,8 +24,9 @@ struct ImageError {
 };
 
 // Pictures larger than this many pixels are refused before anything is
-// allocated: a few hundred bytes of JPEG header may claim gigabytes.
-constexpr uint64_t MAX_IMAGE_PIXELS = uint64_t(1) << 26;
+// allocated: a few hundred bytes of JPEG header may claim gigabytes. This is
+// 4096 x 4096, far above any picture the game reads.
+constexpr uint64_t MAX_IMAGE_PIXELS = uint64_t(1) << 24;
 
 // Uncompressed 32-bit true-colour TGA stored bottom row first.
 bool decodeTGA(const uint8_t* data, size_t size, bool headerOnly, DecodedImage& out, ImageError& error);

@@ -170,7 +170,11 @@ void Texture::copyImageData(const MemoryImageFile* sourceData, const Rect* sourc
     glPixelStorei(GL_UNPACK_ROW_LENGTH, sourceData->width);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, sourceRect->top);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, sourceRect->left);
-    JOV_GL_CHECK(glTexSubImage2D( GL_TEXTURE_2D, 0, destPoint->x, destPoint->y, sourceRect->width(), sourceRect->height(), GL_RGBA, GL_UNSIGNED_BYTE, sourceData->pImageData.get() ));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, destPoint->x, destPoint->y, sourceRect->width(), sourceRect->height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE, sourceData->pImageData.get());
+    checkGLError("glTexSubImage2D( GL_TEXTURE_2D, 0, destPoint->x, destPoint->y, sourceRect->width(), "
+                 "sourceRect->height(), GL_RGBA, GL_UNSIGNED_BYTE, sourceData->pImageData )",
+                 __func__, __FILE__, __LINE__);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);

@@ -45,7 +45,7 @@ TEST_F(GraphicsDevice, FreshConfigurationGetsEveryKeyAndAWindow) {
     EXPECT_NE(log.find("JovGraphics(): Started."), std::string::npos);
 }
 
-TEST_F(GraphicsDevice, ResestingRenderStateIsEstablished) {
+TEST_F(GraphicsDevice, RestingRenderStateIsEstablished) {
     GLint value = 0;
     glGetIntegerv(GL_MATRIX_MODE, &value);
     EXPECT_EQ(value, GL_MODELVIEW);
@@ -172,4 +172,13 @@ TEST_F(OddFieldOfView, EyeDistanceIsTruncatedToWholeUnits) {
     Matrix projection;
     graphics()->getProjectionMatrix(projection);
     EXPECT_FLOAT_EQ(projection.m[15], 320.0f);  // 641 / 2 in integers
+}
+
+TEST_F(GraphicsDevice, PendingOpenGLErrorIsCaughtByTheRenderStateCheck) {
+    EXPECT_FATAL_MESSAGE(
+        {
+            glEnable(0x1234);  // GL_INVALID_ENUM, left pending
+            graphics()->setGlobalRenderState();
+        },
+        "Error: GL_INVALID_ENUM\n Statement: 0\n Function: setGlobalRenderState()");
 }

@@ -241,3 +241,25 @@ TEST(JPEG, RefusedInputsKeepLibjpegsWordsAndNeverExit) {
         EXPECT_EQ(image.pixels, nullptr) << c.what;
     }
 }
+
+TEST(JPEG, HugeClaimedSizeIsRefusedBeforeAnyAllocation) {
+    testsupport::TempDir dir;
+    std::vector<uint32_t> pixels(64, 0);
+    ImageError error;
+    ASSERT_EQ(writeJPEG(dir.file("s.jpg").c_str(), pixels.data(), 8, 8, 60, error), JpegWriteResult::Written);
+    std::vector<uint8_t> file = readBytes(dir.file("s.jpg"));
+    // Patch the frame header's height and width to 65000 x 65000.
+    for (size_t i = 0; i + 8 < file.size(); ++i) {
+        if (file[i] == 0xFF && file[i + 1] == 0xC0) {
+            file[i + 5] = 0xFD;
+            file[i + 6] = 0xE8;
+            file[i + 7] = 0xFD;
+            file[i + 8] = 0xE8;
+            break;
+        }
+    }
+    DecodedImage image;
+    EXPECT_FALSE(decodeJPEG(file.data(), file.size(), false, image, error));
+    EXPECT_EQ(error.message, "JPEG is too large.");
+    EXPECT_EQ(image.pixels, nullptr);
+}

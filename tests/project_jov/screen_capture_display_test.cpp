@@ -2,6 +2,9 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <memory>
 
 #include "GraphicsTestEngine.h"
@@ -64,8 +67,17 @@ TEST_F(ScreenCapture, WideScreenCaptureStaysInsideItsRows) {
 
 TEST_F(ScreenCapture, FatalErrorLeavesACrashScreenshot) {
     graphics()->clear(JColor(0, 0, 255, 255));
-    EXPECT_EXIT(ErrorManager::error("%s", "boom"), testing::ExitedWithCode(255), "");
-    const std::string path = getAppDataPath(true) + "crash." + GAME_NAME + ".jpg";
+    // The dying run is a fresh start of this test: it gets a folder both
+    // runs know for its crash files.
+    const std::string appData = std::string(std::getenv("JOV_TEST_ROOT")) + "/crash-appdata";
+    mkdir(appData.c_str(), 0755);
+    EXPECT_EXIT(
+        {
+            setenv("U3_APP_DATA_PATH", appData.c_str(), 1);
+            ErrorManager::error("%s", "boom");
+        },
+        testing::ExitedWithCode(255), "");
+    const std::string path = appData + "/2.80/crash." + GAME_NAME + ".jpg";
     ASSERT_TRUE(testsupport::fileExists(path));
     MemoryImageFile crash{JString(path), false};
     EXPECT_EQ(crash.width, 640);

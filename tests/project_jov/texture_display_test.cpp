@@ -249,3 +249,10 @@ TEST_F(Textures, PartialUploadIntoAHalvedTextureIsFatal) {
     const Rect whole(0, 0, 4, 4);
     EXPECT_FATAL_MESSAGE(texture.copyImageData(&piece, &whole, nullptr), "Statement: scaleFactor==1");
 }
+
+TEST_F(Textures, SizeTheDriverRefusesIsFatalAtTheUpload) {
+    graphics()->bSimulate256x256TextureHW = false;
+    EXPECT_FATAL_MESSAGE(Texture(1 << 20, 1, 0),
+                         "Error: GL_INVALID_VALUE\n Statement: glTexImage2D( GL_TEXTURE_2D, 0, requestedFormat, "
+                         "realWidth, realHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, NULL )\n Function: createEmptyTexture()");
+}

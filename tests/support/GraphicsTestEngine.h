@@ -6,7 +6,9 @@
 #include <SDL.h>
 #include <GL/gl.h>
 #include <dlfcn.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <string>
@@ -34,6 +36,9 @@ protected:
         // A window: under the test display a full screen takes the whole screen.
         jov()->config->setBool("JovGraphics", "bFullScreen", false);
         configure();
+        // A forked child would wait forever on the OpenGL driver's worker
+        // threads: death tests start the program afresh instead.
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
         keepOpenGLDriverLoaded();
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         jov()->graphics = new JovGraphics();
@@ -90,19 +95,17 @@ protected:
     }
 };
 
-// The crash log a fatal error left in the application-data folder (the
-// fatal message is its last record but one).
-inline std::string crashLogText() {
-    return testsupport::readWholeFile(getAppDataPath(true) + "crash." + GAME_NAME + ".log");
-}
-
 // Runs a statement that must end the program through the fatal-error sink
-// and checks the message it left in the crash log.
-#define EXPECT_FATAL_MESSAGE(statement, text)                                        \
-    do {                                                                            \
-        EXPECT_EXIT(statement, testing::ExitedWithCode(255), "");                   \
-        EXPECT_NE(crashLogText().find(text), std::string::npos) << crashLogText(); \
-    } while (0)
+// (status 255) and checks that its message holds the text. The sink prints to
+// standard output; the statement sends that to standard error, where the
+// death test reads.
+#define EXPECT_FATAL_MESSAGE(statement, text)      \
+    EXPECT_EXIT(                                   \
+        {                                          \
+            dup2(STDERR_FILENO, STDOUT_FILENO);    \
+            statement;                             \
+        },                                         \
+        testing::ExitedWithCode(255), testing::HasSubstr(text))
 
 // Writes an uncompressed 32-bit TGA (bottom row first in the file) whose
 // pixel at column x and row y from the top is pixel(x, y), an RGBA word.

@@ -1,0 +1,396 @@
+// The picture part of the data set: every image the game loads, with the
+// region counts the game indexes by, in the formats its image loader reads.
+#include <gtest/gtest.h>
+
+#include "FileManager.h"
+#include "MemoryFile.h"
+#include "MemoryIniFile.h"
+#include "TestEngine.h"
+#include "TgaRead.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kDataDir = std::string(JOV_DATA_DIR) + "/";
+const std::string kArchive = kDataDir + "Dodazed.dat";
+
+struct Expected {
+    const char* path;
+    int minRegions;  // the count the game needs
+    int maxRegions;  // equal to minRegions where the game fixes the count
+};
+
+// Region counts follow what the game indexes: bank frames, headings, ages,
+// crack stages, language order and so on.
+const Expected kPictures[] = {
+    {"gfx/gui/game/progressbar.tga", 2, 2},
+    {"gfx/gui/game/mousepointer.tga", 1, 16},
+    {"gfx/system/vezazodide.tga", 1, 1},
+    {"gfx/system/languageflags.tga", 5, 5},
+    {"gfx/system/autoconfigure.tga", 1, 1},
+    {"gfx/logo.tga", 1, 1},
+    {"gfx/qro/salmonsky-tile.jpg", 1, 1},
+    {"gfx/gui/game/editbox.tga", 2, 2},
+    {"gfx/gui/game/button.tga", 2, 2},
+    {"gfx/qro/fighter-2.tga", 9, 9},
+    {"gfx/qro/fighter.tga", 9, 9},
+    {"gfx/qro/engine.tga", 7, 64},
+    {"gfx/qro/chicken-red.tga", 8, 8},
+    {"gfx/qro/chicken-orange.tga", 8, 8},
+    {"gfx/qro/chicken-yellow.tga", 8, 8},
+    {"gfx/qro/chicken-green.tga", 8, 8},
+    {"gfx/qro/chicken-cyan.tga", 8, 8},
+    {"gfx/qro/chicken-attack.tga", 256, 256},
+    {"gfx/qro/chicken-sarge.tga", 2, 64},
+    {"gfx/qro/flyingsaucer.tga", 1, 64},
+    {"gfx/qro/smoke.tga", 20, 20},
+    {"gfx/qro/egg.tga", 2, 64},
+    {"gfx/qro/sparc.tga", 128, 128},
+    {"gfx/qro/crystal2.tga", 25, 64},
+    {"gfx/qro/crystal-double.tga", 1, 64},
+    {"gfx/qro/laser.tga", 3, 3},
+    {"gfx/qro/zigzag.tga", 1, 1},
+    {"gfx/qro/zigzag-small.tga", 1, 1},
+    {"gfx/qro/zigzag-big.tga", 1, 1},
+    {"gfx/qro/zigzag-purple.tga", 1, 64},
+    {"gfx/qro/chickenLegB.tga", 1, 64},
+    {"gfx/qro/roastchicken.tga", 1, 1},
+    {"gfx/qro/asteroid-small-rock.tga", 1, 64},
+    {"gfx/qro/asteroid-big-rock.tga", 1, 64},
+    {"gfx/qro/chicken-boss.tga", 2, 64},
+    {"gfx/qro/umbrella.tga", 2, 64},
+    {"gfx/qro/egg96.tga", 1, 1},
+    {"gfx/qro/motherEgg.tga", 7, 7},
+    {"gfx/qro/hud.tga", 6, 6},
+    {"gfx/qro/heart.tga", 1, 1},
+    {"gfx/qro/iconbomb.tga", 1, 1},
+    {"gfx/qro/smokeBubble.tga", 1, 64},
+    {"gfx/qro/shield2.tga", 11, 11},
+    {"gfx/qro/coin.tga", 1, 64},
+    {"gfx/qro/giftbox-red.tga", 1, 64},
+    {"gfx/qro/giftbox-green.tga", 1, 64},
+    {"gfx/qro/giftbox-yellow.tga", 1, 64},
+    {"gfx/qro/atom.tga", 1, 64},
+    {"gfx/qro/missile.tga", 1, 64},
+    {"gfx/qro/burgerjoint.tga", 1, 64},
+    {"gfx/qro/fighter360.tga", 32, 32},
+    {"gfx/qro/feather.tga", 8, 8},
+    {"gfx/qro/planet.tga", 11, 11},
+    {"gfx/qro/fighter-sideview.tga", 2, 2},
+    {"gfx/qro/halftone32.tga", 1, 64},
+    {"gfx/qro/chicken-intro40.tga", 8, 64},
+    {"gfx/qro/chicken-intro40Left.tga", 8, 64},
+    {"gfx/qro/chicken-intro80.tga", 8, 64},
+    {"gfx/qro/chicken-intro160.tga", 8, 64},
+    {"gfx/qro/cutscene_signattention.tga", 1, 1},
+    {"gfx/qro/cutscene_trafficlight.tga", 2, 64},
+    {"gfx/qro/pig-falling.tga", 1, 64},
+    {"gfx/qro/cutscene_gaspump.tga", 1, 1},
+    {"gfx/qro/logo2.jpg", 1, 1},
+    {"gfx/qro/ending.jpg", 1, 1},
+    {"gfx/qro/endingOverlay.tga", 1, 1},
+    {"gfx/qro/endingEarthPan.tga", 1, 1},
+};
+
+// Pictures the resource list leaves to the game, waiting in the archive.
+const Expected kExtraPictures[] = {
+    {"gfx/qro/cutscene_wrongway.tga", 1, 1},   {"gfx/qro/cutscene_belt.tga", 1, 1},
+    {"gfx/qro/cutscene_speedlimit.tga", 1, 1}, {"gfx/qro/cutscene_accident.tga", 1, 1},
+    {"gfx/qro/cutscene_cop.tga", 1, 1},        {"gfx/qro/police-car.tga", 1, 64},
+    {"gfx/qro/asteroid-small-ice.tga", 1, 64}, {"gfx/qro/asteroid-big-ice.tga", 1, 64},
+};
+
+void PrintTo(const Expected& e, std::ostream* os) { *os << e.path; }
+
+// Pictures that are one seamless whole: no gutter around their single region.
+bool isWholePicture(const std::string& path) {
+    return path.size() > 4 && (path.compare(path.size() - 4, 4, ".jpg") == 0 || path == "gfx/qro/endingEarthPan.tga");
+}
+
+struct Region {
+    int left, top, width, height;
+};
+
+// Decoded independently of the engine's loader, then held to the loader's
+// rules: uncompressed, 32 bits, bottom row first, nothing after the pixels.
+::testing::AssertionResult decodeTga(const std::string& bytes, testsupport::TgaPicture& image) {
+    if (!testsupport::parseTga(bytes, image)) return ::testing::AssertionFailure() << "not an uncompressed 32-bit TGA";
+    if (image.descriptor & 0x20) return ::testing::AssertionFailure() << "top-left origin";
+    const size_t expected = 18 + 4 * static_cast<size_t>(image.width) * image.height;
+    if (bytes.size() != expected || bytes[0] != 0)
+        return ::testing::AssertionFailure() << bytes.size() << " bytes, expected " << expected;
+    return ::testing::AssertionSuccess();
+}
+
+const uint8_t* pixelAt(const testsupport::TgaPicture& image, int x, int y) {
+    return &image.rgba[4 * (static_cast<size_t>(y) * image.width + x)];
+}
+
+// Size and component count from the JPEG frame header.
+::testing::AssertionResult jpegFrame(const std::string& b, int& width, int& height, int& components) {
+    if (b.size() < 4 || static_cast<uint8_t>(b[0]) != 0xFF || static_cast<uint8_t>(b[1]) != 0xD8)
+        return ::testing::AssertionFailure() << "no JPEG start marker";
+    size_t at = 2;
+    while (at + 4 <= b.size()) {
+        if (static_cast<uint8_t>(b[at]) != 0xFF) return ::testing::AssertionFailure() << "bad marker";
+        const uint8_t marker = static_cast<uint8_t>(b[at + 1]);
+        const int length = (static_cast<uint8_t>(b[at + 2]) << 8) | static_cast<uint8_t>(b[at + 3]);
+        if (marker >= 0xC0 && marker <= 0xC2) {
+            if (at + 10 > b.size()) break;
+            height = (static_cast<uint8_t>(b[at + 5]) << 8) | static_cast<uint8_t>(b[at + 6]);
+            width = (static_cast<uint8_t>(b[at + 7]) << 8) | static_cast<uint8_t>(b[at + 8]);
+            components = static_cast<uint8_t>(b[at + 9]);
+            return ::testing::AssertionSuccess();
+        }
+        at += 2 + length;
+    }
+    return ::testing::AssertionFailure() << "no frame header";
+}
+
+// Reads a file of the built archive through the engine's file manager.
+std::string readArchived(const std::string& path) {
+    MemoryFile file(path.c_str());
+    return std::string(reinterpret_cast<const char*>(file.data), file.size);
+}
+
+// The region file as the engine reads it: sections "Skin 0" to "Skin N-1".
+std::vector<Region> readRegions(const std::string& path) {
+    MemoryIniFile ini((path + ".ini").c_str());
+    const size_t count = ini.getSections().size();
+    std::vector<Region> regions;
+    for (size_t i = 0; i < count; ++i) {
+        const JString section = format("Skin %d", static_cast<int>(i));
+        if (ini.getSections().count(section) == 0) {
+            ADD_FAILURE() << path << ".ini lacks section " << section;
+            break;
+        }
+        Region r{};
+        int* fields[4] = {&r.left, &r.top, &r.width, &r.height};
+        const char* keys[4] = {"left", "top", "width", "height"};
+        for (int k = 0; k < 4; ++k) {
+            if (ini.hasKey(section, keys[k]))
+                *fields[k] = ini.getInt(section, keys[k]);
+            else
+                ADD_FAILURE() << path << " " << section << " lacks " << keys[k];
+        }
+        regions.push_back(r);
+    }
+    return regions;
+}
+
+// A bare engine whose file manager reads the built data archive.
+class ArtSet : public TestEngine {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(testsupport::fileExists(kArchive)) << kArchive;
+        jov()->fileManager->useWad(kArchive.c_str());
+    }
+};
+
+bool inside(const Region& r, int x, int y) {
+    return x >= r.left && x < r.left + r.width && y >= r.top && y < r.top + r.height;
+}
+
+class PictureFile : public ArtSet, public ::testing::WithParamInterface<Expected> {};
+
+TEST_P(PictureFile, ReadableWithRegionsInsideAndApart) {
+    const std::string path = GetParam().path;
+    ASSERT_TRUE(jov()->fileManager->fileExists(path.c_str())) << path;
+    ASSERT_TRUE(jov()->fileManager->fileExists((path + ".ini").c_str())) << path << ".ini";
+    const std::string bytes = readArchived(path);
+
+    int width = 0, height = 0;
+    testsupport::TgaPicture tga;
+    const bool isJpeg = path.compare(path.size() - 4, 4, ".jpg") == 0;
+    if (isJpeg) {
+        int components = 0;
+        ASSERT_TRUE(jpegFrame(bytes, width, height, components)) << path;
+        EXPECT_EQ(components, 3) << path;
+    } else {
+        ASSERT_TRUE(decodeTga(bytes, tga)) << path;
+        width = tga.width;
+        height = tga.height;
+    }
+    EXPECT_GT(width, 0);
+    EXPECT_GT(height, 0);
+    EXPECT_LE(width, 640) << path;
+    EXPECT_LE(height, 480) << path;
+
+    const std::vector<Region> regions = readRegions(path);
+    EXPECT_GE(static_cast<int>(regions.size()), GetParam().minRegions) << path;
+    EXPECT_LE(static_cast<int>(regions.size()), GetParam().maxRegions) << path;
+    for (size_t i = 0; i < regions.size(); ++i) {
+        const Region& r = regions[i];
+        EXPECT_GT(r.width, 0) << path << " region " << i;
+        EXPECT_GT(r.height, 0) << path << " region " << i;
+        EXPECT_GE(r.left, 0) << path << " region " << i;
+        EXPECT_GE(r.top, 0) << path << " region " << i;
+        EXPECT_LE(r.left + r.width, width) << path << " region " << i;
+        EXPECT_LE(r.top + r.height, height) << path << " region " << i;
+        // Regions keep at least one pixel apart (the bilinear gutter).
+        for (size_t j = i + 1; j < regions.size(); ++j) {
+            const Region& o = regions[j];
+            const bool apart = r.left + r.width < o.left || o.left + o.width < r.left || r.top + r.height < o.top ||
+                               o.top + o.height < r.top;
+            EXPECT_TRUE(apart) << path << " regions " << i << " and " << j << " touch or overlap";
+        }
+    }
+    if (isJpeg || isWholePicture(path)) {
+        ASSERT_EQ(regions.size(), 1u);
+        EXPECT_EQ(regions[0].width, width);
+        EXPECT_EQ(regions[0].height, height);
+        return;
+    }
+    // Every pixel outside the regions is fully transparent.
+    int opaqueOutside = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            bool covered = false;
+            for (const Region& r : regions) covered = covered || inside(r, x, y);
+            if (!covered && tga.alpha(x, y) != 0) ++opaqueOutside;
+        }
+    EXPECT_EQ(opaqueOutside, 0) << path << ": pixels in the gutter are not transparent";
+    // And every region shows something.
+    for (size_t i = 0; i < regions.size(); ++i) {
+        int visible = 0;
+        for (int y = regions[i].top; y < regions[i].top + regions[i].height; ++y)
+            for (int x = regions[i].left; x < regions[i].left + regions[i].width; ++x) visible += tga.alpha(x, y) > 0;
+        EXPECT_GT(visible, 0) << path << " region " << i << " is empty";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureFile, ::testing::ValuesIn(kPictures),
+                         [](const ::testing::TestParamInfo<Expected>& info) {
+                             std::string name = info.param.path;
+                             for (char& c : name)
+                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+INSTANTIATE_TEST_SUITE_P(ExtraPicture, PictureFile, ::testing::ValuesIn(kExtraPictures),
+                         [](const ::testing::TestParamInfo<Expected>& info) {
+                             std::string name = info.param.path;
+                             for (char& c : name)
+                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+testsupport::TgaPicture loadTga(const std::string& path) {
+    testsupport::TgaPicture image;
+    EXPECT_TRUE(decodeTga(readArchived(path), image)) << path;
+    return image;
+}
+
+const uint8_t* regionCentre(const testsupport::TgaPicture& image, const Region& r, double fx, double fy) {
+    return pixelAt(image, r.left + static_cast<int>(r.width * fx), r.top + static_cast<int>(r.height * fy));
+}
+
+TEST_F(ArtSet, FlagsAreInLanguageOrderWithChannelsAndRowsTheRightWayRound) {
+    // French blue on the left and red on the right proves the B, G, R order;
+    // German black above gold proves the bottom-row-first order.
+    const testsupport::TgaPicture flags = loadTga("gfx/system/languageflags.tga");
+    const std::vector<Region> r = readRegions("gfx/system/languageflags.tga");
+    ASSERT_EQ(r.size(), 5u);
+    const uint8_t* frenchLeft = regionCentre(flags, r[1], 0.15, 0.5);
+    const uint8_t* frenchRight = regionCentre(flags, r[1], 0.85, 0.5);
+    EXPECT_GT(frenchLeft[2], frenchLeft[0] + 60);
+    EXPECT_GT(frenchRight[0], frenchRight[2] + 60);
+    const uint8_t* germanTop = regionCentre(flags, r[2], 0.5, 0.15);
+    const uint8_t* germanBottom = regionCentre(flags, r[2], 0.5, 0.85);
+    EXPECT_LT(germanTop[0] + germanTop[1] + germanTop[2], 150);
+    EXPECT_GT(germanBottom[0], 180);
+    EXPECT_GT(germanBottom[1], 140);
+    const uint8_t* italianLeft = regionCentre(flags, r[3], 0.15, 0.5);
+    EXPECT_GT(italianLeft[1], italianLeft[0] + 40);
+    const uint8_t* spanishMiddle = regionCentre(flags, r[4], 0.5, 0.5);
+    EXPECT_GT(spanishMiddle[1], 150);  // the gold band
+}
+
+TEST_F(ArtSet, AlphaIsStraightNotPremultiplied) {
+    // The shield is translucent cyan: its colour keeps full strength where its
+    // alpha is low. Premultiplied data would darken it towards black.
+    const testsupport::TgaPicture shield = loadTga("gfx/qro/shield2.tga");
+    int translucent = 0, bright = 0;
+    for (size_t i = 0; i < shield.rgba.size(); i += 4) {
+        const uint8_t a = shield.rgba[i + 3];
+        if (a > 10 && a < 128) {
+            ++translucent;
+            bright += shield.rgba[i + 2] > 150;
+        }
+    }
+    ASSERT_GT(translucent, 100);
+    EXPECT_GT(bright, translucent * 9 / 10);
+}
+
+TEST_F(ArtSet, LaserBeamsRunTheFullHeightOfOneTexture) {
+    // The beam repeats its region's column along its length, so each region
+    // must cover the whole picture height, which is one 256-texel texture.
+    const testsupport::TgaPicture laser = loadTga("gfx/qro/laser.tga");
+    EXPECT_EQ(laser.height, 256);
+    const std::vector<Region> regions = readRegions("gfx/qro/laser.tga");
+    int previousWidth = 0;
+    for (const Region& r : regions) {
+        EXPECT_EQ(r.top, 0);
+        EXPECT_EQ(r.height, laser.height);
+        EXPECT_GT(r.width, previousWidth) << "beam sizes 0, 1, 2 grow";
+        previousWidth = r.width;
+    }
+}
+
+TEST_F(ArtSet, SkyTileIsAScreenSizedJpeg) {
+    int width = 0, height = 0, components = 0;
+    ASSERT_TRUE(jpegFrame(readArchived("gfx/qro/salmonsky-tile.jpg"), width, height, components));
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+    EXPECT_EQ(components, 3);
+}
+
+TEST_F(ArtSet, FramesOfOneAnimationShareTheirSize) {
+    // Sprites draw frames at a fixed hotspot; frames of one chain that changed
+    // size would jump on screen.
+    for (const char* path : {"gfx/qro/fighter-2.tga", "gfx/qro/fighter.tga", "gfx/qro/chicken-red.tga",
+                             "gfx/qro/chicken-attack.tga", "gfx/qro/sparc.tga", "gfx/qro/shield2.tga",
+                             "gfx/qro/motherEgg.tga", "gfx/qro/fighter360.tga", "gfx/qro/engine.tga"}) {
+        const std::vector<Region> regions = readRegions(path);
+        ASSERT_FALSE(regions.empty()) << path;
+        for (const Region& r : regions) {
+            EXPECT_EQ(r.width, regions[0].width) << path;
+            EXPECT_EQ(r.height, regions[0].height) << path;
+        }
+    }
+}
+
+TEST_F(ArtSet, StaticConfigurationHoldsItsFiveKeys) {
+    // The engine reads it from the working folder, never from the archive.
+    const std::string path = kDataDir + "Dodazed.cfg.static";
+    ASSERT_TRUE(testsupport::fileExists(path));
+    jov()->fileManager->bForceDisk = true;
+    MemoryIniFile ini(path.c_str());
+    const std::pair<const char*, const char*> keys[] = {{"Language", "bMultilanguage"},
+                                                        {"Language", "singleLanguage"},
+                                                        {"Edition", "bHoliday"},
+                                                        {"Graphics", "ditherDepth"},
+                                                        {"Input", "hardwareMouseScaling"}};
+    for (const auto& key : keys) ASSERT_TRUE(ini.hasKey(key.first, key.second)) << key.first << "/" << key.second;
+    // Five languages ship: the player chooses among them.
+    EXPECT_TRUE(ini.getBool("Language", "bMultilanguage"));
+    EXPECT_GE(ini.getInt("Language", "singleLanguage"), 0);
+    EXPECT_LE(ini.getInt("Language", "singleLanguage"), 4);
+    EXPECT_DOUBLE_EQ(ini.getDouble("Input", "hardwareMouseScaling"), 1.0);
+    EXPECT_EQ(ini.getSections().size(), 4u);
+}
+
+TEST_F(ArtSet, HelpPageIsPlainHtmlCoveringPlayControlsAndOptions) {
+    const std::string path = kDataDir + "readme.htm";
+    ASSERT_TRUE(testsupport::fileExists(path));
+    const std::string html = testsupport::readWholeFile(path);
+    EXPECT_NE(html.find("<html"), std::string::npos);
+    EXPECT_NE(html.find("</html>"), std::string::npos);
+    EXPECT_EQ(html.find("<script"), std::string::npos);
+    for (const char* topic : {"How to play", "Controls", "Options"})
+        EXPECT_NE(html.find(topic), std::string::npos) << topic;
+}
+
+}  // namespace
