@@ -1,9 +1,11 @@
 #include "NetRandom.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "ExpectFatal.h"
 #include "NetTestEngine.h"
 
 namespace {
@@ -62,15 +64,16 @@ TEST_F(NetRandomTest, ZeroRangesDrawNothingAndFloatsStayBelowTheRange) {
 class NetRandomDeathTest : public NetTestEngine {};
 
 TEST_F(NetRandomDeathTest, DrawsOutsideCodeThatRunsEverywhereAreFatal) {
-    const char* statement = "Statement: THEROLE->bExecutesOnServer && THEROLE->bExecutesOnClient\n Function: getI()";
-    testsupport::expectFatal([] { NetRandom().getI(5); }, statement);
-    testsupport::expectFatal(
-        [this] {
+    EXPECT_JOV_FATAL({ NetRandom().getI(5); },
+                     ::testing::HasSubstr("Statement: THEROLE->bExecutesOnServer && THEROLE->bExecutesOnClient\n"
+                                          " Function: getI()"));
+    EXPECT_JOV_FATAL(
+        {
             NetRole* role = makeRole(true);
             role->bExecutesOnServer = true;
             NetRandom().getF(1.0f);
         },
-        "Statement: THEROLE->bExecutesOnServer && THEROLE->bExecutesOnClient\n Function: getF()");
+        ::testing::HasSubstr("Statement: THEROLE->bExecutesOnServer && THEROLE->bExecutesOnClient\n Function: getF()"));
 }
 
 }  // namespace

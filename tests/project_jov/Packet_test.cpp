@@ -1,5 +1,6 @@
 #include "Packet.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "CRC32.h"
 #include "JColor.h"
 #include "JovBase.h"
+#include "ExpectFatal.h"
 #include "NetTestEngine.h"
 #include "ResourceManager.h"
 #include "RuntimeClassManager.h"
@@ -378,45 +380,52 @@ TEST_F(PacketTest, RewindResetAndPartsOfPackets) {
 class PacketDeathTest : public NetTestEngine {};
 
 TEST_F(PacketDeathTest, WritingKeepsItsAssertions) {
-    testsupport::expectFatal([&] {
-                             Packet p(PACKET_NETWORK, 2048);
-                             JString s(1024, 'x');
-                             p.doJString(s);
-                         },
-                         "Statement: length<BUFFERSIZE");
-    testsupport::expectFatal([&] {
-                             Packet p(PACKET_NETWORK, 4);
-                             p.rewindToRead();
-                             p.rewindToRead();
-                         },
-                         "Statement: bWriting");
-    testsupport::expectFatal([&] {
-                             Packet p(PACKET_NETWORK, 4);
-                             JovBase o;
-                             JovBase* ptr = &o;
-                             p.doPointer2(ptr);
-                         },
-                         "Statement: objectUID>=0\n Function: doPointer2()");
-    testsupport::expectFatal([&] {
-                             jov()->resourceManager = new ResourceManager;
-                             Packet p(PACKET_NETWORK, 4);
-                             JovBase o;
-                             JovBase* ptr = &o;
-                             p.doResourcePointer2(ptr);
-                         },
-                         "Statement: s!=\"\"\n Function: doResourcePointer2()");
-    testsupport::expectFatal([&] {
-                             Packet p(PACKET_NETWORK, 2);
-                             std::uint8_t b[3] = {};
-                             p.doBytes(b, 3);
-                         },
-                         "Assertion failed.");
-    testsupport::expectFatal([&] {
-                             Packet p(PACKET_NETWORK, 4);
-                             RuntimeClass* none = nullptr;
-                             p.doClassID(none);
-                         },
-                         "Statement: *_class!=NULL\n Function: doClassID()");
+    using ::testing::HasSubstr;
+    EXPECT_JOV_FATAL(
+        {
+            Packet p(PACKET_NETWORK, 2048);
+            JString s(1024, 'x');
+            p.doJString(s);
+        },
+        HasSubstr("Statement: length<BUFFERSIZE"));
+    EXPECT_JOV_FATAL(
+        {
+            Packet p(PACKET_NETWORK, 4);
+            p.rewindToRead();
+            p.rewindToRead();
+        },
+        HasSubstr("Statement: bWriting"));
+    EXPECT_JOV_FATAL(
+        {
+            Packet p(PACKET_NETWORK, 4);
+            JovBase o;
+            JovBase* ptr = &o;
+            p.doPointer2(ptr);
+        },
+        HasSubstr("Statement: objectUID>=0\n Function: doPointer2()"));
+    EXPECT_JOV_FATAL(
+        {
+            jov()->resourceManager = new ResourceManager;
+            Packet p(PACKET_NETWORK, 4);
+            JovBase o;
+            JovBase* ptr = &o;
+            p.doResourcePointer2(ptr);
+        },
+        HasSubstr("Statement: s!=\"\"\n Function: doResourcePointer2()"));
+    EXPECT_JOV_FATAL(
+        {
+            Packet p(PACKET_NETWORK, 2);
+            std::uint8_t b[3] = {};
+            p.doBytes(b, 3);
+        },
+        HasSubstr("Statement: n<=room"));
+    EXPECT_JOV_FATAL(
+        {
+            Packet p(PACKET_NETWORK, 4);
+            RuntimeClass* none = nullptr;
+            p.doClassID(none);
+        },
+        HasSubstr("Statement: *_class!=NULL\n Function: doClassID()"));
 }
 
 }  // namespace

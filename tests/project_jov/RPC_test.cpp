@@ -1,11 +1,13 @@
 #include "RPC.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "JovBase.h"
+#include "ExpectFatal.h"
 #include "NetTestEngine.h"
 #include "PropertyContainer.h"
 #include "RPC_JovBase_add.h"
@@ -267,24 +269,24 @@ TEST_F(RPCTest, RegisteringObjects) {
 class RPCDeathTest : public RPCTest {};
 
 TEST_F(RPCDeathTest, ClientsMayNotStartCallsAndReplicatedObjectsAreNotDeletedDirectly) {
-    testsupport::expectFatal(
-        [this] {
+    using ::testing::HasSubstr;
+    EXPECT_JOV_FATAL(
+        {
             becomeClient();
             parent->rpcClear();
         },
-        "Error: Can't call '_ae3f6255' client-side.\n Function: executeRemotely()");
-    testsupport::expectFatal(
-        [this] {
+        HasSubstr("Error: Can't call '_ae3f6255' client-side.\n Function: executeRemotely()"));
+    EXPECT_JOV_FATAL(
+        {
             becomeClient();
             child->deleteMe();
         },
-        "Can't call '_4472ef3a' client-side.");
-    testsupport::expectFatal([this] { delete child; },
-                             "Error: Deletion of registered object 6 is not allowed (use NETDELETE instead).\n"
-                             " Function: ~JovBase()");
-    testsupport::expectFatal([this] { server->findObject(9); }, "Could not find object ID 9\n Function: findObject()");
-    testsupport::expectFatal([this] { server->registerObject(child, 0); }, "Statement: !o->isValidUID()");
-    testsupport::expectFatal([this] { server->registerObject(new JovBase, 1); }, "Statement: root==NULL");
+        HasSubstr("Can't call '_4472ef3a' client-side."));
+    EXPECT_JOV_FATAL(delete child, HasSubstr("Error: Deletion of registered object 6 is not allowed (use NETDELETE "
+                                             "instead).\n Function: ~JovBase()"));
+    EXPECT_JOV_FATAL(server->findObject(9), HasSubstr("Could not find object ID 9\n Function: findObject()"));
+    EXPECT_JOV_FATAL(server->registerObject(child, 0), HasSubstr("Statement: !o->isValidUID()"));
+    EXPECT_JOV_FATAL(server->registerObject(new JovBase, 1), HasSubstr("Statement: root==NULL"));
 }
 
 }  // namespace

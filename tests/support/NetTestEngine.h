@@ -6,9 +6,6 @@
 // Header only, like TestEngine.h: it needs the engine layer.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,19 +29,6 @@ inline std::unique_ptr<Packet> packetOf(const std::vector<std::uint8_t>& bytes, 
     if (!bytes.empty()) packet->doBytes(const_cast<std::uint8_t*>(bytes.data()), static_cast<std::int32_t>(bytes.size()));
     packet->rewindToRead();
     return packet;
-}
-
-// Runs body in a death-test child and expects the fatal-error sink to end it
-// with a message containing text.
-inline void expectFatal(const std::function<void()>& body, const std::string& text) {
-    EXPECT_EXIT(
-        {
-            if (std::freopen("stdout.txt", "w", stdout) == nullptr) std::_Exit(1);
-            body();
-        },
-        ::testing::ExitedWithCode(255), "");
-    const std::string out = readWholeFile("stdout.txt");
-    EXPECT_NE(out.find(text), std::string::npos) << out;
 }
 
 }  // namespace testsupport

@@ -1,0 +1,144 @@
+// Renderables drawing on a real OpenGL context, checked by the pixels read
+// back: a rotated, scaled and tinted quad lands where its placement puts it,
+// its hit test agrees with what was drawn pixel for pixel, a skin drawn
+// outside the scene twice shows twice, and the texture mode follows the
+// colour and comes back to rest.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include "GraphicsTestEngine.h"
+#include "Quad.h"
+#include "Renderable.h"
+#include "Texture.h"
+
+namespace {
+
+constexpr float HALF_PI = 1.57079632679f;
+
+uint32_t rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | g << 8 | b << 16 | a << 24; }
+
+// Quadrants: red top-left, green top-right, blue bottom-left, white bottom-right.
+uint32_t quadrants(int x, int y) {
+    const bool right = x >= 20, bottom = y >= 10;
+    if (!right && !bottom) return rgba(255, 0, 0, 255);
+    if (right && !bottom) return rgba(0, 255, 0, 255);
+    if (!right) return rgba(0, 0, 255, 255);
+    return rgba(255, 255, 255, 255);
+}
+
+// The world point at the centre of a window pixel (one unit per pixel, y up).
+V3 pixelCentre(int column, int row) { return V3(float(column) - 320.0f + 0.5f, 240.0f - float(row) - 0.5f, 0.0f); }
+
+GLint textureMode() {
+    GLint mode = 0;
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
+    return mode;
+}
+
+}  // namespace
+
+using RenderableDisplay = GraphicsEngine;
+
+TEST_F(RenderableDisplay, RotatedScaledTintedQuadLandsWhereItsPlacementSays) {
+    writeTGA("quads.tga", 40, 20, quadrants);
+    Texture texture(JString("quads.tga"), 0);
+    Renderable r;
+    r.bHasInvXform = 1;
+    r.color = JColor(255, 128, 255, 255);
+    const V3 position(100, 50, 0), rotation(0, 0, HALF_PI), scale(2, 1, 1);
+    r.setSkinAndXform(texture.skins[0], &position, &rotation, &scale);
+    graphics()->clear(JColor(0, 0, 0, 255));
+    r.render();
+    EXPECT_EQ(textureMode(), GL_MODULATE);
+    const std::vector<uint32_t> px = readBack();
+
+    // Scaled to 80 x 20 along its own x, then turned a quarter left: it
+    // stands 20 wide and 80 high around (100, 50), the picture's top edge
+    // on the left. Window columns 410..429, rows 150..229.
+    struct Probe {
+        int column, row;
+        uint32_t colour;
+    } probes[] = {
+        {415, 225, 0x0000FFu},  // red, picture top-left: bottom-left on screen
+        {415, 155, 0x008000u},  // green tinted half: top-left
+        {425, 225, 0xFF0000u},  // blue: bottom-right
+        {425, 155, 0xFF80FFu},  // white tinted: top-right
+        {409, 190, 0u},
+        {430, 190, 0u},
+        {420, 149, 0u},
+        {420, 230, 0u},
+    };
+    for (const Probe& p : probes) {
+        EXPECT_EQ(pixelAt(px, p.column, p.row), p.colour) << p.column << "," << p.row;
+    }
+
+    // The hit test agrees with the drawing at every pixel around it.
+    int disagreements = 0;
+    for (int row = 140; row < 240; ++row) {
+        for (int column = 400; column < 440; ++column) {
+            const bool drawn = pixelAt(px, column, row) != 0u;
+            if (r.isPointInside(pixelCentre(column, row)) != drawn && disagreements++ < 5)
+                ADD_FAILURE() << "pixel " << column << "," << row << (drawn ? " drawn but missed" : " hit but blank");
+        }
+    }
+    EXPECT_EQ(disagreements, 0);
+    // The bounds reach the figure's corners.
+    EXPECT_TRUE(r.isPointInsideBounds(pixelCentre(411, 151)));
+    EXPECT_FALSE(r.isPointInsideBounds(pixelCentre(405, 145)));
+}
+
+TEST_F(RenderableDisplay, PostTransformAndCollisionsFollowTheDrawing) {
+    writeTGA("dot.tga", 10, 10, [](int, int) { return rgba(255, 255, 255, 255); });
+    Texture texture(JString("dot.tga"), 0);
+    Renderable a, b;
+    a.bHasInvXform = b.bHasInvXform = 1;
+    const V3 left(-7, 0, 0);
+    a.setSkinAndXform(texture.skins[0], &left, nullptr, nullptr);
+    b.setSkinAndXform(texture.skins[0], nullptr, nullptr, nullptr);
+    b.setPostXform(Matrix::translation(100, 0, 0));
+    graphics()->clear(JColor(0, 0, 0, 255));
+    a.render();
+    b.render();
+    const std::vector<uint32_t> px = readBack();
+    EXPECT_EQ(pixelAt(px, 420 - 5, 240), 0xFFFFFFu);
+    EXPECT_EQ(pixelAt(px, 420 + 4, 240), 0xFFFFFFu);
+    EXPECT_EQ(pixelAt(px, 420 + 5, 240), 0u);
+    EXPECT_TRUE(b.isPointInside(pixelCentre(424, 240)));
+    EXPECT_FALSE(b.isPointInside(pixelCentre(425, 240)));
+    EXPECT_FALSE(a.collide(&b));
+
+    // Moved next to each other the circles (radius about 7.07) overlap.
+    b.setPostXform(Matrix());
+    EXPECT_TRUE(a.collide(&b));
+    b.collisionSensitivity = a.collisionSensitivity = 0.49f;
+    EXPECT_FALSE(a.collide(&b));
+}
+
+TEST_F(RenderableDisplay, SkinDrawnTwiceOutsideTheSceneShowsTwiceUnchanged) {
+    writeTGA("dot.tga", 4, 4, [](int, int) { return rgba(255, 255, 255, 255); });
+    Texture texture(JString("dot.tga"), 0);
+    Skin* skin = texture.skins[0];
+    const V3 originBefore = skin->origin;
+    graphics()->clear(JColor(0, 0, 0, 255));
+    skin->drawAt(V3(-50, 0, 0), JColor(255, 0, 0, 255));
+    skin->drawAt(V3(50, 0, 0), JColor(0, 255, 0, 255));
+    const std::vector<uint32_t> px = readBack();
+    EXPECT_EQ(pixelAt(px, 270, 240), 0x0000FFu);
+    EXPECT_EQ(pixelAt(px, 370, 240), 0x00FF00u);
+    EXPECT_EQ(pixelAt(px, 320, 240), 0u);
+    EXPECT_EQ(skin->origin.x, originBefore.x);
+    EXPECT_EQ(skin->width, 4.0f);
+    EXPECT_EQ(jov()->statRenderablesDrawn, 2);
+}
+
+TEST_F(RenderableDisplay, TextureModeFollowsTheColour) {
+    Renderable r;
+    r.setTextureMode();
+    EXPECT_EQ(textureMode(), GL_REPLACE);
+    r.color.alpha = 254;
+    r.setTextureMode();
+    EXPECT_EQ(textureMode(), GL_MODULATE);
+    r.color = JColor(255, 255, 255, 255);
+    r.render();  // no skin: draws nothing, leaves the resting mode
+    EXPECT_EQ(textureMode(), GL_MODULATE);
+}
