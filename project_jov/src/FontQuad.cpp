@@ -201,24 +201,29 @@ TextSize FontQuad::getTextSize(const JString& text, int* limit) const {
 
 TextSize FontQuad::getTextSizeWithMarkup(JString text) const {
     TextSize size;
+    JString segment;
     while (!text.empty()) {
-        const std::size_t marker = text.find(static_cast<char>(MARKUP_MARKER));
-        JString segment;
-        if (marker == JString::npos) {
-            segment = text;
-            text.clear();
-        } else {
-            segment = text.substr(0, marker);
-            text.erase(0, marker + 1);
-            if (text.size() < static_cast<std::size_t>(MARKUP_LENGTH))
-                JOV_FATAL(format("Colour markup cut short in '%s'", text.c_str()));
-        }
+        const bool marked = takeSegment(text, segment);
+        if (marked && text.size() < static_cast<std::size_t>(MARKUP_LENGTH))
+            JOV_FATAL(format("Colour markup cut short in '%s'", text.c_str()));
         const TextSize part = getTextSize(segment);
         size.width += part.width;
         size.height = std::max(size.height, part.height);
-        if (marker != JString::npos) text.erase(0, MARKUP_LENGTH);
+        if (marked) text.erase(0, MARKUP_LENGTH);
     }
     return size;
+}
+
+bool FontQuad::takeSegment(JString& text, JString& segment) {
+    const std::size_t marker = text.find(static_cast<char>(MARKUP_MARKER));
+    if (marker == JString::npos) {
+        segment = text;
+        text.clear();
+        return false;
+    }
+    segment = text.substr(0, marker);
+    text.erase(0, marker + 1);
+    return true;
 }
 
 bool FontQuad::canUseCache() const {

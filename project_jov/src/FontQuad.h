@@ -71,6 +71,10 @@ public:
     int getAdvance(std::uint16_t symbol) const;
     // With a limit: the longest prefix no wider than *limit; *limit becomes its byte length.
     TextSize getTextSize(const JString& text, int* limit = nullptr) const;
+    // Moves the text before the first colour marker into segment and drops the
+    // marker, so that text begins with the markup; false when there is no
+    // marker (segment is then the whole text and text is left empty).
+    static bool takeSegment(JString& text, JString& segment);
     // Colour markers and their 8 characters do not count; a marker cut short is fatal.
     TextSize getTextSizeWithMarkup(JString text) const;
 

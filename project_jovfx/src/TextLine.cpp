@@ -23,18 +23,11 @@ JColor readMarkup(const JString& markup) {
 
 TextLine::TextLine(JString text, FontQuad* font) {
     JColor color = TEXT_COLOR_DEFAULT;
+    JString segment;
     while (!text.empty()) {
-        const std::size_t marker = text.find(static_cast<char>(FontQuad::MARKUP_MARKER));
-        JString segment;
-        if (marker == JString::npos) {
-            segment = text;
-            text.clear();
-        } else {
-            segment = text.substr(0, marker);
-            text.erase(0, marker + 1);
-        }
+        const bool marked = FontQuad::takeSegment(text, segment);
         if (!segment.empty()) addTail(new TextPhrase(segment, font, color));
-        if (marker != JString::npos) {
+        if (marked) {
             if (text.size() < static_cast<std::size_t>(FontQuad::MARKUP_LENGTH))
                 JOV_FATAL(format("Couldn't extract markup from line '%s'", text.c_str()));
             color = readMarkup(text.substr(0, FontQuad::MARKUP_LENGTH));
