@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "InputSource.h"
+#include "Jov.h"
+#include "JovNetwork.h"
+#include "NetRole.h"
 
 namespace {
 
@@ -77,6 +80,17 @@ void EventManager::sendToFocus(std::int32_t type) {
 }
 
 void EventManager::update(JovBase* root) {
+    // The role is current only for the events of this update: whatever the
+    // handlers replicate goes through it, and nothing outside sees it.
+    JovNetwork* const network = theJov != nullptr ? theJov->network : nullptr;
+    struct RoleScope {
+        JovNetwork* network;
+        ~RoleScope() {
+            if (network != nullptr) network->THEROLE = nullptr;
+        }
+    } roleScope{network};
+    if (network != nullptr && netRole.get() != nullptr) network->THEROLE = netRole.get();
+
     InputSource* const input = InputSource::get();
 
     int skip = input != nullptr && input->isKeyDown(DIK_TAB) ? 1 : 0;

@@ -3,7 +3,9 @@
 #include <cinttypes>
 #include <memory>
 
+#include "Context.h"
 #include "ErrorManager.h"
+#include "EventManager.h"
 #include "Jov.h"
 #include "JovNetwork.h"
 #include "NetRole.h"
@@ -308,4 +310,23 @@ void JovBase::rpcSetState(std::uint32_t newState, double delay) {
 
 void JovBase::rpcSetStateRaw(std::uint32_t newState) {
     RPC_JovBase_setStateRaw(this, newState).invoke();
+}
+
+Context* JovBase::findContext() {
+    for (JovBase* object = this; object != nullptr; object = object->getParent()) {
+        if (object->getRuntimeClass()->isKindOf(Context::staticRuntimeClass())) return static_cast<Context*>(object);
+    }
+    JOV_FATAL("Could not find any Context object.");
+}
+
+bool JovBase::hasFocus() const {
+    return theJov->eventManager != nullptr && theJov->eventManager->getFocus() == this;
+}
+
+bool JovBase::isHovered() const {
+    return theJov->eventManager != nullptr && theJov->eventManager->getHover() == this;
+}
+
+bool JovBase::isFocusWithin() const {
+    return theJov->eventManager != nullptr && theJov->eventManager->isFocusWithin(this);
 }

@@ -14,6 +14,8 @@
 class Packet;
 class PropertyContainer;
 
+class Context;
+
 class JovBase : public BasicLink, public StateBase {
     JOV_DECLARE_RUNTIME_CLASS();
 
@@ -65,6 +67,12 @@ public:
     JovBase* getParent() const;
     // True when the object or any object above it is disabled; false for null.
     static bool isDisabled(const JovBase* object);
+    // The nearest screen, this object or above it; fatal when there is none.
+    Context* findContext();
+    // Widgets poll the event manager's focus and hover instead of listening.
+    bool hasFocus() const;
+    bool isHovered() const;
+    bool isFocusWithin() const;
     // Sends EVENT_REFERRER_NOTICE to the holder of every live reference here.
     void notifyReferrers();
     bool isValidUID() const { return objectUID > 0; }

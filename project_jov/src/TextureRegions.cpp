@@ -77,6 +77,10 @@ RegionTiles tilesOfRegion(const SplitLayout& layout, const Rect& r) {
     tiles.firstRow = r.top / layout.stepY;
     tiles.columns = std::max(0, (r.right - 1) / layout.stepX - tiles.firstColumn + 1);
     tiles.rows = std::max(0, (r.bottom - 1) / layout.stepY - tiles.firstRow + 1);
+    // An empty edge (a zero-wide region at 0 rounds to one tile) never reaches
+    // past the grid: a picture without rows or columns has no tile to give.
+    tiles.columns = std::min(tiles.columns, std::max(0, layout.columns - tiles.firstColumn));
+    tiles.rows = std::min(tiles.rows, std::max(0, layout.rows - tiles.firstRow));
     return tiles;
 }
 

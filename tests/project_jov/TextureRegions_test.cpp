@@ -126,4 +126,7 @@ TEST(SplitPicture, OneAxisSplitAndEmptyRegions) {
     EXPECT_EQ(tilesOfRegion(even, Rect(254, 0, 10, 254)).columns, 0);
     EXPECT_EQ(tilesOfRegion(even, Rect(508, 0, 10, 508)).columns, 0);
     EXPECT_EQ(tilesOfRegion(even, Rect(508, 0, 10, 300)).columns, 0);
+    // A picture without rows: a flat region at its top takes no tile.
+    const SplitLayout flat(300, 0, 256, 256);
+    EXPECT_EQ(tilesOfRegion(flat, Rect(0, 0, 0, 22)).rows, 0);
 }
