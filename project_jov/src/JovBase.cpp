@@ -313,8 +313,8 @@ void JovBase::rpcSetStateRaw(std::uint32_t newState) {
 }
 
 Context* JovBase::findContext() {
-    for (JovBase* object = this; object != nullptr; object = object->getParent()) {
-        if (object->getRuntimeClass()->isKindOf(Context::staticRuntimeClass())) return static_cast<Context*>(object);
+    for (BasicLink* node = this; node != nullptr; node = node->owner) {
+        if (node->getRuntimeClass()->isKindOf(Context::staticRuntimeClass())) return static_cast<Context*>(node);
     }
     JOV_FATAL("Could not find any Context object.");
 }

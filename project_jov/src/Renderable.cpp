@@ -42,14 +42,6 @@ void addXYZ(PropertyContainer* container, const char* name, V3& v) {
     container->addTail(group);
 }
 
-// The nearest screen on the parent chain, the object itself included.
-Context* findContextOf(JovBase* object) {
-    for (BasicLink* node = object; node != nullptr; node = node->owner) {
-        if (node->getRuntimeClass()->isKindOf(Context::staticRuntimeClass())) return static_cast<Context*>(node);
-    }
-    JOV_FATAL("Could not find any Context object.");
-}
-
 // One ring of lines (consecutive pairs, so it shows as dashes) plus any
 // extra vertices the caller fills, drawn untextured at identity.
 void drawLines(VertexBuffer& lines) {
@@ -92,8 +84,8 @@ void Renderable::render() {
     if ((savedDebugLevel & DEBUG_SHOW_UPDATES) && theJov->frameCount == frameNumber)
         theJov->debugLevel |= DEBUG_OVERDRAW;
     if (!theJov->bRelease && theJov->eventManager != nullptr) {
-        if (theJov->eventManager->getHover() == this) theJov->debugLevel |= DEBUG_COLLISION_CIRCLE | DEBUG_OVERDRAW;
-        if (theJov->eventManager->getFocus() == this) theJov->debugLevel |= DEBUG_FOCUS_OUTLINE;
+        if (isHovered()) theJov->debugLevel |= DEBUG_COLLISION_CIRCLE | DEBUG_OVERDRAW;
+        if (hasFocus()) theJov->debugLevel |= DEBUG_FOCUS_OUTLINE;
     }
 
     graphics->loadMatrix(xform);
@@ -218,7 +210,7 @@ V3 Renderable::world2local(V3 p) {
 
 bool Renderable::isMouseInside() {
     if (bSkipVisibility || !bHasInvXform) return false;
-    return isPointInside(findContextOf(this)->mouseWorld);
+    return isPointInside(findContext()->mouseWorld);
 }
 
 void Renderable::updateVisuals() {
