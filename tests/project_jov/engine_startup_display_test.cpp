@@ -31,6 +31,9 @@
 #include "TestEngine.h"
 #include "TimeKeeper.h"
 
+// Last: the X11 headers define names such as None and Bool.
+#include <SDL_syswm.h>
+
 namespace {
 
 const char* const STATIC_CONFIGURATION =
@@ -71,7 +74,8 @@ std::string commandOutput(const std::string& command) {
 // machine may stretch a few frames.
 void expectPacedAt(std::vector<double> deltas, double period) {
     std::sort(deltas.begin(), deltas.end());
-    EXPECT_GE(deltas.front(), period - theJov->timeKeeper->sleepGranularity - 0.002);
+    // The clock counts whole milliseconds: a reading may be up to one early.
+    EXPECT_GE(deltas.front(), period - theJov->timeKeeper->sleepGranularity - 0.0035);
     EXPECT_NEAR(deltas[deltas.size() / 2], period, 0.004);
 }
 
@@ -137,9 +141,11 @@ protected:
     }
     // The window under the pointer and focused, so that keys reach it.
     void focusWindow() {
-        window = commandOutput("timeout 10 xdotool search --sync --onlyvisible --class orv | head -n 1");
-        window.erase(std::remove(window.begin(), window.end(), '\n'), window.end());
-        ASSERT_FALSE(window.empty());
+        // This engine's own window: other tests may show theirs on the display.
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        ASSERT_EQ(SDL_GetWMInfo(&info), 1);
+        window = std::to_string(static_cast<unsigned long>(info.info.x11.wmwindow));
         EXPECT_TRUE(runWhile("xdotool windowfocus --sync " + window + " mousemove --window " + window + " 10 10",
                              [this] { return engine->bHasFocus && engine->jovMode == Jov::MODE_OK; }));
     }
