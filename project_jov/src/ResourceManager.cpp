@@ -1,6 +1,8 @@
 #include "ResourceManager.h"
 
+#include "Console.h"
 #include "ErrorManager.h"
+#include "Jov.h"
 #include "Logger.h"
 
 JOV_IMPLEMENT_RUNTIME_CLASS(ResourceManager, nullptr, nullptr)
@@ -35,4 +37,9 @@ JovBase* ResourceManager::find(const JString& key, bool mustExist) const {
 JString ResourceManager::findName(const JovBase* resource) const {
     const auto found = reverseMap.find(resource);
     return found != reverseMap.end() ? found->second : JString();
+}
+
+void ResourceManager::dump() const {
+    if (theJov == nullptr || theJov->console == nullptr) return;
+    for (const auto& entry : map) theJov->console->print("ResourceManager: %s", entry.first.c_str());
 }

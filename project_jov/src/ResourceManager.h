@@ -30,6 +30,8 @@ public:
     JovBase* find(const JString& key, bool mustExist) const;
     // The first key the object was registered under; empty when none.
     JString findName(const JovBase* resource) const;
+    // One console line per key, in the map's own order; nothing without a console.
+    void dump() const;
 
     std::unordered_map<JString, JovBase*, JStringHash> map;
     std::unordered_map<const JovBase*, JString> reverseMap;

@@ -1,11 +1,15 @@
 // The console: its toggle keys, typing, scrolling, printing and commands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Console.h"
 #include "ExpectFatal.h"
 #include "InputTestEngine.h"
+#include "JovBase.h"
+#include "ResourceManager.h"
 #include "VirtualClock.h"
 
 namespace {
@@ -63,6 +67,20 @@ protected:
 
     Console* console = nullptr;
 };
+
+TEST_F(ConsoleTest, ResourceDumpPrintsOneLinePerKey) {
+    ResourceManager resources;
+    JovBase first, second;
+    resources.dump();
+    EXPECT_TRUE(console->history.empty()) << "an empty manager prints nothing";
+    resources.addResource("bmp_egg", &first);
+    resources.addResource("wav_pop", &second);
+    resources.dump();
+    ASSERT_EQ(console->history.size(), 2u);
+    std::vector<std::string> lines(console->history.begin(), console->history.end());
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (std::vector<std::string>{"ResourceManager: bmp_egg", "ResourceManager: wav_pop"}));
+}
 
 }  // namespace
 
