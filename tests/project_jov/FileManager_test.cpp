@@ -210,14 +210,14 @@ TEST_F(FileManagerTest, BuilderRecordsEachFileOnceAndDropsFilesOpenedBeforeAnyAr
 TEST_F(FileManagerTest, BuilderRefusesWhatAnArchiveCannotHold) {
     const std::string longName(WAD_MAX_NAME_LENGTH + 1, 'n');
     writeWholeFile(longName, "x");
-    EXPECT_FATAL(
+    EXPECT_JOV_FATAL(
         {
             FileManager builder(true, false, false);
             builder.useWad("long.dat");
             builder.openDisk(longName, nullptr);
         },
         "is 80 bytes long; an archive holds names of at most 79 bytes");
-    EXPECT_FATAL(FileManager(true, false, true), "Statement: !bUseWad");
+    EXPECT_JOV_FATAL(FileManager(true, false, true), "Statement: !bUseWad");
 }
 
 TEST_F(FileManagerTest, ArchiveModeNeverFallsBackToTheDiskAndForceDiskSeesOnlyTheDisk) {
@@ -228,8 +228,8 @@ TEST_F(FileManagerTest, ArchiveModeNeverFallsBackToTheDiskAndForceDiskSeesOnlyTh
 
     EXPECT_FALSE(files().fileExists("loose.txt"));
     EXPECT_EQ(contentOf("inside.txt"), "from the archive");
-    EXPECT_FATAL(files().open("loose.txt", nullptr), "File 'loose.txt' does not exist.");
-    EXPECT_FATAL(files().verifyFile("loose.txt"), "File 'loose.txt' does not exist.");
+    EXPECT_JOV_FATAL(files().open("loose.txt", nullptr), "File 'loose.txt' does not exist.");
+    EXPECT_JOV_FATAL(files().verifyFile("loose.txt"), "File 'loose.txt' does not exist.");
 
     files().bForceDisk = true;
     EXPECT_TRUE(files().fileExists("loose.txt"));
@@ -329,14 +329,14 @@ TEST_F(FileManagerTest, DamagedArchivesAreFatalWithAClearMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeWholeFile("bad.dat", c.bytes);
-        EXPECT_FATAL(
+        EXPECT_JOV_FATAL(
             {
                 files().useWad("bad.dat");
                 if (c.open) files().open(c.open, nullptr);
             },
             c.message);
     }
-    EXPECT_FATAL(files().useWad("missing.dat"), "File 'missing.dat' does not exist.");
+    EXPECT_JOV_FATAL(files().useWad("missing.dat"), "File 'missing.dat' does not exist.");
 }
 
 TEST_F(FileManagerTest, AnArchiveCutShortAfterUseIsFatalWhenAnEntryIsOpened) {
@@ -344,8 +344,8 @@ TEST_F(FileManagerTest, AnArchiveCutShortAfterUseIsFatalWhenAnEntryIsOpened) {
     files().useWad("game.dat");
     const std::string whole = readWholeFile("game.dat");
     writeWholeFile("game.dat", whole.substr(0, dataStart(2) + 10));
-    EXPECT_FATAL(contentOf("big.txt"), "entry 'big.txt' claims 5000 bytes at offset .*past the end");
-    EXPECT_FATAL(contentOf("packed.txt"), "entry 'packed.txt' claims .*past the end");
+    EXPECT_JOV_FATAL(contentOf("big.txt"), "entry 'big.txt' claims 5000 bytes at offset .*past the end");
+    EXPECT_JOV_FATAL(contentOf("packed.txt"), "entry 'packed.txt' claims .*past the end");
 }
 
 TEST_F(FileManagerTest, MemoryFileOfAnEmptyNameOrAnEmptyFileIsEmpty) {

@@ -175,7 +175,7 @@ TEST_F(OddFieldOfView, EyeDistanceIsTruncatedToWholeUnits) {
 }
 
 TEST_F(GraphicsDevice, PendingOpenGLErrorIsCaughtByTheRenderStateCheck) {
-    EXPECT_FATAL_MESSAGE(
+    EXPECT_JOV_FATAL_TEXT(
         {
             glEnable(0x1234);  // GL_INVALID_ENUM, left pending
             graphics()->setGlobalRenderState();

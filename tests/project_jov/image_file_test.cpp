@@ -112,21 +112,21 @@ TEST_F(ImageFile, ClearRectFillsTransparentBlackOrWhiteInsideThePicture) {
 
 TEST_F(ImageFile, BadPicturesAndMissingWritersAreFatal) {
     testsupport::writeWholeFile("flipped.tga", tgaBytes(0x28));
-    EXPECT_FATAL_MESSAGE(MemoryImageFile(JString("flipped.tga"), false), "TGA is flipped vertically.");
+    EXPECT_JOV_FATAL_TEXT(MemoryImageFile(JString("flipped.tga"), false), "TGA is flipped vertically.");
     const std::string full = tgaBytes();
     testsupport::writeWholeFile("short.tga", full.substr(0, full.size() - 1));
-    EXPECT_FATAL_MESSAGE(MemoryImageFile(JString("short.tga"), false), "Error: TGA is truncated.\n Function: loadTGA()");
+    EXPECT_JOV_FATAL_TEXT(MemoryImageFile(JString("short.tga"), false), "Error: TGA is truncated.\n Function: loadTGA()");
     testsupport::writeWholeFile("A.jpeg", "whatever");
-    EXPECT_FATAL_MESSAGE(MemoryImageFile(JString("A.jpeg"), false), "Unknown image format (a.jpeg).");
+    EXPECT_JOV_FATAL_TEXT(MemoryImageFile(JString("A.jpeg"), false), "Unknown image format (a.jpeg).");
     testsupport::writeWholeFile("garbage.jpg", std::string(100, 'x'));
-    EXPECT_FATAL_MESSAGE(MemoryImageFile(JString("garbage.jpg"), false), "Function: my_error_exit()");
+    EXPECT_JOV_FATAL_TEXT(MemoryImageFile(JString("garbage.jpg"), false), "Function: my_error_exit()");
 
     MemoryImageFile image(64, 4), source(4, 4);
     const Point tooFar(61, 0);
-    EXPECT_FATAL_MESSAGE(image.blit(&source, nullptr, &tooFar),
+    EXPECT_JOV_FATAL_TEXT(image.blit(&source, nullptr, &tooFar),
                          "destPoint->x+sourceRect->width()<=width && destPoint->y+sourceRect->height()<=height");
     const Rect outside(2, 0, 4, 6);  // runs past the source's right edge
-    EXPECT_FATAL_MESSAGE(image.blit(&source, &outside, nullptr), "Assertion failed.");
-    EXPECT_FATAL_MESSAGE(image.saveTGA(JString("x.tga")), "Error: Unimplemented\n Function: saveTGA()");
-    EXPECT_FATAL_MESSAGE(image.saveBMP(JString("x.bmp")), "Error: Unimplemented.\n Function: saveBMP()");
+    EXPECT_JOV_FATAL_TEXT(image.blit(&source, &outside, nullptr), "Assertion failed.");
+    EXPECT_JOV_FATAL_TEXT(image.saveTGA(JString("x.tga")), "Error: Unimplemented\n Function: saveTGA()");
+    EXPECT_JOV_FATAL_TEXT(image.saveBMP(JString("x.bmp")), "Error: Unimplemented.\n Function: saveBMP()");
 }

@@ -247,12 +247,12 @@ TEST_F(Textures, PartialUploadIntoAHalvedTextureIsFatal) {
     Texture texture(JString("screen.tga"), Texture::TEXTURE_SHRINK);
     MemoryImageFile piece(4, 4);
     const Rect whole(0, 0, 4, 4);
-    EXPECT_FATAL_MESSAGE(texture.copyImageData(&piece, &whole, nullptr), "Statement: scaleFactor==1");
+    EXPECT_JOV_FATAL_TEXT(texture.copyImageData(&piece, &whole, nullptr), "Statement: scaleFactor==1");
 }
 
 TEST_F(Textures, SizeTheDriverRefusesIsFatalAtTheUpload) {
     graphics()->bSimulate256x256TextureHW = false;
-    EXPECT_FATAL_MESSAGE(Texture(1 << 20, 1, 0),
+    EXPECT_JOV_FATAL_TEXT(Texture(1 << 20, 1, 0),
                          "Error: GL_INVALID_VALUE\n Statement: glTexImage2D( GL_TEXTURE_2D, 0, requestedFormat, "
                          "realWidth, realHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, NULL )\n Function: createEmptyTexture()");
 }

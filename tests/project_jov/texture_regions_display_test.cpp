@@ -195,6 +195,6 @@ TEST_F(TextureRegions, MalformedRegionFilesAreFatalAndNameTheFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.regions);
         testsupport::writeWholeFile(std::string(c.picture) + ".ini", c.regions);
-        EXPECT_FATAL_MESSAGE(Texture(JString(c.picture), 0), c.message);
+        EXPECT_JOV_FATAL_TEXT(Texture(JString(c.picture), 0), c.message);
     }
 }

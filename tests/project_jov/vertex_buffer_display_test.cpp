@@ -144,8 +144,8 @@ TEST_F(VertexBuffers, OverdrawDebugLeavesEveryVertexOpaqueWhite) {
 TEST_F(VertexBuffers, UnknownPrimitiveIsFatal) {
     VertexBuffer buffer(4);
     fillSquare(buffer, 0, 0, 1, 1, RED);
-    EXPECT_FATAL_MESSAGE(buffer.draw(nullptr, 6, 0, -1), "Error: Unknown primitive type 6\n Function: draw()");
-    EXPECT_FATAL_MESSAGE(buffer.draw(nullptr, -1, 0, -1), "Unknown primitive type -1");
+    EXPECT_JOV_FATAL_TEXT(buffer.draw(nullptr, 6, 0, -1), "Error: Unknown primitive type 6\n Function: draw()");
+    EXPECT_JOV_FATAL_TEXT(buffer.draw(nullptr, -1, 0, -1), "Unknown primitive type -1");
 }
 
 TEST_F(VertexBuffers, LinesAndRectanglesLandOnTheirPixels) {

@@ -16,18 +16,7 @@
 
 #include <unistd.h>
 
-// Runs statement in a child process and expects it to end through the
-// fatal-error sink: exit status -1 and a message matching regex. The sink
-// prints to standard output, which the child sends to the standard error that
-// the death test reads.
-#define EXPECT_FATAL(statement, regex)                                  \
-    EXPECT_EXIT(                                                        \
-        {                                                               \
-            std::fflush(stdout);                                        \
-            dup2(STDERR_FILENO, STDOUT_FILENO);                         \
-            statement;                                                  \
-        },                                                              \
-        ::testing::ExitedWithCode(255), regex)
+#include "ExpectFatal.h"
 
 namespace testsupport {
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ExpectFatal.h"
 #include "FileManager.h"
 #include "GameInfo.h"
 #include "Platform.h"
@@ -94,18 +95,6 @@ protected:
         return bottomUp[size_t(h - 1 - y) * size_t(w) + size_t(x)] & 0x00FFFFFFu;
     }
 };
-
-// Runs a statement that must end the program through the fatal-error sink
-// (status 255) and checks that its message holds the text. The sink prints to
-// standard output; the statement sends that to standard error, where the
-// death test reads.
-#define EXPECT_FATAL_MESSAGE(statement, text)      \
-    EXPECT_EXIT(                                   \
-        {                                          \
-            dup2(STDERR_FILENO, STDOUT_FILENO);    \
-            statement;                             \
-        },                                         \
-        testing::ExitedWithCode(255), testing::HasSubstr(text))
 
 // Writes an uncompressed 32-bit TGA (bottom row first in the file) whose
 // pixel at column x and row y from the top is pixel(x, y), an RGBA word.
