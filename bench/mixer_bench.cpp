@@ -64,13 +64,13 @@ std::unique_ptr<MixerOGGstatic> noiseSource(unsigned seed, const std::string& si
 void BM_Mixer(benchmark::State& state) {
     engine();
     const int voices = static_cast<int>(state.range(0));
-    SDL_AudioSpec spec{};
-    spec.freq = RATE;
-    spec.format = AUDIO_S16LSB;
-    spec.channels = 2;
-    spec.samples = FRAMES;
-    spec.size = FRAMES * 4;
-    auto mixer = std::make_unique<Mixer>(spec);
+    SDL_AudioSpec audioSpec{};
+    audioSpec.freq = RATE;
+    audioSpec.format = AUDIO_S16LSB;
+    audioSpec.channels = 2;
+    audioSpec.samples = FRAMES;
+    audioSpec.size = FRAMES * 4;
+    auto mixer = std::make_unique<Mixer>(audioSpec);
     const std::string silence = testsupport::encodeOggVorbis(std::vector<float>(2 * RATE, 0.0f), 2, RATE);
     std::vector<std::unique_ptr<MixerOGGstatic>> sources;
     std::vector<int> ids;

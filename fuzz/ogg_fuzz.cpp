@@ -79,20 +79,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (source.channels != pcm.channels || source.sampleRate != pcm.sampleRate) std::abort();
     if (source.pcmLength > 2 * pcm.frames()) std::abort();
 
-    SDL_AudioSpec spec{};
-    spec.freq = 22050;
-    spec.format = AUDIO_S16LSB;
-    spec.channels = 2;
-    spec.samples = 256;
-    spec.size = 256 * 4;
-    Mixer mixer(spec);
+    SDL_AudioSpec audioSpec{};
+    audioSpec.freq = 22050;
+    audioSpec.format = AUDIO_S16LSB;
+    audioSpec.channels = 2;
+    audioSpec.samples = 256;
+    audioSpec.size = 256 * 4;
+    Mixer mixer(audioSpec);
     int a = mixer.createChannel(&source, false);
     int b = mixer.createChannel(&source, false);
     mixer.setFrequency(b, static_cast<float>(pcm.sampleRate) * 1.37f, 0.0);
     mixer.setVolume(a, 0.0f, 0.005);
     mixer.play(a);
     mixer.play(b);
-    std::vector<Uint8> device(spec.size);
+    std::vector<Uint8> device(audioSpec.size);
     for (int i = 0; i < 4; ++i) mixer.mix(device.data(), static_cast<int>(device.size()));
     mixer.stopSource(&source);
     return 0;

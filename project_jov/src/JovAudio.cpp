@@ -143,9 +143,9 @@ void JovAudio::mixAudio(void* userData, Uint8* stream, int len) {
         std::memset(stream, 0, static_cast<size_t>(len));
 }
 
-void JovAudio::dumpInfo(const SDL_AudioSpec* spec) {
-    JOV_LOG("dumpInfo", "\tfreq: %d", spec->freq);
-    switch (spec->format) {
+void JovAudio::dumpInfo(const SDL_AudioSpec* audioSpec) {
+    JOV_LOG("dumpInfo", "\tfreq: %d", audioSpec->freq);
+    switch (audioSpec->format) {
         case AUDIO_U8: JOV_LOG("dumpInfo", "\tformat: AUDIO_U8"); break;
         case AUDIO_U16LSB: JOV_LOG("dumpInfo", "\tformat: AUDIO_U16LSB"); break;
         case AUDIO_U16MSB: JOV_LOG("dumpInfo", "\tformat: AUDIO_U16MSB"); break;
@@ -153,9 +153,9 @@ void JovAudio::dumpInfo(const SDL_AudioSpec* spec) {
         case AUDIO_S16MSB: JOV_LOG("dumpInfo", "\tformat: AUDIO_S16MSB"); break;
         default: break;
     }
-    JOV_LOG("dumpInfo", "\tchannels %d", spec->channels);
-    JOV_LOG("dumpInfo", "\tsilence %d", spec->silence);
-    JOV_LOG("dumpInfo", "\tsamples %d", spec->samples);
-    JOV_LOG("dumpInfo", "\tpadding %d", spec->padding);
-    JOV_LOG("dumpInfo", "\tsize %d", spec->size);
+    JOV_LOG("dumpInfo", "\tchannels %d", audioSpec->channels);
+    JOV_LOG("dumpInfo", "\tsilence %d", audioSpec->silence);
+    JOV_LOG("dumpInfo", "\tsamples %d", audioSpec->samples);
+    JOV_LOG("dumpInfo", "\tpadding %d", audioSpec->padding);
+    JOV_LOG("dumpInfo", "\tsize %d", audioSpec->size);
 }

@@ -39,7 +39,7 @@ public:
     void playMusic(SoundStream* stream);
 
     static void mixAudio(void* userData, Uint8* stream, int len);
-    static void dumpInfo(const SDL_AudioSpec* spec);
+    static void dumpInfo(const SDL_AudioSpec* audioSpec);
     // The device buffer length in frames for a rate and a duration: a multiple of 256,
     // kept between 256 and 65280 so that it fits SDL's 16-bit field.
     static int bufferFrames(int32_t frequency, double duration);

@@ -34,11 +34,11 @@ inline void setOrRamp(float& value, int& steps, float& delta, float target, int 
 
 }  // namespace
 
-Mixer::Mixer(SDL_AudioSpec obtained) : spec(obtained) {
-    const int perBuffer = static_cast<int>(spec.channels) * static_cast<int>(spec.samples);
-    bytesPerSample = perBuffer > 0 ? static_cast<int>(spec.size / static_cast<unsigned>(perBuffer)) : 0;
-    secondsPerSample = spec.freq > 0 ? 1.0 / spec.freq : 0.0;
-    mixBufferSize = 2 * static_cast<int>(spec.samples);
+Mixer::Mixer(SDL_AudioSpec obtained) : audioSpec(obtained) {
+    const int perBuffer = static_cast<int>(audioSpec.channels) * static_cast<int>(audioSpec.samples);
+    bytesPerSample = perBuffer > 0 ? static_cast<int>(audioSpec.size / static_cast<unsigned>(perBuffer)) : 0;
+    secondsPerSample = audioSpec.freq > 0 ? 1.0 / audioSpec.freq : 0.0;
+    mixBufferSize = 2 * static_cast<int>(audioSpec.samples);
     pMixBuffer = new float[mixBufferSize > 0 ? mixBufferSize : 1]();
     JOV_LOG("Mixer", "Allocating mix buffer: %d samples", mixBufferSize);
 }
@@ -160,9 +160,9 @@ void Mixer::mix(Uint8* stream, int len) {
     const int numSamples = len / bytesPerSample;
     JOV_ASSERT(numSamples<=mixBufferSize);
     // The voices are stereo; a mono device gets the average of both sides.
-    const int channels = spec.channels > 0 ? spec.channels : 2;
+    const int channels = audioSpec.channels > 0 ? audioSpec.channels : 2;
     if (channels > 2) {
-        std::fill(stream, stream + len, spec.silence);
+        std::fill(stream, stream + len, audioSpec.silence);
         return;
     }
     const int mixSamples = std::min(numSamples / channels * 2, mixBufferSize);
@@ -170,5 +170,5 @@ void Mixer::mix(Uint8* stream, int len) {
         if (node->isLive()) channelOf(node)->mixChannel(pMixBuffer, mixSamples, *this);
     if (channels == 1)
         for (int i = 0; i < numSamples; ++i) pMixBuffer[i] = 0.5f * (pMixBuffer[2 * i] + pMixBuffer[2 * i + 1]);
-    writeMixToDevice(pMixBuffer, numSamples, spec.format, stream);
+    writeMixToDevice(pMixBuffer, numSamples, audioSpec.format, stream);
 }

@@ -45,7 +45,7 @@ public:
     // Master volumes, written by the main thread while the audio thread mixes.
     std::atomic<float> musicVolume{1.0f};
     std::atomic<float> soundVolume{1.0f};
-    SDL_AudioSpec spec;
+    SDL_AudioSpec audioSpec;
     int32_t nextChannelId = 0;
     float* pMixBuffer = nullptr;
     int mixBufferSize = 0;

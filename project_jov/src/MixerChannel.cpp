@@ -41,7 +41,7 @@ void MixerChannel::mixChannel(float* buffer, int numSamples, const Mixer& mixer)
     float* out = buffer;
     float* const end = buffer + (numSamples & ~1);
     if (out >= end) return;
-    const float deviceFreq = static_cast<float>(mixer.spec.freq);
+    const float deviceFreq = static_cast<float>(mixer.audioSpec.freq);
     const std::atomic<float>& master = bMusic ? mixer.musicVolume : mixer.soundVolume;
 
     do {

@@ -93,8 +93,8 @@ TEST_F(AudioDeviceTest, OpensTheDeviceWithTheDefaultsWrittenToTheConfiguration) 
     EXPECT_EQ(config->getString("JovAudio", "frequency"), "22050");
     EXPECT_EQ(config->getString("JovAudio", "mixBufferDuration"), "0.10000000");
     ASSERT_NE(mixer(), nullptr);
-    EXPECT_EQ(mixer()->spec.freq, 22050);
-    EXPECT_EQ(mixer()->spec.channels, 2);
+    EXPECT_EQ(mixer()->audioSpec.freq, 22050);
+    EXPECT_EQ(mixer()->audioSpec.channels, 2);
     std::string log = logText();
     for (const char* line : {"JovAudio(): Starting...", "JovAudio(): Desired audio spec:", "dumpInfo(): \tfreq: 22050",
                              "dumpInfo(): \tformat: AUDIO_S16LSB", "dumpInfo(): \tchannels 2", "dumpInfo(): \tsamples 2048",

@@ -17,13 +17,13 @@
 namespace {
 
 SDL_AudioSpec deviceSpec(int freq, Uint16 format, int samples, int channels = 2) {
-    SDL_AudioSpec spec{};
-    spec.freq = freq;
-    spec.format = format;
-    spec.channels = static_cast<Uint8>(channels);
-    spec.samples = static_cast<Uint16>(samples);
-    spec.size = static_cast<Uint32>(samples * channels * ((format & 0xFF) / 8));
-    return spec;
+    SDL_AudioSpec audioSpec{};
+    audioSpec.freq = freq;
+    audioSpec.format = format;
+    audioSpec.channels = static_cast<Uint8>(channels);
+    audioSpec.samples = static_cast<Uint16>(samples);
+    audioSpec.size = static_cast<Uint32>(samples * channels * ((format & 0xFF) / 8));
+    return audioSpec;
 }
 
 // Silent Ogg files of a given length, encoded once per length.

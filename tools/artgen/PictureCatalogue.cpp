@@ -6,7 +6,7 @@
 #include "ChickenArt.h"
 #include "EffectArt.h"
 #include "InterfaceArt.h"
-#include "PictureSpec.h"
+#include "PictureRecipe.h"
 #include "ProjectileArt.h"
 #include "SceneArt.h"
 #include "ShipArt.h"
@@ -79,19 +79,19 @@ FramePainter rotated(const std::function<void(cairo_t*, double w, double h)>& dr
     };
 }
 
-PictureSpec pointerPicture() {
+PictureRecipe pointerPicture() {
     // Released (0) to fully pressed (3). The pointer is drawn centred on the
     // mouse; the origin adjustment puts the arrow's tip there instead.
-    PictureSpec spec = gridPicture("gfx/gui/game/mousepointer.tga", 4, 28, 30,
+    PictureRecipe recipe = gridPicture("gfx/gui/game/mousepointer.tga", 4, 28, 30,
                                    [](cairo_t* cr, int i, double, double) { drawPointer(cr, i / 3.0); });
-    for (Region& r : spec.layout.regions) {
+    for (Region& r : recipe.layout.regions) {
         r.originAdjustX = r.width / 2 - 1;
         r.originAdjustY = r.height / 2 - 1;
     }
-    return spec;
+    return recipe;
 }
 
-PictureSpec laserPicture() {
+PictureRecipe laserPicture() {
     // Three beam widths for the beam sizes 0, 1 and 2. Each region runs the full
     // height of the picture, which is one texture high, so the beam repeats
     // along its length without a seam.
@@ -104,15 +104,15 @@ PictureSpec laserPicture() {
         layout.regions.push_back(Region{x, 0, w, 256, 0, 0});
         x += w + 1;
     }
-    return PictureSpec{"gfx/qro/laser.tga", layout, [](cairo_t* cr, int i, double w, double h) {
+    return PictureRecipe{"gfx/qro/laser.tga", layout, [](cairo_t* cr, int i, double w, double h) {
                            drawLaserColumn(cr, w, h, rgb(0xFFF0F0), i == 2 ? rgb(0xFF3060) : rgb(0xFF4040));
                        }};
 }
 
 }  // namespace
 
-std::vector<PictureSpec> pictureCatalogue() {
-    std::vector<PictureSpec> c;
+std::vector<PictureRecipe> pictureCatalogue() {
+    std::vector<PictureRecipe> c;
     const Rgb kPlayerOne = rgb(0xE03A30), kPlayerTwo = rgb(0x2A7AF0);
 
     // Pre-loader: the bar's frame (region 0) and its fill (region 1), stacked so
@@ -130,7 +130,7 @@ std::vector<PictureSpec> pictureCatalogue() {
     c.push_back(gridPicture("gfx/system/vezazodide.tga", 1, 400, 200,
                             [](cairo_t* cr, int, double w, double h) { drawMakerLogo(cr, w, h); }));
     // One flag per language in language order: English, French, German, Italian, Spanish.
-    c.push_back(PictureSpec{"gfx/system/languageflags.tga", gridLayout(5, 90, 60, 256),
+    c.push_back(PictureRecipe{"gfx/system/languageflags.tga", gridLayout(5, 90, 60, 256),
                             [](cairo_t* cr, int i, double w, double h) { drawFlag(cr, i, w, h); }});
     c.push_back(gridPicture("gfx/system/autoconfigure.tga", 1, 200, 60,
                             [](cairo_t* cr, int, double w, double h) { drawAutoConfigure(cr, w, h); }));
@@ -142,9 +142,9 @@ std::vector<PictureSpec> pictureCatalogue() {
         drawStars(cr, w, h, 6, 420, true);
     }));
     // Widgets: region 0 the bar, region 1 its hover highlight (nine-slice, 25-pixel ends).
-    c.push_back(PictureSpec{"gfx/gui/game/editbox.tga", gridLayout(2, 128, 32, 256),
+    c.push_back(PictureRecipe{"gfx/gui/game/editbox.tga", gridLayout(2, 128, 32, 256),
                             [](cairo_t* cr, int i, double w, double h) { drawWidgetBar(cr, w, h, false, i == 1); }});
-    c.push_back(PictureSpec{"gfx/gui/game/button.tga", gridLayout(2, 128, 36, 256),
+    c.push_back(PictureRecipe{"gfx/gui/game/button.tga", gridLayout(2, 128, 36, 256),
                             [](cairo_t* cr, int i, double w, double h) { drawWidgetBar(cr, w, h, true, i == 1); }});
 
     // The players' fighters: nine bank frames each.

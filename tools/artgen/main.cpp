@@ -4,7 +4,7 @@
 #include "ContactSheet.h"
 #include "ImageFiles.h"
 #include "LooseFiles.h"
-#include "PictureSpec.h"
+#include "PictureRecipe.h"
 #include "RegionFile.h"
 #include "TgaFile.h"
 
@@ -28,9 +28,9 @@ void writeText(const std::string& path, const std::string& text) {
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
-std::unique_ptr<Picture> paint(const PictureSpec& spec) {
-    auto picture = std::make_unique<Picture>(spec.layout.width, spec.layout.height);
-    picture->regions = spec.layout.regions;
+std::unique_ptr<Picture> paint(const PictureRecipe& recipe) {
+    auto picture = std::make_unique<Picture>(recipe.layout.width, recipe.layout.height);
+    picture->regions = recipe.layout.regions;
     cairo_t* cr = picture->context();
     for (size_t i = 0; i < picture->regions.size(); ++i) {
         const Region& r = picture->regions[i];
@@ -39,11 +39,11 @@ std::unique_ptr<Picture> paint(const PictureSpec& spec) {
         cairo_rectangle(cr, 0, 0, r.width, r.height);
         cairo_clip(cr);
         cairo_new_path(cr);
-        spec.paint(cr, static_cast<int>(i), r.width, r.height);
+        recipe.paint(cr, static_cast<int>(i), r.width, r.height);
         cairo_restore(cr);
     }
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("drawing failed for " + spec.path + ": " + cairo_status_to_string(cairo_status(cr)));
+        throw std::runtime_error("drawing failed for " + recipe.path + ": " + cairo_status_to_string(cairo_status(cr)));
     return picture;
 }
 
@@ -72,12 +72,12 @@ int main(int argc, char** argv) {
     try {
         std::vector<std::unique_ptr<Picture>> pictures;
         std::vector<std::string> names;
-        for (const PictureSpec& spec : pictureCatalogue()) {
-            std::unique_ptr<Picture> picture = paint(spec);
+        for (const PictureRecipe& recipe : pictureCatalogue()) {
+            std::unique_ptr<Picture> picture = paint(recipe);
             if (!stage.empty()) {
-                const std::string path = stage + "/" + spec.path;
+                const std::string path = stage + "/" + recipe.path;
                 makeParentFolders(path);
-                if (endsWith(spec.path, ".jpg"))
+                if (endsWith(recipe.path, ".jpg"))
                     writeJpeg(*picture, path, 92);
                 else if (!writeTga(path, straightRgba(*picture)))
                     throw std::runtime_error("cannot write " + path);
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
             }
             if (!sheet.empty()) {
                 pictures.push_back(std::move(picture));
-                names.push_back(spec.path);
+                names.push_back(recipe.path);
             }
         }
         if (!data.empty()) {

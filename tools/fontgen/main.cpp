@@ -24,7 +24,7 @@ namespace {
 
 const char* const kFontFolder = "/usr/share/fonts/truetype/dejavu/";
 
-struct FontSpec {
+struct FontRecipe {
     const char* name;          // file stem under gfx/font/
     const char* face;          // DejaVu face file
     int pixelSize;             // wanted size; lowered until every glyph fits
@@ -53,17 +53,17 @@ GlyphCell cellFor(const GlyphRasterizer& raster, int symbol, int trimRight) {
 }
 
 // Lays out every symbol of one font; empty when it does not fit at this size.
-std::vector<FontSheet> layOut(const FontSpec& spec, int pixelSize) {
-    GlyphRasterizer raster(std::string(kFontFolder) + spec.face, pixelSize, spec.topMargin);
+std::vector<FontSheet> layOut(const FontRecipe& recipe, int pixelSize) {
+    GlyphRasterizer raster(std::string(kFontFolder) + recipe.face, pixelSize, recipe.topMargin);
     std::vector<FontSheet> sheets(1, FontSheet(256, 256));
-    for (int symbol = spec.firstSymbol; symbol < 256; ++symbol) {
-        const GlyphCell cell = cellFor(raster, symbol, spec.trimRight);
+    for (int symbol = recipe.firstSymbol; symbol < 256; ++symbol) {
+        const GlyphCell cell = cellFor(raster, symbol, recipe.trimRight);
         if (sheets.back().add(cell)) continue;
-        if (sheets.size() == spec.textures) return {};
+        if (sheets.size() == recipe.textures) return {};
         sheets.emplace_back(256, 256);
         if (!sheets.back().add(cell)) return {};
     }
-    if (sheets.size() != spec.textures) return {};  // the loader expects every texture
+    if (sheets.size() != recipe.textures) return {};  // the loader expects every texture
     return sheets;
 }
 
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     const std::string folder = std::string(argv[1]) + "/gfx/font/";
     makeFolders(folder);
 
-    const std::vector<FontSpec> fonts = {
+    const std::vector<FontRecipe> fonts = {
         {"font-tiny", "DejaVuSans.ttf", 10, 2, 33, 1, 1},
         {"font-small", "DejaVuSans-Bold.ttf", 13, 2, 0, 1, 1},
         {"font-medium", "DejaVuSansCondensed-Bold.ttf", 19, 5, 0, 0, 1},
@@ -91,20 +91,20 @@ int main(int argc, char** argv) {
     };
 
     try {
-        for (const FontSpec& spec : fonts) {
+        for (const FontRecipe& recipe : fonts) {
             std::vector<FontSheet> sheets;
-            int size = spec.pixelSize;
-            for (; size >= 6 && sheets.empty(); --size) sheets = layOut(spec, size);
-            if (sheets.empty()) throw std::runtime_error(std::string("no size fits ") + spec.name);
+            int size = recipe.pixelSize;
+            for (; size >= 6 && sheets.empty(); --size) sheets = layOut(recipe, size);
+            if (sheets.empty()) throw std::runtime_error(std::string("no size fits ") + recipe.name);
             for (std::size_t i = 0; i < sheets.size(); ++i) {
                 const std::string stem = sheets.size() == 1
-                                             ? std::string(spec.name)
-                                             : std::string(spec.name) + "-" + std::to_string(i + 1);
+                                             ? std::string(recipe.name)
+                                             : std::string(recipe.name) + "-" + std::to_string(i + 1);
                 const std::string picture = folder + stem + ".tga";
                 if (!writeTga(picture, sheets[i].image()) || !writeRegionFile(picture + ".ini", sheets[i].regionList()))
                     throw std::runtime_error("cannot write " + picture);
             }
-            std::printf("fontgen: %s at %d px\n", spec.name, size + 1);
+            std::printf("fontgen: %s at %d px\n", recipe.name, size + 1);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fontgen: %s\n", e.what());

@@ -12,22 +12,22 @@
 // Paints frame `index` in frame-local pixels: (0, 0) to (w, h), already clipped.
 using FramePainter = std::function<void(cairo_t* cr, int index, double w, double h)>;
 
-struct PictureSpec {
+struct PictureRecipe {
     std::string path;  // path inside the archive, case as the game asks for it
     Layout layout;
     FramePainter paint;
 };
 
 // count equal frames in a gutter grid.
-PictureSpec gridPicture(const std::string& path, int count, int w, int h, FramePainter paint);
+PictureRecipe gridPicture(const std::string& path, int count, int w, int h, FramePainter paint);
 // Frames of mixed sizes, shelf-packed in order, with gutters.
-PictureSpec shelfPicture(const std::string& path, const std::vector<Size>& frames, FramePainter paint);
+PictureRecipe shelfPicture(const std::string& path, const std::vector<Size>& frames, FramePainter paint);
 // One region covering the whole picture, no gutter: backdrops and tiles.
-PictureSpec wholePicture(const std::string& path, int w, int h, FramePainter paint);
+PictureRecipe wholePicture(const std::string& path, int w, int h, FramePainter paint);
 
 // Maps a design box of designW x designH units onto the middle of a w x h frame,
 // keeping proportions, and leaves the transform on the context.
 void fitDesign(cairo_t* cr, double w, double h, double designW, double designH);
 
 // The whole table of the game's pictures, in the order of the resource list.
-std::vector<PictureSpec> pictureCatalogue();
+std::vector<PictureRecipe> pictureCatalogue();
