@@ -5,14 +5,9 @@
 
 #include "ErrorManager.h"
 #include "Jov.h"
+#include "JovGraphics.h"
 #include "Logger.h"
 #include "MemoryIniFile.h"
-#include "Platform.h"
-
-#if __has_include("JovGraphics.h")
-#include "JovGraphics.h"
-#define JOV_INPUT_HAS_GRAPHICS 1
-#endif
 
 JOV_IMPLEMENT_RUNTIME_CLASS(JovInput, nullptr, nullptr)
 
@@ -32,21 +27,6 @@ constexpr float WHEEL_NOTCH = 120.0f;
 
 bool anyDown(const std::uint8_t* keys, const std::int32_t (&codes)[2]) {
     return keys[codes[0]] != 0 || keys[codes[1]] != 0;
-}
-
-// The engine's frame delta when it offers one; otherwise the time since the
-// previous update, measured here.
-template <class Engine>
-auto engineFrameDelta(Engine& engine, int) -> decltype(double(engine.getFrameDelta())) {
-    return engine.getFrameDelta();
-}
-template <class Engine>
-double engineFrameDelta(Engine&, long) {
-    static std::uint32_t previous = 0;
-    const std::uint32_t now = getTicksMs();
-    const double delta = previous == 0 ? 0.0 : (now - previous) / 1000.0;
-    previous = now;
-    return delta;
 }
 
 // The button slot of an SDL button, or -1: left 0, right 1, middle 2.
@@ -159,7 +139,6 @@ void JovInput::openJoystick() {
 }
 
 JovInput::Display JovInput::getDisplay() const {
-#ifdef JOV_INPUT_HAS_GRAPHICS
     if (theJov != nullptr && theJov->graphics != nullptr) {
         const JovGraphics& graphics = *theJov->graphics;
         Display display;
@@ -170,7 +149,6 @@ JovInput::Display JovInput::getDisplay() const {
         display.bFullScreen = graphics.bFullScreen;
         return display;
     }
-#endif
     return displayFallback;
 }
 
@@ -270,7 +248,7 @@ void JovInput::onJoystickAxis(const SDL_JoyAxisEvent& axis) {
 }
 
 void JovInput::update() {
-    update(engineFrameDelta(*theJov, 0));
+    update(theJov->getFrameDelta());
 }
 
 void JovInput::update(double frameDelta) {

@@ -9,16 +9,9 @@
 #include "JovAudio.h"
 #include "Mixer.h"
 #include "MixerOGGstatic.h"
-#include "Sound.h"
-
-#if __has_include("TimeKeeper.h")
-#include "TimeKeeper.h"
-#define SOUND_HAS_TIMEKEEPER 1
-#endif
-#if __has_include("JovGraphics.h")
 #include "JovGraphics.h"
-#define SOUND_HAS_GRAPHICS 1
-#endif
+#include "Sound.h"
+#include "TimeKeeper.h"
 
 JOV_IMPLEMENT_RUNTIME_CLASS(SoundChannel, JovBase::staticRuntimeClass(), nullptr)
 
@@ -26,18 +19,14 @@ namespace {
 
 // The field of view's width; the default one while no graphics device exists.
 int fieldOfViewWidth() {
-#ifdef SOUND_HAS_GRAPHICS
     if (theJov && theJov->graphics && theJov->graphics->fovWidth > 0) return theJov->graphics->fovWidth;
-#endif
     return 640;
 }
 
 }  // namespace
 
 double SoundChannel::engineTime() {
-#ifdef SOUND_HAS_TIMEKEEPER
     if (theJov && theJov->timeKeeper) return theJov->timeKeeper->getTime();
-#endif
     return SDL_GetTicks() / 1000.0;
 }
 
