@@ -9,7 +9,7 @@ cmake --build build -j "$(nproc)"
 
 if [ ! -x build/data/plumora ]; then
   echo "The data set is built in build/data, but the game is not runnable yet:"
-  echo "the program cannot start until the engine start-up lands."
+  echo "the engine starts, but the application shell (its main loop, screens and loader) is not built yet."
   exit 0
 fi
 cd build/data
