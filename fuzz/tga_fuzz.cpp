@@ -1,20 +1,7 @@
 // Feeds arbitrary bytes to the TGA decoder: every input must either decode
 // within its bounds or be refused with a message, never read past the data.
-#include <cstddef>
-#include <cstdint>
-
-#include "ImageCodec.h"
+#include "ImageFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    DecodedImage image;
-    ImageError error;
-    if (decodeTGA(data, size, false, image, error)) {
-        // Touch every pixel so that a wrong size shows up as an overflow.
-        uint32_t sum = 0;
-        const size_t count = size_t(image.width) * size_t(image.height);
-        for (size_t i = 0; i < count; ++i) sum += image.pixels[i];
-        if (sum == 0x12345678u) return 0;
-    }
-    decodeTGA(data, size, true, image, error);
-    return 0;
+    return fuzzImageDecoder(decodeTGA, data, size);
 }
