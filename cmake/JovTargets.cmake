@@ -4,6 +4,20 @@ function(jov_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
 endfunction()
 
+# A layer's source tree: ROOT and every folder below it, each one area of the layer.
+# Headers are included by name from any of them, so a class can move between
+# areas without touching its users.
+function(jov_source_tree out root)
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true CONFIGURE_DEPENDS ${root}/*)
+  set(dirs ${root})
+  foreach(entry ${entries})
+    if(IS_DIRECTORY ${entry})
+      list(APPEND dirs ${entry})
+    endif()
+  endforeach()
+  set(${out} ${dirs} PARENT_SCOPE)
+endfunction()
+
 # A layer library made of every .cpp in DIRS (INCLUDE_DIRS are only searched for headers). A layer with no
 # sources yet is an interface library, so the layers above can already link it.
 function(jov_layer_library name)
