@@ -1,0 +1,66 @@
+#pragma once
+// Up to ten named player profiles, one of them current, kept in the ".pro"
+// save file: read when the list is constructed, written when it is
+// destroyed. The used slots are always the first ones. The list also
+// carries the high-score row to highlight after a game.
+//
+// The fields are the file's 208-byte record, integers little-endian in the
+// machine's order, checked below.
+#include <cstddef>
+#include <cstdint>
+
+#include "JString.h"
+
+struct Profile {
+    // Empties the slot and gives it a new random id.
+    void reset();
+
+    // Zero-terminated, at most 15 characters; empty marks a free slot.
+    char name[16];
+    std::uint32_t randomId;
+};
+
+class ProfileList {
+public:
+    static constexpr int MAXPROFILES = 10;
+    static constexpr std::uint32_t RECORD_SIZE = 208;
+
+    // An empty list, then the file.
+    ProfileList();
+    // Saves the file.
+    ~ProfileList();
+    // One list, one file: a copy would save over it a second time.
+    ProfileList(const ProfileList&) = delete;
+    ProfileList& operator=(const ProfileList&) = delete;
+
+    bool isUsed(int slot) const;
+    const char* getName(int slot) const;
+    int getCount() const;
+    // Into the first free slot, which becomes current; a full list is left as it is.
+    void add(const JString& name);
+    // The following slots move down and the last one is emptied; the
+    // profile that followed a removed current one becomes current.
+    void remove(int slot);
+    void setCurrent(int slot);
+    // Logs the current name and clears the highlight.
+    void onCurrentProfileChanged();
+    // False (and a log line) when the old file stays in place.
+    bool save() const;
+    // The file over the list when it is valid; a current slot outside the
+    // list and names without their terminating zero are mended.
+    void load();
+
+    // The high-score row to highlight, -1 for none.
+    std::int32_t highlightPlace;
+    // The current profile's slot, 0 to 9.
+    std::int32_t current;
+    Profile slots[MAXPROFILES];
+};
+
+#if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+#error "the profile record is stored in the machine's byte order, which must be little-endian"
+#endif
+static_assert(sizeof(Profile) == 20 && offsetof(Profile, randomId) == 16, "a profile slot is 20 bytes");
+static_assert(sizeof(ProfileList) == ProfileList::RECORD_SIZE && offsetof(ProfileList, current) == 4 &&
+                  offsetof(ProfileList, slots) == 8,
+              "the profile record is 208 bytes");
