@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -118,6 +119,32 @@ TEST_F(ConfigTest, FirstStartGivesTheDefaultsAndARecordId) {
     EXPECT_FALSE(testsupport::fileExists(hstPath())) << "only the destructor writes the file";
 }
 
+// The fill is 216 words of 32 rand() bits each, first bit most significant,
+// written low byte first; the recordId of a first start is the next word.
+TEST_F(ConfigTest, BytesNoDefaultWritesKeepTheRandomFill) {
+    std::srand(2024);
+    std::string fill;
+    std::uint32_t nextWord = 0;
+    for (int k = 0; k <= 216; ++k) {
+        std::uint32_t word = 0;
+        for (int bit = 0; bit < 32; ++bit) word = word * 2u + std::uint32_t(std::rand() % 2);
+        for (int i = 0; i < 4 && k < 216; ++i) fill += char(word >> (8 * i));
+        nextWord = word;
+    }
+    std::srand(2024);
+    Config config;
+    const std::string record = bytesOf(config);
+    struct Range {
+        std::size_t offset, size;
+    };
+    for (const Range r : {Range{0x008, 24}, Range{0x025, 11}, Range{0x030, 32}, Range{0x056, 2}, Range{0x2A5, 3},
+                          Range{0x2AE, 2}, Range{0x2B5, 31}, Range{0x2D5, 3}, Range{0x33C, 16}, Range{0x34D, 19},
+                          Range{0x058 + 17, 15}, Range{0x058 + 44, 4}, Range{0x058 + 9 * 56 + 44, 4}}) {
+        EXPECT_EQ(record.substr(r.offset, r.size), fill.substr(r.offset, r.size)) << "offset " << r.offset;
+    }
+    EXPECT_EQ(config.recordId, nextWord);
+}
+
 TEST_F(ConfigTest, TheSavedFileHoldsTheRecordAtItsFixedOffsets) {
     std::string inMemory;
     {
@@ -173,7 +200,8 @@ TEST_F(ConfigTest, TheRecordFileLivesInTheHomeFolderWithoutAPortablePath) {
         config.difficulty = 1;
         saved = bytesOf(config);
     }
-    EXPECT_TRUE(testsupport::fileExists(home.path() + "/Library/Application Support/Orvane studios/Dodazed/2.80/Dodazed.hst"));
+    const std::string folder = home.path() + "/Library/Application Support/Orvane studios/Dodazed/2.80/";
+    EXPECT_TRUE(testsupport::fileExists(folder + "Dodazed.hst"));
     EXPECT_EQ(loadedBytes(), saved);
 }
 
