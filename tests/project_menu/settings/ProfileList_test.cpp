@@ -76,6 +76,22 @@ TEST_F(ProfileListTest, AddingFillsTheFirstFreeSlotAndMakesItCurrent) {
     EXPECT_EQ(changeLines(), 3);
 }
 
+TEST_F(ProfileListTest, EmptyNamesAreNotAddedAndLongOnesAreCut) {
+    ProfileList list;
+    list.add("Ann");
+    list.add("Ben");
+    list.setCurrent(0);
+    const int lines = changeLines();
+    list.add("");
+    EXPECT_EQ(list.getCount(), 2);
+    EXPECT_EQ(list.current, 0);
+    EXPECT_EQ(changeLines(), lines);
+
+    list.add("Maximilian-Alexander");
+    EXPECT_STREQ(list.getName(2), "Maximilian-Alex");
+    EXPECT_EQ(list.current, 2);
+}
+
 TEST_F(ProfileListTest, RemovingMovesTheFollowingSlotsDownWithoutALogLine) {
     struct Case {
         int current;

@@ -57,6 +57,12 @@ TEST_F(TextFormatTest, NumbersGroupTheirDigitsInEveryLanguage) {
     }
 }
 
+TEST_F(TextFormatTest, BeforeAnyLanguageIsCurrentNumbersUseTheEnglishMark) {
+    EXPECT_EQ(formatNumber(-1234567), "-1,234,567");
+    jov()->language = nullptr;
+    EXPECT_EQ(formatNumber(1000), "1,000");
+}
+
 TEST(TextFormat, PercentagesAreTenthsWithAPointInAnyLanguage) {
     struct Case {
         int value;
