@@ -206,7 +206,8 @@ TEST_F(ProfileListTest, FilesOfAnotherNameVersionOrSizeAreRefused) {
         ProfileList list;
         list.add("Ann");
         list.add("Ben");
-        record.assign(reinterpret_cast<const char*>(&list), ProfileList::RECORD_SIZE);
+        const ProfileList::Record bytes = list.toRecord();
+        record.assign(bytes.begin(), bytes.end());
     }
     struct Case {
         const char* what;
@@ -239,7 +240,8 @@ TEST_F(ProfileListTest, AnOutOfRangeCurrentAndUnterminatedNamesAreMended) {
         ProfileList list;
         list.add("Ann");
         list.add("Ben");
-        record.assign(reinterpret_cast<const char*>(&list), ProfileList::RECORD_SIZE);
+        const ProfileList::Record bytes = list.toRecord();
+        record.assign(bytes.begin(), bytes.end());
     }
     for (const std::int32_t current : {10, -1, 1 << 30}) {
         SCOPED_TRACE(current);
