@@ -158,10 +158,12 @@ std::vector<PictureRecipe> pictureCatalogue() {
         drawFlame(cr, w, h, 0.25 + 0.75 * i / 7.0, (i % 2) ? 0.8 : -0.8, h / 2 + 3);
     }));
 
-    // The five chicken kinds: eight wing frames each.
-    const char* kindFiles[5] = {"gfx/qro/chicken-red.tga", "gfx/qro/chicken-orange.tga", "gfx/qro/chicken-yellow.tga",
-                                "gfx/qro/chicken-green.tga", "gfx/qro/chicken-cyan.tga"};
-    for (int kind = 0; kind < 5; ++kind)
+    // The chicken kinds: eight wing frames each.
+    const char* kindFiles[kChickenKinds] = {
+        "gfx/qro/chicken-red.tga",  "gfx/qro/chicken-orange.tga", "gfx/qro/chicken-yellow.tga",
+        "gfx/qro/chicken-green.tga", "gfx/qro/chicken-cyan.tga",  "gfx/qro/chicken-blue.tga",
+        "gfx/qro/chicken-purple.tga", "gfx/qro/chicken-white.tga"};
+    for (int kind = 0; kind < kChickenKinds; ++kind)
         c.push_back(
             gridPicture(kindFiles[kind], kFlapFrames, 48, 46, frontChicken(ChickenLook{chickenKindColor(kind)})));
     // The chasing chicken: 32 headings x 8 wing frames; frame = flap + 8 x heading.
