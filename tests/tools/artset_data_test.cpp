@@ -367,6 +367,34 @@ TEST_F(ArtSet, FramesOfOneAnimationShareTheirSize) {
     }
 }
 
+TEST_F(ArtSet, TurningPicturesStayInsideTheirCells) {
+    // Pictures drawn turned, tumbling or spreading must be sized for their
+    // widest pose: ink on a cell's outermost pixels means the art was cut there.
+    for (const char* path :
+         {"gfx/qro/fighter360.tga", "gfx/qro/pig-falling.tga", "gfx/qro/giftbox-red.tga", "gfx/qro/giftbox-green.tga",
+          "gfx/qro/giftbox-yellow.tga", "gfx/qro/egg.tga", "gfx/qro/egg96.tga", "gfx/qro/chicken-attack.tga",
+          "gfx/qro/crystal2.tga", "gfx/qro/crystal-double.tga", "gfx/qro/zigzag-purple.tga", "gfx/qro/chickenLegB.tga",
+          "gfx/qro/missile.tga", "gfx/qro/coin.tga", "gfx/qro/feather.tga", "gfx/qro/sparc.tga", "gfx/qro/atom.tga",
+          "gfx/qro/asteroid-small-rock.tga", "gfx/qro/asteroid-big-rock.tga", "gfx/qro/asteroid-small-ice.tga",
+          "gfx/qro/asteroid-big-ice.tga"}) {
+        const testsupport::TgaPicture image = loadTga(path);
+        const std::vector<Region> regions = readRegions(path);
+        ASSERT_FALSE(regions.empty()) << path;
+        std::vector<size_t> cut;
+        for (size_t i = 0; i < regions.size(); ++i) {
+            const Region& r = regions[i];
+            bool touches = false;
+            for (int x = r.left; x < r.left + r.width; ++x)
+                touches = touches || image.alpha(x, r.top) > 0 || image.alpha(x, r.top + r.height - 1) > 0;
+            for (int y = r.top; y < r.top + r.height; ++y)
+                touches = touches || image.alpha(r.left, y) > 0 || image.alpha(r.left + r.width - 1, y) > 0;
+            if (touches) cut.push_back(i);
+        }
+        EXPECT_TRUE(cut.empty()) << path << ": " << cut.size() << " of " << regions.size()
+                                 << " frames reach their cell edge, the first is frame " << (cut.empty() ? 0 : cut[0]);
+    }
+}
+
 TEST_F(ArtSet, EveryChickenKindHasItsOwnColour) {
     // Players tell the kinds apart by colour alone; a palette that wrapped
     // round would give two kinds one look.
