@@ -395,6 +395,38 @@ TEST_F(ArtSet, TurningPicturesStayInsideTheirCells) {
     }
 }
 
+// Mean colour of a picture's fully opaque pixels, as shares of its brightness.
+std::array<double, 3> meanHue(const std::string& path) {
+    const testsupport::TgaPicture image = loadTga(path);
+    std::array<double, 3> sum{};
+    for (size_t i = 0; i < image.rgba.size(); i += 4)
+        if (image.rgba[i + 3] == 255)
+            for (int c = 0; c < 3; ++c) sum[c] += image.rgba[i + c];
+    const double total = sum[0] + sum[1] + sum[2];
+    for (double& v : sum) v = total > 0 ? v / total : 0;
+    return sum;
+}
+
+double hueDistance(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    return std::fabs(a[0] - b[0]) + std::fabs(a[1] - b[1]) + std::fabs(a[2] - b[2]);
+}
+
+TEST_F(ArtSet, EachGiftBoxHasTheColourOfItsWeaponsShots) {
+    // Box k gives weapon k: 0 fires crystals, 1 neutron bolts, 2 the laser.
+    const char* boxes[3] = {"gfx/qro/giftbox-red.tga", "gfx/qro/giftbox-green.tga", "gfx/qro/giftbox-yellow.tga"};
+    const char* shots[3] = {"gfx/qro/crystal2.tga", "gfx/qro/zigzag.tga", "gfx/qro/laser.tga"};
+    std::array<double, 3> shotHue[3];
+    for (int k = 0; k < 3; ++k) shotHue[k] = meanHue(shots[k]);
+    for (int k = 0; k < 3; ++k) {
+        const std::array<double, 3> box = meanHue(boxes[k]);
+        for (int other = 0; other < 3; ++other) {
+            if (other == k) continue;
+            EXPECT_LT(hueDistance(box, shotHue[k]), hueDistance(box, shotHue[other]))
+                << boxes[k] << " looks more like " << shots[other] << " than " << shots[k];
+        }
+    }
+}
+
 TEST_F(ArtSet, EveryChickenKindHasItsOwnColour) {
     // Players tell the kinds apart by colour alone; a palette that wrapped
     // round would give two kinds one look.

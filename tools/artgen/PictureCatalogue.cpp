@@ -274,10 +274,12 @@ std::vector<PictureRecipe> pictureCatalogue() {
         cairo_translate(cr, w / 2, h / 2);
         drawCoin(cr, w / 2 - 1.5, i * kPi / 8);
     })));
-    // Gift boxes by weapon (0 red, 1 green, 2 yellow): eight frames, looped.
-    c.push_back(shrunkToCells(gridPicture("gfx/qro/giftbox-red.tga", 8, 30, 30, giftBox(rgb(0xD82830), rgb(0xF4E060)))));
+    // Gift boxes by weapon, each in the colour of that weapon's shots so players
+    // know it at a glance: 0 the blue crystals, 1 the green neutron bolts, 2 the
+    // red laser. The file names are older than the colours. Eight frames, looped.
+    c.push_back(shrunkToCells(gridPicture("gfx/qro/giftbox-red.tga", 8, 30, 30, giftBox(rgb(0x2C8CE8), rgb(0xE8F8FF)))));
     c.push_back(shrunkToCells(gridPicture("gfx/qro/giftbox-green.tga", 8, 30, 30, giftBox(rgb(0x38B040), rgb(0xF4F0F0)))));
-    c.push_back(shrunkToCells(gridPicture("gfx/qro/giftbox-yellow.tga", 8, 30, 30, giftBox(rgb(0xF4D030), rgb(0xD82830)))));
+    c.push_back(shrunkToCells(gridPicture("gfx/qro/giftbox-yellow.tga", 8, 30, 30, giftBox(rgb(0xD82830), rgb(0xF4E060)))));
     // The power-up atom: eight frames, looped.
     c.push_back(shrunkToCells(gridPicture("gfx/qro/atom.tga", 8, 30, 30, [](cairo_t* cr, int i, double w, double h) {
         fitDesign(cr, w, h, 100, 100);
