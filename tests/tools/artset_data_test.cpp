@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FileManager.h"
+#include "ImageCodec.h"
 #include "MemoryFile.h"
 #include "MemoryIniFile.h"
 #include "TestEngine.h"
@@ -456,6 +457,49 @@ TEST_F(ArtSet, EveryChickenKindHasItsOwnColour) {
             for (int c = 0; c < 3; ++c) d += std::fabs(means[a][c] - means[b][c]);
             EXPECT_GT(d, 30.0) << kinds[a] << " and " << kinds[b] << " look alike";
         }
+}
+
+DecodedImage loadJpeg(const std::string& path) {
+    const std::string bytes = readArchived(path);
+    DecodedImage image;
+    ImageError error;
+    EXPECT_TRUE(decodeJPEG(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false, image, error))
+        << path << ": " << error.message;
+    return image;
+}
+
+// Channel c (0 red, 1 green, 2 blue) of a decoded JPEG pixel.
+int channel(const DecodedImage& image, int x, int y, int c) {
+    return (image.pixels[static_cast<size_t>(y) * image.width + x] >> (8 * c)) & 0xFF;
+}
+
+TEST_F(ArtSet, FinalPanoramaJoinsTheEndingPictureWithoutASeam) {
+    // The final screen lays the sky tile, with the Earth panorama over its
+    // bottom, left of the ending picture and pans across the joint. The column
+    // left of the joint, as the screen composes it, must run into the ending
+    // picture's first column no more abruptly than the picture runs on inside.
+    const DecodedImage sky = loadJpeg("gfx/qro/salmonsky-tile.jpg");
+    const DecodedImage ending = loadJpeg("gfx/qro/ending.jpg");
+    const testsupport::TgaPicture pan = loadTga("gfx/qro/endingEarthPan.tga");
+    ASSERT_TRUE(sky.pixels && ending.pixels);
+    ASSERT_EQ(sky.height, 480);
+    ASSERT_EQ(ending.height, 480);
+    ASSERT_LE(pan.height, 480);
+    const int panTop = 480 - pan.height;
+    double seam = 0, inside = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int c = 0; c < 3; ++c) {
+            double left = channel(sky, sky.width - 1, y, c);
+            if (y >= panTop) {
+                const uint8_t* p = pixelAt(pan, pan.width - 1, y - panTop);
+                left += (p[c] - left) * p[3] / 255.0;
+            }
+            seam += std::fabs(left - channel(ending, 0, y, c));
+            inside += std::abs(channel(ending, 1, y, c) - channel(ending, 0, y, c));
+        }
+    seam /= 3 * 480;
+    inside /= 3 * 480;
+    EXPECT_LT(seam, inside + 4.0) << "the joint steps by " << seam << " a channel, the picture by " << inside;
 }
 
 TEST_F(ArtSet, StaticConfigurationHoldsItsFiveKeys) {

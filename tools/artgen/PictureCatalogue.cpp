@@ -138,8 +138,7 @@ std::vector<PictureRecipe> pictureCatalogue() {
         gridPicture("gfx/logo.tga", 1, 520, 200, [](cairo_t* cr, int, double w, double h) { drawGameLogo(cr, w, h); }));
     // The star tile is both the menus' backdrop and the game's sky; it tiles both ways.
     c.push_back(wholePicture("gfx/qro/salmonsky-tile.jpg", 640, 480, [](cairo_t* cr, int, double w, double h) {
-        drawSpaceBackground(cr, static_cast<int>(w), static_cast<int>(h), 5, 0.55);
-        drawStars(cr, w, h, 6, 420, true);
+        drawGameSky(cr, w, h);
     }));
     // Widgets: region 0 the bar, region 1 its hover highlight (nine-slice, 25-pixel ends).
     c.push_back(PictureRecipe{"gfx/gui/game/editbox.tga", gridLayout(2, 128, 32, 256),
