@@ -12,6 +12,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,25 @@ const Expected kExtraPictures[] = {
     {"gfx/qro/cutscene_cop.tga", 1, 1},        {"gfx/qro/police-car.tga", 1, 64},
     {"gfx/qro/asteroid-small-ice.tga", 1, 64}, {"gfx/qro/asteroid-big-ice.tga", 1, 64},
 };
+
+// The widget themes' looks: regions 0, 1 and 2 are the disabled, normal and
+// focused looks of a nine-slice frame.
+const Expected kThemePictures[] = {
+    {"gfx/gui/invisible.tga", 3, 64},
+    {"gfx/gui/standard/generic.tga", 3, 64},
+    {"gfx/gui/standard/thickframe.tga", 3, 64},
+    {"gfx/gui/standard/thinframe.tga", 3, 64},
+    {"gfx/gui/standard/groove.tga", 3, 64},
+    {"gfx/gui/standard/panel-bevelinner.tga", 3, 64},
+    {"gfx/gui/standard/editbox.tga", 3, 64},
+    {"gfx/gui/standard/button.tga", 3, 64},
+    {"gfx/gui/standard/button-nogroove.tga", 3, 64},
+    {"gfx/gui/standard/tab.tga", 3, 64},
+    {"gfx/gui/standard/tab-selected.tga", 3, 64},
+    {"gfx/gui/minimal/generic.tga", 3, 64},
+};
+
+bool isInvisibleLook(const std::string& path) { return path == "gfx/gui/invisible.tga"; }
 
 void PrintTo(const Expected& e, std::ostream* os) { *os << e.path; }
 
@@ -259,16 +280,26 @@ TEST_P(PictureFile, ReadableWithRegionsInsideAndApart) {
             if (!covered && tga.alpha(x, y) != 0) ++opaqueOutside;
         }
     EXPECT_EQ(opaqueOutside, 0) << path << ": pixels in the gutter are not transparent";
-    // And every region shows something.
+    // And every region shows something, but for the look that is meant to hide its widget.
     for (size_t i = 0; i < regions.size(); ++i) {
         int visible = 0;
         for (int y = regions[i].top; y < regions[i].top + regions[i].height; ++y)
             for (int x = regions[i].left; x < regions[i].left + regions[i].width; ++x) visible += tga.alpha(x, y) > 0;
-        EXPECT_GT(visible, 0) << path << " region " << i << " is empty";
+        if (isInvisibleLook(path))
+            EXPECT_EQ(visible, 0) << path << " region " << i << " shows something";
+        else
+            EXPECT_GT(visible, 0) << path << " region " << i << " is empty";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureFile, ::testing::ValuesIn(kPictures),
+                         [](const ::testing::TestParamInfo<Expected>& info) {
+                             std::string name = info.param.path;
+                             for (char& c : name)
+                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+INSTANTIATE_TEST_SUITE_P(ThemePicture, PictureFile, ::testing::ValuesIn(kThemePictures),
                          [](const ::testing::TestParamInfo<Expected>& info) {
                              std::string name = info.param.path;
                              for (char& c : name)
@@ -500,6 +531,45 @@ TEST_F(ArtSet, FinalPanoramaJoinsTheEndingPictureWithoutASeam) {
     seam /= 3 * 480;
     inside /= 3 * 480;
     EXPECT_LT(seam, inside + 4.0) << "the joint steps by " << seam << " a channel, the picture by " << inside;
+}
+
+TEST_F(ArtSet, ThemeLooksShowTheirStateAndStretchCleanly) {
+    // A widget shows region 0, 1 or 2 as it is disabled, normal or focused: the
+    // three must differ. The frames are stretched as nine slices with these
+    // side borders, so every pixel column between the borders must be the same
+    // column, or a detail there would smear when the frame widens.
+    const std::pair<const char*, int> looks[] = {
+        {"gfx/gui/standard/generic.tga", 5},          {"gfx/gui/standard/thickframe.tga", 5},
+        {"gfx/gui/standard/thinframe.tga", 5},        {"gfx/gui/standard/groove.tga", 5},
+        {"gfx/gui/standard/panel-bevelinner.tga", 5}, {"gfx/gui/standard/editbox.tga", 5},
+        {"gfx/gui/standard/button.tga", 5},           {"gfx/gui/standard/button-nogroove.tga", 5},
+        {"gfx/gui/standard/tab.tga", 10},             {"gfx/gui/standard/tab-selected.tga", 10},
+        {"gfx/gui/minimal/generic.tga", 3}};
+    for (const auto& [path, border] : looks) {
+        const testsupport::TgaPicture image = loadTga(path);
+        const std::vector<Region> regions = readRegions(path);
+        ASSERT_GE(regions.size(), 3u) << path;
+        for (size_t a = 0; a < 3; ++a) {
+            const Region& r = regions[a];
+            ASSERT_GT(r.width, 2 * border) << path;
+            for (size_t b = a + 1; b < 3; ++b) {
+                int differing = 0;
+                for (int y = 0; y < r.height; ++y)
+                    for (int x = 0; x < r.width; ++x)
+                        for (int c = 0; c < 4; ++c)
+                            differing += std::abs(pixelAt(image, r.left + x, r.top + y)[c] -
+                                                  pixelAt(image, regions[b].left + x, regions[b].top + y)[c]) > 24;
+                EXPECT_GT(differing, r.width * r.height / 20) << path << ": looks " << a << " and " << b << " alike";
+            }
+            int worst = 0;
+            for (int y = 0; y < r.height; ++y)
+                for (int x = r.left + border + 1; x < r.left + r.width - border; ++x)
+                    for (int c = 0; c < 4; ++c)
+                        worst = std::max(worst, std::abs(pixelAt(image, x, r.top + y)[c] -
+                                                         pixelAt(image, r.left + border, r.top + y)[c]));
+            EXPECT_LE(worst, 2) << path << " look " << a << " varies between its side borders";
+        }
+    }
 }
 
 TEST_F(ArtSet, StaticConfigurationHoldsItsFiveKeys) {

@@ -11,6 +11,7 @@
 #include "SceneArt.h"
 #include "ShipArt.h"
 #include "SkyArt.h"
+#include "ThemeArt.h"
 
 #include <cmath>
 #include <utility>
@@ -386,5 +387,35 @@ std::vector<PictureRecipe> pictureCatalogue() {
     }));
     c.push_back(shrunkToCells(gridPicture("gfx/qro/asteroid-small-ice.tga", 16, 30, 30, asteroid(43, rgb(0x8AB4D0)))));
     c.push_back(shrunkToCells(gridPicture("gfx/qro/asteroid-big-ice.tga", 16, 60, 60, asteroid(44, rgb(0x7AA4C4)))));
+
+    // The widget themes' looks, three regions each: disabled, normal, focused.
+    // Frame borders follow the themes: 5 pixels in the standard theme, 10 at
+    // the sides of a tab, 3 in the minimal theme.
+    c.push_back(gridPicture("gfx/gui/invisible.tga", 3, 8, 8, [](cairo_t*, int, double, double) {}));
+    struct ThemePicture {
+        const char* path;
+        ThemeLook look;
+        int width, height, border;
+    };
+    const ThemePicture themes[] = {
+        {"gfx/gui/standard/generic.tga", ThemeLook::Generic, 32, 32, 5},
+        {"gfx/gui/standard/thickframe.tga", ThemeLook::ThickFrame, 32, 32, 5},
+        {"gfx/gui/standard/thinframe.tga", ThemeLook::ThinFrame, 32, 32, 5},
+        {"gfx/gui/standard/groove.tga", ThemeLook::Groove, 32, 32, 5},
+        {"gfx/gui/standard/panel-bevelinner.tga", ThemeLook::BevelInner, 32, 32, 5},
+        {"gfx/gui/standard/editbox.tga", ThemeLook::EditBox, 32, 32, 5},
+        {"gfx/gui/standard/button.tga", ThemeLook::Button, 32, 32, 5},
+        {"gfx/gui/standard/button-nogroove.tga", ThemeLook::ButtonNoGroove, 32, 32, 5},
+        {"gfx/gui/standard/tab.tga", ThemeLook::Tab, 48, 28, 10},
+        {"gfx/gui/standard/tab-selected.tga", ThemeLook::TabSelected, 48, 28, 10},
+        {"gfx/gui/minimal/generic.tga", ThemeLook::Minimal, 16, 16, 3},
+    };
+    for (const ThemePicture& t : themes) {
+        const ThemeLook look = t.look;
+        const double border = t.border;
+        c.push_back(gridPicture(t.path, 3, t.width, t.height, [look, border](cairo_t* cr, int i, double w, double h) {
+            drawThemeLook(cr, look, static_cast<ThemeState>(i), w, h, border);
+        }));
+    }
     return c;
 }
