@@ -112,21 +112,32 @@ const Expected kExtraPictures[] = {
 };
 
 // The widget themes' looks: regions 0, 1 and 2 are the disabled, normal and
-// focused looks of a nine-slice frame.
-const Expected kThemePictures[] = {
-    {"gfx/gui/invisible.tga", 3, 64},
-    {"gfx/gui/standard/generic.tga", 3, 64},
-    {"gfx/gui/standard/thickframe.tga", 3, 64},
-    {"gfx/gui/standard/thinframe.tga", 3, 64},
-    {"gfx/gui/standard/groove.tga", 3, 64},
-    {"gfx/gui/standard/panel-bevelinner.tga", 3, 64},
-    {"gfx/gui/standard/editbox.tga", 3, 64},
-    {"gfx/gui/standard/button.tga", 3, 64},
-    {"gfx/gui/standard/button-nogroove.tga", 3, 64},
-    {"gfx/gui/standard/tab.tga", 3, 64},
-    {"gfx/gui/standard/tab-selected.tga", 3, 64},
-    {"gfx/gui/minimal/generic.tga", 3, 64},
+// focused looks of a nine-slice frame with these side borders (none for the
+// look that hides its widget).
+struct ThemeLookFile {
+    const char* path;
+    int border;
 };
+const ThemeLookFile kThemeLooks[] = {
+    {"gfx/gui/invisible.tga", 0},
+    {"gfx/gui/standard/generic.tga", 5},
+    {"gfx/gui/standard/thickframe.tga", 5},
+    {"gfx/gui/standard/thinframe.tga", 5},
+    {"gfx/gui/standard/groove.tga", 5},
+    {"gfx/gui/standard/panel-bevelinner.tga", 5},
+    {"gfx/gui/standard/editbox.tga", 5},
+    {"gfx/gui/standard/button.tga", 5},
+    {"gfx/gui/standard/button-nogroove.tga", 5},
+    {"gfx/gui/standard/tab.tga", 10},
+    {"gfx/gui/standard/tab-selected.tga", 10},
+    {"gfx/gui/minimal/generic.tga", 3},
+};
+
+std::vector<Expected> themePictures() {
+    std::vector<Expected> pictures;
+    for (const ThemeLookFile& look : kThemeLooks) pictures.push_back({look.path, 3, 64});
+    return pictures;
+}
 
 bool isInvisibleLook(const std::string& path) { return path == "gfx/gui/invisible.tga"; }
 
@@ -292,27 +303,19 @@ TEST_P(PictureFile, ReadableWithRegionsInsideAndApart) {
     }
 }
 
+std::string testNameOf(const ::testing::TestParamInfo<Expected>& info) {
+    std::string name = info.param.path;
+    for (char& c : name)
+        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureFile, ::testing::ValuesIn(kPictures),
-                         [](const ::testing::TestParamInfo<Expected>& info) {
-                             std::string name = info.param.path;
-                             for (char& c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
-INSTANTIATE_TEST_SUITE_P(ThemePicture, PictureFile, ::testing::ValuesIn(kThemePictures),
-                         [](const ::testing::TestParamInfo<Expected>& info) {
-                             std::string name = info.param.path;
-                             for (char& c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         testNameOf);
+INSTANTIATE_TEST_SUITE_P(ThemePicture, PictureFile, ::testing::ValuesIn(themePictures()),
+                         testNameOf);
 INSTANTIATE_TEST_SUITE_P(ExtraPicture, PictureFile, ::testing::ValuesIn(kExtraPictures),
-                         [](const ::testing::TestParamInfo<Expected>& info) {
-                             std::string name = info.param.path;
-                             for (char& c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         testNameOf);
 
 testsupport::TgaPicture loadTga(const std::string& path) {
     testsupport::TgaPicture image;
@@ -538,14 +541,10 @@ TEST_F(ArtSet, ThemeLooksShowTheirStateAndStretchCleanly) {
     // three must differ. The frames are stretched as nine slices with these
     // side borders, so every pixel column between the borders must be the same
     // column, or a detail there would smear when the frame widens.
-    const std::pair<const char*, int> looks[] = {
-        {"gfx/gui/standard/generic.tga", 5},          {"gfx/gui/standard/thickframe.tga", 5},
-        {"gfx/gui/standard/thinframe.tga", 5},        {"gfx/gui/standard/groove.tga", 5},
-        {"gfx/gui/standard/panel-bevelinner.tga", 5}, {"gfx/gui/standard/editbox.tga", 5},
-        {"gfx/gui/standard/button.tga", 5},           {"gfx/gui/standard/button-nogroove.tga", 5},
-        {"gfx/gui/standard/tab.tga", 10},             {"gfx/gui/standard/tab-selected.tga", 10},
-        {"gfx/gui/minimal/generic.tga", 3}};
-    for (const auto& [path, border] : looks) {
+    for (const ThemeLookFile& look : kThemeLooks) {
+        if (look.border == 0) continue;
+        const std::string path = look.path;
+        const int border = look.border;
         const testsupport::TgaPicture image = loadTga(path);
         const std::vector<Region> regions = readRegions(path);
         ASSERT_GE(regions.size(), 3u) << path;
