@@ -25,6 +25,9 @@ const std::string DELIMITER = "-----------------------------7d33992b80330";
 
 class WebRequestTest : public ::testing::Test {
 protected:
+    // As at the program's shutdown: no worker may outlive the test.
+    void TearDown() override { EXPECT_EQ(shutdownWebRequests(std::chrono::seconds(5)), 0u); }
+
     ScopedEnv proxy{"http_proxy", nullptr};
     ScopedEnv noProxy{"no_proxy", nullptr};
     ScopedEnv noProxyUpper{"NO_PROXY", nullptr};
