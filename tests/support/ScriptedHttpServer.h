@@ -19,6 +19,8 @@
 #include <string>
 #include <thread>
 
+#include "TestSupport.h"
+
 namespace testsupport {
 
 class ScriptedHttpServer {
@@ -178,6 +180,40 @@ private:
     bool bStopping = false;
     bool bClientClosed = false;
     std::thread worker;
+};
+
+// Clears the proxy settings for the object's lifetime, so requests go
+// straight to the scripted server whatever the machine's environment says.
+struct DirectConnections {
+    ScopedEnv proxy{"http_proxy", nullptr};
+    ScopedEnv noProxy{"no_proxy", nullptr};
+    ScopedEnv noProxyUpper{"NO_PROXY", nullptr};
+};
+
+// A loopback port that refuses connections: bound, never listening, for the
+// object's lifetime (so no other test can take it meanwhile).
+class RefusingPort {
+public:
+    RefusingPort() : fd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            throw std::runtime_error("cannot bind a refusing port");
+        }
+        portNumber = ntohs(address.sin_port);
+    }
+    ~RefusingPort() { close(fd); }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+
+    std::string hostAndPort() const { return "127.0.0.1:" + std::to_string(portNumber); }
+
+private:
+    int fd;
+    int portNumber = 0;
 };
 
 }  // namespace testsupport

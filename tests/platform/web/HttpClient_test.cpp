@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -21,9 +18,7 @@ namespace {
 // Every test talks to its own server directly unless it names a proxy.
 class HttpClientTest : public ::testing::Test {
 protected:
-    ScopedEnv proxy{"http_proxy", nullptr};
-    ScopedEnv noProxy{"no_proxy", nullptr};
-    ScopedEnv noProxyUpper{"NO_PROXY", nullptr};
+    testsupport::DirectConnections direct;
 };
 
 HttpResponse get(const ScriptedHttpServer& server, const std::string& path, int method = HTTP_GET, int flags = 0) {
@@ -185,17 +180,8 @@ TEST_F(HttpClientTest, CancelEndsAWaitingCall) {
 }
 
 TEST_F(HttpClientTest, RefusedConnectionCarriesTheSystemError) {
-    // A bound socket that does not listen: connecting to its port is refused.
-    const int closedPort = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(closedPort, reinterpret_cast<sockaddr*>(&address), size), 0);
-    ASSERT_EQ(getsockname(closedPort, reinterpret_cast<sockaddr*>(&address), &size), 0);
-    const std::string url = "127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/p";
-    const HttpResponse response = http_request(url.c_str(), nullptr, HTTP_GET, 0);
-    close(closedPort);
+    const testsupport::RefusingPort refusing;
+    const HttpResponse response = http_request((refusing.hostAndPort() + "/p").c_str(), nullptr, HTTP_GET, 0);
     EXPECT_EQ(response.errorNumber, ECONNREFUSED);
     EXPECT_EQ(response.errorText, std::strerror(ECONNREFUSED));
 }

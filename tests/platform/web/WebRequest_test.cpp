@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -28,9 +25,7 @@ protected:
     // As at the program's shutdown: no worker may outlive the test.
     void TearDown() override { EXPECT_EQ(shutdownWebRequests(std::chrono::seconds(5)), 0u); }
 
-    ScopedEnv proxy{"http_proxy", nullptr};
-    ScopedEnv noProxy{"no_proxy", nullptr};
-    ScopedEnv noProxyUpper{"NO_PROXY", nullptr};
+    testsupport::DirectConnections direct;
 };
 
 // Polls as a screen does, once a "frame", for at most ten seconds.
@@ -141,17 +136,10 @@ TEST_F(WebRequestTest, OutcomesAndTheirTexts) {
 }
 
 TEST_F(WebRequestTest, RefusedConnection) {
-    const int closedPort = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(closedPort, reinterpret_cast<sockaddr*>(&address), size), 0);
-    ASSERT_EQ(getsockname(closedPort, reinterpret_cast<sockaddr*>(&address), &size), 0);
-    WebRequest request("127.0.0.1:" + std::to_string(ntohs(address.sin_port)), "/p");
+    const testsupport::RefusingPort refusing;
+    WebRequest request(refusing.hostAndPort(), "/p");
     request.send();
     EXPECT_EQ(waitForResult(request), WebRequest::STATE_FAILED);
-    close(closedPort);
     EXPECT_EQ(request.getErrorText(),
               "Request failed (error " + std::to_string(ECONNREFUSED) + ":" + std::strerror(ECONNREFUSED) + ")");
 }

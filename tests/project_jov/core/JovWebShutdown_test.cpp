@@ -15,7 +15,7 @@ namespace {
 // the engine's shutdown cancels it and joins its worker.
 TEST(JovShutdown, CancelsAndJoinsRunningWebRequests) {
     testsupport::ScopedRunFolders folders;
-    testsupport::ScopedEnv direct("http_proxy", nullptr);
+    testsupport::DirectConnections direct;
     testsupport::ScriptedHttpServer server("", testsupport::ScriptedHttpServer::Mode::Silent);
     HttpLimits patient;
     patient.readTimeoutMs = 60000;
