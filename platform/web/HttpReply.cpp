@@ -31,9 +31,9 @@ std::size_t findHeaderEnd(const char* buffer, std::size_t length) {
 
 HttpStatusLine readStatusLine(const JString& header) {
     HttpStatusLine status;
-    std::size_t lineEnd = header.find('\n');
+    // A stray CR ends the line too, so no line end reaches the texts.
+    std::size_t lineEnd = header.find_first_of("\r\n");
     if (lineEnd == JString::npos) lineEnd = header.size();
-    if (lineEnd > 0 && header[lineEnd - 1] == '\r') --lineEnd;
     const std::size_t blank = header.find(' ');
     if (blank == JString::npos || blank >= lineEnd) return status;
     const std::size_t codeStart = blank + 1;
