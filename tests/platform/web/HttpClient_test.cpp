@@ -205,6 +205,14 @@ TEST_F(HttpClientTest, UrlsRefusedWithoutTouchingTheNetwork) {
     }
 }
 
+TEST_F(HttpClientTest, OverlongProxySettingIsRefused) {
+    const std::string proxyUrl = "http://" + std::string(100000, 'p') + ":3128/";
+    ScopedEnv useProxy("http_proxy", proxyUrl.c_str());
+    const HttpResponse response = http_request("origin.example/p", nullptr, HTTP_GET, 0);
+    EXPECT_EQ(response.errorNumber, 0);
+    EXPECT_EQ(response.errorText, "Proxy host too long");
+}
+
 TEST_F(HttpClientTest, OnlyTheFirst8192CharactersOfTheUrlAreUsed) {
     ScriptedHttpServer server("HTTP/1.0 200 OK\r\n\r\n");
     const std::string prefix = server.hostAndPort() + "/";
