@@ -73,6 +73,45 @@ int resolve(const JString& host, int port, sockaddr_in& address) {
     return 0;
 }
 
+// Reads until the server closes, then splits the reply into status, header
+// and body. A reply cut short of its Content-Length is a failure.
+HttpResponse receiveReply(TcpStream& stream, std::size_t cap, int method, int flags) {
+    JString reply;
+    char chunk[CHUNK_SIZE];
+    for (;;) {
+        std::size_t received = 0;
+        if (const int error = stream.receive(chunk, sizeof chunk, received)) return systemFailure(error);
+        if (received == 0) break;
+        if (reply.size() + received > cap) {
+            return failure(0, format("Reply longer than %zu bytes", cap));
+        }
+        reply.append(chunk, received);
+    }
+
+    HttpResponse response;
+    const std::size_t headerEnd = findHeaderEnd(reply.data(), reply.size());
+    const JString header = reply.substr(0, headerEnd);
+    if (headerEnd != JString::npos) {
+        const HttpStatusLine status = readStatusLine(header);
+        response.statusCode = status.code;
+        response.reasonPhrase = status.reason;
+    }
+    if (method == HTTP_HEAD) {
+        response.data = header;
+    } else {
+        if ((flags & HTTP_KEEP_HEADER) != 0) response.headerCopy = header;
+        if (headerEnd != JString::npos) {
+            response.data = reply.substr(headerEnd);
+            const std::optional<std::size_t> expected = findContentLength(header);
+            if (expected && response.data.size() < *expected) {
+                return failure(0, format("Reply ended after %zu of %zu body bytes", response.data.size(), *expected));
+            }
+        }
+    }
+    response.length = static_cast<std::int32_t>(response.data.size());
+    return response;
+}
+
 }  // namespace
 
 JString parseURL(const JString& url, JString& scheme, JString& host, int& port) {
@@ -158,39 +197,5 @@ HttpResponse http_request(const char* url, const HttpRequestInfo* info, int meth
         }
     }
 
-    JString reply;
-    const std::size_t cap = static_cast<std::size_t>(std::max(limits.maxReplyBytes, 0));
-    char chunk[CHUNK_SIZE];
-    for (;;) {
-        std::size_t received = 0;
-        if (const int error = stream.receive(chunk, sizeof chunk, received)) return systemFailure(error);
-        if (received == 0) break;
-        if (reply.size() + received > cap) {
-            return failure(0, format("Reply longer than %zu bytes", cap));
-        }
-        reply.append(chunk, received);
-    }
-
-    HttpResponse response;
-    const std::size_t headerEnd = findHeaderEnd(reply.data(), reply.size());
-    const JString header = reply.substr(0, headerEnd);
-    if (headerEnd != JString::npos) {
-        const HttpStatusLine status = readStatusLine(header);
-        response.statusCode = status.code;
-        response.reasonPhrase = status.reason;
-    }
-    if (method == HTTP_HEAD) {
-        response.data = header;
-    } else {
-        if ((flags & HTTP_KEEP_HEADER) != 0) response.headerCopy = header;
-        if (headerEnd != JString::npos) {
-            response.data = reply.substr(headerEnd);
-            const std::optional<std::size_t> expected = findContentLength(header);
-            if (expected && response.data.size() < *expected) {
-                return failure(0, format("Reply ended after %zu of %zu body bytes", response.data.size(), *expected));
-            }
-        }
-    }
-    response.length = static_cast<std::int32_t>(response.data.size());
-    return response;
+    return receiveReply(stream, static_cast<std::size_t>(std::max(limits.maxReplyBytes, 0)), method, flags);
 }
