@@ -9,16 +9,12 @@
 // from a release build: valgrind cannot run a sanitizer build, and the count
 // is then reported as unavailable (-1).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
-#include <string>
 
 #include "../tests/support/VirtualClock.h"
+#include "CallgrindCount.h"
 #include "Console.h"
 #include "Context.h"
 #include "EventManager.h"
@@ -78,33 +74,6 @@ void warmUp(BenchEngine& engine) {
     for (int i = 0; i < 10; ++i) engine.jov->frame(engine.root.get());
 }
 
-// The instructions of one frame, or -1 when callgrind could not run.
-double instructionsPerFrame(const char* self) {
-    char outTemplate[] = "/tmp/engine_frame_callgrind_XXXXXX";
-    const int fd = mkstemp(outTemplate);
-    if (fd < 0) return -1.0;
-    close(fd);
-    const std::string out = outTemplate;
-    const std::string command = std::string(CHILD_VARIABLE) + "=1 valgrind --tool=callgrind --collect-atstart=no " +
-                                "--toggle-collect='*countedFrames*' --callgrind-out-file=" + out + " '" + self +
-                                "' > /dev/null 2>&1";
-    double result = -1.0;
-    if (std::system(command.c_str()) == 0) {
-        std::ifstream file(out);
-        std::string line;
-        while (std::getline(file, line)) {
-            if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0) {
-                std::istringstream fields(line.substr(line.find(':') + 1));
-                double total = 0.0;
-                if (fields >> total) result = total / COUNTED_FRAMES;
-                break;
-            }
-        }
-    }
-    std::remove(out.c_str());
-    return result;
-}
-
 double measuredInstructions = -1.0;
 
 void BM_EmptyEngineFrames(benchmark::State& state) {
@@ -121,13 +90,13 @@ BENCHMARK(BM_EmptyEngineFrames)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv(CHILD_VARIABLE) != nullptr) {
+    if (benchsupport::isCallgrindChild(CHILD_VARIABLE)) {
         BenchEngine engine;
         warmUp(engine);
         countedFrames(engine, COUNTED_FRAMES);
         return 0;
     }
-    measuredInstructions = instructionsPerFrame(argv[0]);
+    measuredInstructions = benchsupport::callgrindInstructions(argv[0], CHILD_VARIABLE, "*countedFrames*", COUNTED_FRAMES);
     std::printf("Empty engine frame: %.0f instructions (callgrind; -1: unavailable)\n", measuredInstructions);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
