@@ -6,17 +6,14 @@
 //
 // Reported: the wall time of 100 frames, and the instructions of one frame,
 // counted by running this program once more under callgrind (see
-// CallgrindCount.h; -1 when unavailable). Later game work shows here as
+// FrameBench.h; -1 when unavailable). Later game work shows here as
 // what it adds.
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "../tests/support/VirtualClock.h"
-#include "CallgrindCount.h"
+#include "FrameBench.h"
 #include "CameraOffset.h"
 #include "FileManager.h"
 #include "Jov.h"
@@ -30,8 +27,6 @@
 
 namespace {
 
-const char* const CHILD_VARIABLE = "GAME_FRAME_BENCH_CALLGRIND";
-const int COUNTED_FRAMES = 100;
 const int TARGETS = 250;
 const int SHOTS = 40;
 
@@ -123,44 +118,9 @@ struct BenchGame {
     std::unique_ptr<QroContext> screen;
 };
 
-// Callgrind collects inside this function only.
-__attribute__((noinline)) void countedGameFrames(BenchGame& game, int frames) {
-    for (int i = 0; i < frames; ++i) game.frame();
-}
-
-void warmUp(BenchGame& game) {
-    for (int i = 0; i < 10; ++i) game.frame();
-}
-
-double measuredInstructions = -1.0;
-
-void BM_BusyGameFrames(benchmark::State& state) {
-    BenchGame game;
-    warmUp(game);
-    for (auto _ : state) {
-        countedGameFrames(game, COUNTED_FRAMES);
-    }
-    state.counters["frames"] = benchmark::Counter(double(COUNTED_FRAMES) * double(state.iterations()));
-    state.counters["instructions_per_frame"] = measuredInstructions;
-}
-BENCHMARK(BM_BusyGameFrames)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (benchsupport::isCallgrindChild(CHILD_VARIABLE)) {
-        BenchGame game;
-        warmUp(game);
-        countedGameFrames(game, COUNTED_FRAMES);
-        return 0;
-    }
-    measuredInstructions =
-        benchsupport::callgrindInstructions(argv[0], CHILD_VARIABLE, "*countedGameFrames*", COUNTED_FRAMES);
-    std::printf("Game frame, %d sprites against %d shots: %.0f instructions (callgrind; -1: unavailable)\n", TARGETS,
-                SHOTS, measuredInstructions);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::frameBenchMain<BenchGame>(argc, argv, "GAME_FRAME_BENCH_CALLGRIND", "BM_BusyGameFrames",
+                                                   "Game frame, 250 sprites against 40 shots", 100);
 }
