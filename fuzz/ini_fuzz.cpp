@@ -11,6 +11,14 @@ namespace {
 
 bool isStored(const JString& text, bool isName) { return MemoryIniFile::storedForm(text, isName) == text; }
 
+// A key as the file gives it back: reading trims the line, so blanks that a
+// dropped byte kept off the start of the line go.
+JString keyAsRead(const JString& key) {
+    JString stored = MemoryIniFile::storedForm(key, true);
+    stored.erase(0, stored.find_first_not_of(' '));
+    return stored;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -44,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const auto& [oldSection, oldKeys] : ini.getSections()) {
                 if (MemoryIniFile::storedForm(oldSection, true) != section) continue;
                 for (const auto& [oldKey, oldValue] : oldKeys)
-                    found = found || MemoryIniFile::storedForm(oldKey, true) == key;
+                    found = found || keyAsRead(oldKey) == key;
             }
             if (!found) __builtin_trap();
         }
