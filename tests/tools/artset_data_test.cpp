@@ -8,6 +8,8 @@
 #include "TestEngine.h"
 #include "TgaRead.h"
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -95,8 +97,11 @@ const Expected kPictures[] = {
     {"gfx/qro/endingEarthPan.tga", 1, 1},
 };
 
-// Pictures the resource list leaves to the game, waiting in the archive.
+// Pictures the game needs beyond the first resource list: the later chicken
+// kinds, cutscene signs, police car and icy rocks.
 const Expected kExtraPictures[] = {
+    {"gfx/qro/chicken-blue.tga", 8, 8},        {"gfx/qro/chicken-purple.tga", 8, 8},
+    {"gfx/qro/chicken-white.tga", 8, 8},
     {"gfx/qro/cutscene_wrongway.tga", 1, 1},   {"gfx/qro/cutscene_belt.tga", 1, 1},
     {"gfx/qro/cutscene_speedlimit.tga", 1, 1}, {"gfx/qro/cutscene_accident.tga", 1, 1},
     {"gfx/qro/cutscene_cop.tga", 1, 1},        {"gfx/qro/police-car.tga", 1, 64},
@@ -360,6 +365,65 @@ TEST_F(ArtSet, FramesOfOneAnimationShareTheirSize) {
             EXPECT_EQ(r.height, regions[0].height) << path;
         }
     }
+}
+
+TEST_F(ArtSet, TurningPicturesStayInsideTheirCells) {
+    // Pictures drawn turned, tumbling or spreading must be sized for their
+    // widest pose: ink on a cell's outermost pixels means the art was cut there.
+    for (const char* path :
+         {"gfx/qro/fighter360.tga", "gfx/qro/pig-falling.tga", "gfx/qro/giftbox-red.tga", "gfx/qro/giftbox-green.tga",
+          "gfx/qro/giftbox-yellow.tga", "gfx/qro/egg.tga", "gfx/qro/egg96.tga", "gfx/qro/chicken-attack.tga",
+          "gfx/qro/crystal2.tga", "gfx/qro/crystal-double.tga", "gfx/qro/zigzag-purple.tga", "gfx/qro/chickenLegB.tga",
+          "gfx/qro/missile.tga", "gfx/qro/coin.tga", "gfx/qro/feather.tga", "gfx/qro/sparc.tga", "gfx/qro/atom.tga",
+          "gfx/qro/asteroid-small-rock.tga", "gfx/qro/asteroid-big-rock.tga", "gfx/qro/asteroid-small-ice.tga",
+          "gfx/qro/asteroid-big-ice.tga"}) {
+        const testsupport::TgaPicture image = loadTga(path);
+        const std::vector<Region> regions = readRegions(path);
+        ASSERT_FALSE(regions.empty()) << path;
+        std::vector<size_t> cut;
+        for (size_t i = 0; i < regions.size(); ++i) {
+            const Region& r = regions[i];
+            bool touches = false;
+            for (int x = r.left; x < r.left + r.width; ++x)
+                touches = touches || image.alpha(x, r.top) > 0 || image.alpha(x, r.top + r.height - 1) > 0;
+            for (int y = r.top; y < r.top + r.height; ++y)
+                touches = touches || image.alpha(r.left, y) > 0 || image.alpha(r.left + r.width - 1, y) > 0;
+            if (touches) cut.push_back(i);
+        }
+        EXPECT_TRUE(cut.empty()) << path << ": " << cut.size() << " of " << regions.size()
+                                 << " frames reach their cell edge, the first is frame " << (cut.empty() ? 0 : cut[0]);
+    }
+}
+
+TEST_F(ArtSet, EveryChickenKindHasItsOwnColour) {
+    // Players tell the kinds apart by colour alone; a palette that wrapped
+    // round would give two kinds one look.
+    const char* kinds[] = {"gfx/qro/chicken-red.tga",   "gfx/qro/chicken-orange.tga", "gfx/qro/chicken-yellow.tga",
+                           "gfx/qro/chicken-green.tga", "gfx/qro/chicken-cyan.tga",   "gfx/qro/chicken-blue.tga",
+                           "gfx/qro/chicken-purple.tga", "gfx/qro/chicken-white.tga"};
+    std::vector<std::array<double, 3>> means;
+    for (const char* path : kinds) {
+        const testsupport::TgaPicture image = loadTga(path);
+        const std::vector<Region> regions = readRegions(path);
+        ASSERT_EQ(regions.size(), 8u) << path;
+        for (const Region& r : regions) EXPECT_EQ(r.width, regions[0].width) << path << ": frame layout differs";
+        std::array<double, 3> sum{};
+        int count = 0;
+        for (size_t i = 0; i < image.rgba.size(); i += 4)
+            if (image.rgba[i + 3] == 255) {
+                for (int c = 0; c < 3; ++c) sum[c] += image.rgba[i + c];
+                ++count;
+            }
+        ASSERT_GT(count, 0) << path;
+        for (double& v : sum) v /= count;
+        means.push_back(sum);
+    }
+    for (size_t a = 0; a < means.size(); ++a)
+        for (size_t b = a + 1; b < means.size(); ++b) {
+            double d = 0;
+            for (int c = 0; c < 3; ++c) d += std::fabs(means[a][c] - means[b][c]);
+            EXPECT_GT(d, 30.0) << kinds[a] << " and " << kinds[b] << " look alike";
+        }
 }
 
 TEST_F(ArtSet, StaticConfigurationHoldsItsFiveKeys) {

@@ -182,6 +182,8 @@ const Effect EFFECTS[] = {
     {"sfx/qro/recordscratch.ogg", "record scratch", 0.25, 0.8, 300, 3000, NONE},
     {"sfx/qro/crack.ogg", "egg shell crack", 0.15, 0.5, 2000, 6000, NONE},
     {"sfx/qro/carhorn.ogg", "car horn", 0.4, 1.2, 700, 2000, NONE},
+    {"sfx/qro/copwhistle.ogg", "police whistle", 0.4, 1.5, 2000, 4500, NONE},
+    {"sfx/qro/gameover.ogg", "game-over jingle", 0.8, 2.5, 200, 1500, FALLS},
 };
 
 struct Loop {
@@ -192,6 +194,7 @@ struct Loop {
 
 const Loop LOOPS[] = {
     {"sfx/qro/hb12.ogg", 1, 1.0, 4.0},  // the hover engine under the flying saucer
+    {"sfx/qro/policesiren.ogg", 1, 3.0, 8.0},  // under the police cutscenes
     {"sfx/music/justtofunk.ogg", 2, 30.0, 90.0},
     {"sfx/music/shortage.ogg", 2, 30.0, 90.0},
     {"sfx/music/lillychip8.ogg", 2, 30.0, 90.0},

@@ -44,6 +44,9 @@ const std::vector<SoundFile>& soundSet() {
         {"sfx/qro/recordscratch.ogg", 1, false, recordScratch},
         {"sfx/qro/crack.ogg", 1, false, crack},
         {"sfx/qro/carhorn.ogg", 1, false, carHorn},
+        {"sfx/qro/policesiren.ogg", 1, true, policeSiren},
+        {"sfx/qro/copwhistle.ogg", 1, false, copWhistle},
+        {"sfx/qro/gameover.ogg", 1, false, gameOver},
     };
     return files;
 }
