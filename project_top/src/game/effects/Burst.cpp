@@ -1,0 +1,37 @@
+#include "Burst.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "Direction.h"
+
+namespace {
+
+constexpr double TWO_PI = 6.283185307179586;
+
+double fraction() {
+    return (std::rand() & 0xFFFF) / 65536.0;
+}
+
+}  // namespace
+
+Burst::Burst(int count) : numSparcs(count) {}
+
+Burst::~Burst() = default;
+
+void Burst::scatter(double x, double y, double maxSpeed, double direction, double spread, bool withColumns) {
+    for (int i = 0; i < numSparcs; ++i) {
+        Sparc& s = sparcs[i];
+        const double offset = fraction() * spread - spread / 2;
+        const double angle = direction + offset;
+        s.x = x;
+        s.y = y;
+        const double speed = fraction() * maxSpeed;
+        s.life = speed;
+        s.vx = std::cos(angle) * speed;
+        s.vy = std::sin(angle) * speed;
+        // A cone of no width has no edges to fade toward (and would divide by zero).
+        if (spread > 0.0 && spread < TWO_PI) s.life = speed * (1.0 - std::fabs(offset) / (spread / 2));
+        if (withColumns) s.column = angleToFrame(angle, DIRECTIONS);
+    }
+}

@@ -1,0 +1,45 @@
+#include "Explosion.h"
+
+#include "AssertText.h"
+#include "Surface.h"
+#include "SurfaceChain.h"
+
+namespace {
+
+constexpr int ROWS = 4;
+
+// 0 for a fresh spark of full life, 3 for the oldest.
+int rowFor(double life) {
+    int row = static_cast<int>((Burst::MAXSPEED - life) / Burst::MAXSPEED * ROWS);
+    if (row < 0) row = 0;
+    if (row >= ROWS) row = ROWS - 1;
+    return row;
+}
+
+}  // namespace
+
+Explosion::Explosion(double x, double y, int count, double _maxSpeed, double direction, double spread,
+                     SurfaceChain* sparks)
+    : Burst(count), pSparks(sparks) {
+    JOV_ASSERT_TEXT(numSparcs <= MAXSPARCS, "numSparcs<=MAXSPARCS");
+    // Written so that a NaN fails as well.
+    JOV_ASSERT_TEXT(_maxSpeed <= MAXSPEED, "_maxSpeed<=MAXSPEED");
+    scatter(x, y, _maxSpeed, direction, spread, true);
+}
+
+Explosion::~Explosion() = default;
+
+void Explosion::process() {
+    bool anyLive = false;
+    for (int i = 0; i < numSparcs; ++i) {
+        Sparc& s = sparcs[i];
+        if (s.life <= 0.0) continue;
+        anyLive = true;
+        s.x += s.vx;
+        s.y += s.vy;
+        const int row = rowFor(s.life);
+        s.life -= AGEING;
+        pSparks->getSurf(row * DIRECTIONS + s.column)->draw(s.x, s.y);
+    }
+    if (!anyLive) bDeletePending = 1;
+}
