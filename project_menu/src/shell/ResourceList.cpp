@@ -15,9 +15,7 @@ const ResourceEntry EARLY[] = {
     {"fontLargeTex2", "gfx/font/font-large-2.tga", ResourceEntry::FONT_TEXTURE, 2},
 };
 
-// The pictures and sounds of the game; the last entries of each kind are
-// the ones the game reaches beyond the original list (ice asteroids, the
-// police car, the road signs of the later systems).
+// The pictures and sounds of the game.
 const ResourceEntry MAIN[] = {
     {"autoConfigure", "gfx/system/autoconfigure.tga", ResourceEntry::IMAGE, 0, 7, 2, 0.0},
     {"logo", "gfx/logo.tga", ResourceEntry::IMAGE},
@@ -83,14 +81,6 @@ const ResourceEntry MAIN[] = {
     {"bmp_ending", "gfx/qro/ending.jpg", ResourceEntry::IMAGE},
     {"bmp_endingOverlay", "gfx/qro/endingOverlay.tga", ResourceEntry::IMAGE},
     {"bmp_endingEarthPan", "gfx/qro/endingEarthPan.tga", ResourceEntry::IMAGE},
-    {"bmp_asteroidSmallIce", "gfx/qro/asteroid-small-ice.tga", ResourceEntry::IMAGE},
-    {"bmp_asteroidBigIce", "gfx/qro/asteroid-big-ice.tga", ResourceEntry::IMAGE},
-    {"bmp_policeCar", "gfx/qro/police-car.tga", ResourceEntry::IMAGE},
-    {"bmp_cutscene_wrongway", "gfx/qro/cutscene_wrongway.tga", ResourceEntry::IMAGE},
-    {"bmp_cutscene_belt", "gfx/qro/cutscene_belt.tga", ResourceEntry::IMAGE},
-    {"bmp_cutscene_speedlimit", "gfx/qro/cutscene_speedlimit.tga", ResourceEntry::IMAGE},
-    {"bmp_cutscene_accident", "gfx/qro/cutscene_accident.tga", ResourceEntry::IMAGE},
-    {"bmp_cutscene_cop", "gfx/qro/cutscene_cop.tga", ResourceEntry::IMAGE},
     {"mouseClick", "sfx/clickXP.ogg", ResourceEntry::SOUND},
     {"pop", "sfx/pop.ogg", ResourceEntry::SOUND, 0, 0, 3, 0.025},
     {"wav_weaponDefault", "sfx/qro/tr3_239.ogg", ResourceEntry::SOUND},
@@ -126,6 +116,23 @@ const ResourceEntry MAIN[] = {
     {"wav_recordscratch", "sfx/qro/recordscratch.ogg", ResourceEntry::SOUND},
     {"wav_crack", "sfx/qro/crack.ogg", ResourceEntry::SOUND},
     {"wav_carhorn", "sfx/qro/carhorn.ogg", ResourceEntry::SOUND},
+    // Beyond the original list, after it so that its steps keep their numbers:
+    // the later chicken kinds, the ice asteroids, the police car, the road
+    // signs of the later systems, the police sounds and the game-over jingle.
+    {"bmp_chicken_5", "gfx/qro/chicken-blue.tga", ResourceEntry::IMAGE},
+    {"bmp_chicken_6", "gfx/qro/chicken-purple.tga", ResourceEntry::IMAGE},
+    {"bmp_chicken_7", "gfx/qro/chicken-white.tga", ResourceEntry::IMAGE},
+    {"bmp_asteroidSmallIce", "gfx/qro/asteroid-small-ice.tga", ResourceEntry::IMAGE},
+    {"bmp_asteroidBigIce", "gfx/qro/asteroid-big-ice.tga", ResourceEntry::IMAGE},
+    {"bmp_policeCar", "gfx/qro/police-car.tga", ResourceEntry::IMAGE},
+    {"bmp_cutscene_wrongway", "gfx/qro/cutscene_wrongway.tga", ResourceEntry::IMAGE},
+    {"bmp_cutscene_belt", "gfx/qro/cutscene_belt.tga", ResourceEntry::IMAGE},
+    {"bmp_cutscene_speedlimit", "gfx/qro/cutscene_speedlimit.tga", ResourceEntry::IMAGE},
+    {"bmp_cutscene_accident", "gfx/qro/cutscene_accident.tga", ResourceEntry::IMAGE},
+    {"bmp_cutscene_cop", "gfx/qro/cutscene_cop.tga", ResourceEntry::IMAGE},
+    {"wav_policeSiren", "sfx/qro/policesiren.ogg", ResourceEntry::SOUND, 1},
+    {"wav_copWhistle", "sfx/qro/copwhistle.ogg", ResourceEntry::SOUND},
+    {"wav_gameOver", "sfx/qro/gameover.ogg", ResourceEntry::SOUND},
 };
 }  // namespace
 
