@@ -1,16 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and its data set, and starts it.
+# Installs what is missing, builds the game and its data set in a release
+# configuration (only those: no tests, no benchmarks), and starts it from the
+# data folder. Exits with the game's own status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j "$(nproc)" --target plumora data
 
-if [ ! -x build/data/plumora ]; then
-  echo "The data set is built in build/data, but the game is not runnable yet:"
-  echo "the engine starts, but the application shell (its main loop, screens and loader) is not built yet."
-  exit 0
-fi
 cd build/data
 exec ./plumora

@@ -3,6 +3,7 @@
 // id or by key name. The texts are constants compiled into the program; one
 // language is current at a time, and selecting it also rewrites the input
 // device's localized key names.
+#include <cassert>
 #include <cstdint>
 #include <unordered_map>
 
@@ -44,9 +45,14 @@ public:
     // fatal when mustExist is set, and the empty text otherwise.
     const char* getTextByString(const char* name, bool mustExist) const;
 
-    // The text of the id in the current language: no check, callers pass a
-    // StringsEnum value and call it only once a language is current.
-    const char* getText(StringsEnum id) const { return texts[currentLanguage * STRING_COUNT + id]; }
+    // The text of the id in the current language. Only a debug build checks
+    // that a language is current and the id in range: the lookup stays one
+    // multiply-add and one load in the shipped program.
+    const char* getText(StringsEnum id) const {
+        assert(currentLanguage >= 0 && currentLanguage < LANGUAGE_MAX);
+        assert(id >= 0 && id < STRING_COUNT);
+        return texts[currentLanguage * STRING_COUNT + id];
+    }
 
     // The key name of an id (its text key), or null outside 0..STRING_COUNT-1.
     static const char* getKeyName(std::int32_t id);

@@ -203,6 +203,15 @@ TEST_F(LanguageTest, LanguageOutsideTheTablesIsFatal) {
                 "Error: Assertion failed\\.\n Statement: currentLanguage>=0\n Function: setCurrentLanguage");
 }
 
+#ifndef NDEBUG
+// Before a language is chosen there is no row to read: a debug build stops
+// instead of reading before the table.
+TEST_F(LanguageTest, TextBeforeALanguageIsChosenTripsTheDebugCheck) {
+    ASSERT_EQ(language.currentLanguage, -1);
+    EXPECT_DEATH(language.getText(Language::CONFIRM), "currentLanguage >= 0");
+}
+#endif
+
 TEST_F(LanguageTest, KeyNamesFollowTheCurrentLanguage) {
     JovInput& input = startInput();
     for (int i = 0; i < KEY_CODE_COUNT; ++i) EXPECT_TRUE(input.keyNames[i].empty());

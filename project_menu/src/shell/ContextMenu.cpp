@@ -1,0 +1,4 @@
+#include "ContextMenu.h"
+
+ContextMenu::ContextMenu() = default;
+ContextMenu::~ContextMenu() = default;

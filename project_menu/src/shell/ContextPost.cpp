@@ -1,0 +1,4 @@
+#include "ContextPost.h"
+
+ContextPost::ContextPost() = default;
+ContextPost::~ContextPost() = default;

@@ -1,0 +1,92 @@
+#include "Global.h"
+
+#include "Console.h"
+#include "ContextAutoConfigure.h"
+#include "ContextManager.h"
+#include "ContextOrvLogo.h"
+#include "ContextPost.h"
+#include "ContextPre.h"
+#include "ErrorManager.h"
+#include "FileManager.h"
+#include "GameInfo.h"
+#include "Jov.h"
+#include "JovBase.h"
+#include "Loader.h"
+#include "FileStream.h"
+#include "Logger.h"
+#include "RuntimeClassManager.h"
+#include "FontCompleteness.h"
+#include "SettingsApplication.h"
+#include "TextFormat.h"
+#include "Texture.h"
+#include "TimeKeeper.h"
+
+Global* pGlobal = nullptr;
+
+Global::Global() = default;
+
+Global::~Global() {
+    delete contextPre;
+    contextPre = nullptr;
+    delete contextPost;
+    contextPost = nullptr;
+    delete contextManager;
+    contextManager = nullptr;
+    delete resourceRoot;
+    resourceRoot = nullptr;
+    fontTiny = fontSmall = fontMedium = fontLarge = nullptr;
+}
+
+void Global::initPreLoader() {
+    RuntimeClassManager* m = RuntimeClassManager::getInstance();
+    m->buildClassArray();
+    JOV_ASSERT(!m->bBadClasses);
+    if (!theJov->bRelease && theJov->console != nullptr) {
+        for (const RuntimeClass* rc : m->classArray) {
+            theJov->console->print("%d (%08x): %s", rc->index, rc->hash, rc->name.c_str());
+        }
+    }
+
+    resourceRoot = new JovBase();
+    theJov->fileManager->useWad(JString("./") + GAME_NAME + ".dat");
+    Loader::registerImage("gui-game-progressBar", new Texture("gfx/gui/game/progressbar.tga", Texture::TEXTURE_SHRINK));
+    Loader::registerImage("mousePointer", new Texture("gfx/gui/game/mousepointer.tga", 0));
+
+    contextManager = new ContextManager();
+    contextManager->pushContext(new Loader());
+}
+
+void Global::initPostLoader() {
+    contextPre = new ContextPre();
+    contextPost = new ContextPost();
+    initGame();
+    contextManager->pushContext(new ContextOrvLogo());
+    contextManager->pushContext(new ContextAutoConfigure());
+    JOV_LOG("initPostLoader", "Global initialization complete at t=%.3lf sec.", theJov->timeKeeper->getTime());
+    flushLog();
+}
+
+void Global::flushLog() {
+    Logger* logger = theJov != nullptr ? theJov->logger : nullptr;
+    if (logger != nullptr && logger->stream) logger->stream->flush();
+}
+
+void Global::applySettings() {
+    ::applySettings(config);
+}
+
+void Global::verifyFontCompleteness(FontQuad* font) {
+    ::verifyFontCompleteness(font);
+}
+
+JString Global::formatNumber(int value) {
+    return ::formatNumber(value);
+}
+
+JString Global::formatPercent(int tenths) {
+    return ::formatPercent(tenths);
+}
+
+JString Global::formatTime(double seconds) {
+    return ::formatTime(seconds);
+}
