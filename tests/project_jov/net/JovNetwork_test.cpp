@@ -108,6 +108,36 @@ TEST_F(Network, AFullQueueDropsItsOldestDatagrams) {
     EXPECT_EQ(receive(b), "2");
 }
 
+TEST_F(Network, TheQueueIsBoundedInBytesAndRefusesImpossibleLengths) {
+    const std::string big(60000, 'x');
+    const int fits = static_cast<int>(JovNetwork::MAX_EMULATED_BYTES / big.size());
+    for (int i = 0; i < fits + 3; ++i) send(a, b, big);
+    EXPECT_LE(network->getEmulatedByteCount(), JovNetwork::MAX_EMULATED_BYTES);
+    EXPECT_EQ(network->getEmulatedPacketCount(), fits);
+    std::vector<char> tooLong(JovNetwork::MAX_DATAGRAM + 1);
+    EXPECT_FALSE(network->sendEmulatedPacket(a, b, tooLong.data(), static_cast<std::uint32_t>(tooLong.size())));
+    EXPECT_TRUE(network->sendEmulatedPacket(a, b, tooLong.data(), JovNetwork::MAX_DATAGRAM));
+}
+
+TEST_F(Network, AFloodingLinkEvictsItsOwnDatagrams) {
+    send(c, b, "quiet");
+    send(b, c, "quiet too");
+    for (int i = 0; i < JovNetwork::MAX_EMULATED_PACKETS * 2; ++i) send(a, b, "flood");
+    const std::string big(60000, 'y');
+    for (int i = 0; i < 200; ++i) send(a, b, big);
+    EXPECT_EQ(receive(b), "quiet");
+    EXPECT_EQ(receive(c), "quiet too");
+}
+
+TEST_F(Network, ThePortIsASetting) {
+    EXPECT_EQ(network->port, JovNetwork::DEFAULT_PORT);
+    EXPECT_EQ(jov()->config->getInt("JovNetwork", "port"), 23006);
+    network.reset();
+    jov()->config->setInt("JovNetwork", "port", 4000);
+    network = std::make_unique<JovNetwork>();
+    EXPECT_EQ(network->port, 4000);
+}
+
 TEST_F(Network, QueuedDatagramsGoWithTheNetworkObject) {
     send(a, b, "left behind");
     network.reset();
