@@ -118,7 +118,7 @@ bool JovNetwork::receiveEmulatedPacket(NetAddress& sender, const NetAddress& to,
 void JovNetwork::flushEmulatedPackets(const NetAddress& address) {
     for (BasicLink* node = emulatedPackets.head; node != nullptr;) {
         BasicLink* const next = node->next;
-        if (packetOf(node)->from.isSameEndpoint(address)) dropEmulatedPacket(node);
+        if (packetOf(node)->to.isSameEndpoint(address)) dropEmulatedPacket(node);
         node = next;
     }
     JOV_LOG("flushEmulatedPackets", "Flushed packets for %s, queue length is now %d.", address.toString().c_str(),

@@ -55,7 +55,9 @@ public:
     // as a datagram socket cuts what does not fit. False when none is queued.
     bool receiveEmulatedPacket(NetAddress& sender, const NetAddress& to, void* buffer, std::uint32_t capacity,
                                std::uint32_t& length);
-    // Drops every queued datagram sent by the address.
+    // Drops every queued datagram addressed to a link that is closing: no one
+    // can take them any more. What the link sent stays in flight, as on a
+    // network, so a closing host's last DISCONNECT notices still arrive.
     void flushEmulatedPackets(const NetAddress& address);
     std::int32_t getEmulatedPacketCount() const { return emulatedPacketCount; }
     std::uint32_t getEmulatedByteCount() const { return emulatedByteCount; }

@@ -86,13 +86,13 @@ TEST_F(Network, ADatagramLongerThanTheBufferIsCut) {
     EXPECT_EQ(network->getEmulatedPacketCount(), 0);
 }
 
-TEST_F(Network, FlushDropsWhatALinkSentAndKeepsWhatWasSentToIt) {
-    send(a, b, "from a");
+TEST_F(Network, FlushDropsWhatWasSentToALinkAndKeepsWhatItSent) {
     send(b, a, "to a");
-    send(a, c, "from a again");
+    send(a, b, "from a");
+    send(c, a, "to a again");
     network->flushEmulatedPackets(a);
     EXPECT_EQ(network->getEmulatedPacketCount(), 1);
-    EXPECT_EQ(receive(a), "to a");
+    EXPECT_EQ(receive(b), "from a");
     network->flushEmulatedPackets(c);
     const std::string log = logText();
     EXPECT_NE(log.find("flushEmulatedPackets(): Flushed packets for 127.0.0.1:1, queue length is now 1.\n"),
