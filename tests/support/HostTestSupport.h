@@ -6,6 +6,7 @@
 // Header only, like TestEngine.h: it builds on the engine layer.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,12 @@ inline std::string patternMessage(int number, std::size_t n) {
 class HostTest : public NetTestEngine {
 protected:
     using RecordingHost = testsupport::RecordingHost;
+
+    // The loss simulation and the node ids draw from the platform's
+    // generator, which the engine seeds with the clock: a fixed seed makes
+    // every run the same run.
+    HostTest() { std::srand(seed); }
+    static inline unsigned seed = 1;
 
     // One step of the game's network tick: time goes on by stepMs and every
     // host services its connection; with heartbeats each sends an empty

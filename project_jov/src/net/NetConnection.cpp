@@ -147,9 +147,12 @@ Packet* NetConnection::receiveRaw() {
 Packet* NetConnection::receive() {
     for (Packet* p = receiveRaw(); p != nullptr; p = receiveRaw()) {
         const double r = draw();
+        // A lost datagram is skipped, not the end of this call: a null here
+        // would end the host's receive loop and let the loss simulation
+        // throttle everything behind it as well.
         if (simulatedLoss > r) {
             ++getStats()->packetsLost;
-            return nullptr;
+            continue;
         }
         if (simulatedLatency == 0.0 && simulatedJitter == 0.0) {
             return p;

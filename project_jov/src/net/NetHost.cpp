@@ -96,7 +96,10 @@ void NetHost::service() {
     for (BasicLink* link = nodes.head; link != nullptr;) {
         Node* const node = nodeAt(link);
         link = link->next;
-        if (now > node->lastInTime + nodeTimeout) disconnectNode(node, false);
+        if (now > node->lastInTime + nodeTimeout) {
+            JOV_LOG("service", "%s (%s) timed out.", node->name.c_str(), node->address.toString().c_str());
+            disconnectNode(node, false);
+        }
     }
 }
 

@@ -71,13 +71,23 @@ std::int32_t Node::getResendRequest() {
     if (live(inQarrived.head) == nullptr) {
         return 0;
     }
+    const std::int32_t first = sequenceDistance(sequenceIn, packetAt(live(inQarrived.head))->sequence) > 1
+                                   ? nextSequence(sequenceIn)
+                                   : 0;
+    const double now = JovNetwork::getTime();
+    if (first != 0 && (first != lowestRequested || now - lowestRequestTime > 1.1 * ping)) {
+        lowestRequested = first;
+        lowestRequestTime = now;
+        lastResendRequest = first;
+        return first;
+    }
     // Gaps are walked a range at a time, so a wide gap costs one step.
-    std::int32_t first = 0;
+    std::int32_t firstMissing = 0;
     std::int32_t expected = nextSequence(sequenceIn);
     for (BasicLink* link = live(inQarrived.head); link != nullptr; link = live(link->next)) {
         const std::int32_t sequence = packetAt(link)->sequence;
         if (sequenceDistance(expected, sequence) > 0) {
-            if (first == 0) first = expected;
+            if (firstMissing == 0) firstMissing = expected;
             // The lowest missing number above the last request, inside this gap.
             std::int32_t candidate = expected;
             if (lastResendRequest != 0 && sequenceDistance(expected, lastResendRequest) >= 0) {
@@ -91,8 +101,8 @@ std::int32_t Node::getResendRequest() {
         }
         expected = nextSequence(sequence);
     }
-    lastResendRequest = first;
-    return first;
+    lastResendRequest = firstMissing;
+    return firstMissing;
 }
 
 Node::Filed Node::newIncoming(Packet* packet) {

@@ -44,7 +44,9 @@ public:
     Packet* findUnacked(std::int32_t sequence) const;
     std::int32_t getUnackedCount() const { return unackedCount; }
     // The next missing sequence number to ask the peer for, or 0; successive
-    // calls cycle through the gaps.
+    // calls cycle through the gaps. The lowest one, which holds up every
+    // message behind it, is asked for again whenever a round trip has passed
+    // since it last was, so at heavy loss it does not wait for a whole cycle.
     std::int32_t getResendRequest();
 
     enum class Filed { OK, BROKEN };
@@ -81,4 +83,6 @@ private:
 
     NetHost* host;
     std::int32_t unackedCount = 0;
+    std::int32_t lowestRequested = 0;
+    double lowestRequestTime = 0.0;
 };
