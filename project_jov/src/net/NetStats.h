@@ -30,6 +30,8 @@ public:
 
     // Adds the other bucket's counts; the times stay.
     void add(const NetStats& other);
+    // Adding a child stays as JovBase has it.
+    using JovBase::add;
     // The selected counter; 0 for a selector outside the range.
     std::uint32_t get(std::int32_t counter) const;
 
