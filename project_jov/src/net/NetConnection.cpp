@@ -4,10 +4,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
+#include "FontQuad.h"
 #include "Jov.h"
+#include "JovGraphics.h"
+#include "LineDrawing.h"
+#include "VertexBuffer.h"
 #include "JovNetwork.h"
 #include "Logger.h"
 
@@ -196,4 +201,45 @@ NetStats* NetConnection::getStats() {
         delete oldest;
     }
     return bucket;
+}
+
+void NetConnection::drawStatsGraph(FontQuad* font, float x0, float y0, float x1, float y1, const JString& label,
+                                   std::int32_t counter) {
+    const std::int32_t n = statsHistory.getCount();
+    if (n < 2) {
+        return;
+    }
+    float maximum = 0.0f;
+    for (BasicLink* link = statsHistory.head; link != nullptr; link = link->next) {
+        maximum = std::max(maximum, static_cast<float>(static_cast<NetStats*>(link)->get(counter)));
+    }
+    if (maximum < 0.001f) maximum = 0.001f;
+    const float scale = maximum * 1.25f;
+    const JColor yellow(255, 255, 0, 255);
+    const JColor white(255, 255, 255, 255);
+
+    theJov->graphics->loadIdentity();
+    const float frame[4] = {x0, y0, x1, y1};
+    drawRect(frame, yellow);
+    if (!graphLine) graphLine = std::make_unique<VertexBuffer>(n);
+    graphLine->resize(n);
+    std::int32_t i = 0;
+    for (BasicLink* link = statsHistory.head; link != nullptr; link = link->next, ++i) {
+        Vertex& v = graphLine->vertices[i];
+        const float value = static_cast<float>(static_cast<NetStats*>(link)->get(counter));
+        v.u = 0.0f;
+        v.v = 0.0f;
+        v.color = yellow;
+        v.x = x0 + static_cast<float>(i) / static_cast<float>(n - 1) * (x1 - x0);
+        v.y = y1 + value / scale * (y0 - y1);
+        v.z = 0.0f;
+    }
+    graphLine->commit();
+    graphLine->draw(nullptr, VertexBuffer::LINE_STRIP, 0, n);
+
+    const Vertex& last = graphLine->vertices[n - 2];
+    const NetStats* complete = static_cast<NetStats*>(statsHistory.tail->prev);
+    font->drawTextAt(V3(last.x, last.y, 0.0f), white, 0x28, format("%d", static_cast<int>(complete->get(counter))));
+    font->drawTextAt(V3(x0, y0, 0.0f), white, 3, format("%d", static_cast<int>(maximum)));
+    font->drawTextAt(V3(x0, y1, 0.0f), white, 0x22, label);
 }

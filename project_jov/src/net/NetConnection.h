@@ -9,12 +9,16 @@
 // program: the connection stays closed (isOpen() false, failure says why),
 // sends nothing and receives nothing, and its creator decides what to do.
 #include <cstdint>
+#include <memory>
 
 #include "JString.h"
 #include "JovBase.h"
 #include "NetAddress.h"
 #include "NetStats.h"
 #include "Packet.h"
+
+class FontQuad;
+class VertexBuffer;
 
 class NetConnection : public JovBase {
 public:
@@ -41,6 +45,12 @@ public:
     void releasePacket(Packet* packet);
     // The bucket of the current second.
     NetStats* getStats();
+    // One counter (a NetStats::Counter) over the history as a yellow line
+    // in a yellow frame between the corners (x0, y0) and (x1, y1), with the
+    // last complete second's value, the maximum and the label; nothing with
+    // fewer than two buckets. The top edge stands for 1.25 times the maximum.
+    void drawStatsGraph(FontQuad* font, float x0, float y0, float x1, float y1, const JString& label,
+                        std::int32_t counter);
 
     NetAddress address;
     // Owns the buckets, oldest first.
@@ -65,4 +75,6 @@ private:
     void fail(const char* step, int code);
 
     bool bOpen = false;
+    // The graph's line, made on its first draw and kept.
+    std::unique_ptr<VertexBuffer> graphLine;
 };
