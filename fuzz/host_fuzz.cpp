@@ -13,13 +13,10 @@
 #include <memory>
 #include <vector>
 
-#include "Jov.h"
-#include "JovNetwork.h"
-#include "Logger.h"
 #include "NetConnection.h"
+#include "NetFuzz.h"
 #include "NetHost.h"
 #include "Node.h"
-#include "RuntimeClassManager.h"
 #include "TickSource.h"
 #include "TimeKeeper.h"
 
@@ -33,15 +30,8 @@ public:
 };
 
 struct Engine {
-    Engine() {
-        // Millions of dropped datagrams would each log a line.
-        delete theJov->logger;
-        theJov->logger = nullptr;
-        RuntimeClassManager::getInstance()->buildClassArray();
-        theJov->network = new JovNetwork;
-        theJov->timeKeeper = new TimeKeeper(&clock);
-    }
-    Jov* jov = new Jov(Jov::Bare{});
+    Engine() { theJov->timeKeeper = new TimeKeeper(&clock); }
+    Jov* jov = startNetworkEngine();
     FuzzClock clock;
 };
 

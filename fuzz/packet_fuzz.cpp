@@ -12,7 +12,7 @@
 #include "Jov.h"
 #include "JovBase.h"
 #include "JovNetwork.h"
-#include "Logger.h"
+#include "NetFuzz.h"
 #include "NetRole.h"
 #include "Packet.h"
 #include "ResourceManager.h"
@@ -24,17 +24,12 @@ namespace {
 
 struct Engine {
     Engine() {
-        // Millions of dropped messages would each log a line.
-        delete theJov->logger;
-        theJov->logger = nullptr;
-        RuntimeClassManager::getInstance()->buildClassArray();
-        theJov->network = new JovNetwork;
         theJov->resourceManager = new ResourceManager;
         theJov->resourceManager->addResource("bmp_ship", &ship);
         theJov->resourceManager->addResource("snd_boom", &boom);
     }
     // First: the resources below need the engine.
-    Jov* jov = new Jov(Jov::Bare{});
+    Jov* jov = startNetworkEngine();
     JovBase ship;
     JovBase boom;
 };

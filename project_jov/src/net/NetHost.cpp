@@ -236,6 +236,27 @@ void NetHost::serviceInPacketSpecial(Packet* packet) {
     }
 }
 
+bool NetHost::readGame(Packet* p, double& version) {
+    JString name;
+    p->doJString(name, GAME_NAME_LENGTH);
+    if (!p->isValid()) return false;
+    if (name != gameName) {
+        sendText(p->sourceAddress, languageText(Language::ERRORINCOMPATIBLEGAME));
+        return false;
+    }
+    p->doFloat(version);
+    return p->isValid();
+}
+
+bool NetHost::readClassTable(Packet* p) {
+    std::uint32_t classes = 0;
+    p->doU32(classes);
+    if (p->isValid() && classes == getClassTableHash()) return true;
+    say(format("%s runs another set of classes", p->sourceAddress.toString().c_str()));
+    sendText(p->sourceAddress, languageText(Language::ERRORINCOMPATIBLEGAME));
+    return false;
+}
+
 void NetHost::handleConnect(Packet* p) {
     if (!bIsServer) {
         return;
@@ -252,30 +273,15 @@ void NetHost::handleConnect(Packet* p) {
         sendText(from, languageText(Language::ERRORSERVERISFULL));
         return;
     }
-    JString name;
-    p->doJString(name, GAME_NAME_LENGTH);
-    if (!p->isValid()) return;
-    if (name != gameName) {
-        sendText(from, languageText(Language::ERRORINCOMPATIBLEGAME));
-        return;
-    }
     double version = 0.0;
-    p->doFloat(version);
-    if (!p->isValid()) return;
+    if (!readGame(p, version)) return;
     if (!isCompatibleVersion(version)) {
         sendText(from, format(languageText(Language::ERRORMINVERSIONCLIENT), MIN_COMPATIBLE_VERSION, version));
         return;
     }
     JString player;
     p->doJString(player, PLAYER_NAME_LENGTH);
-    if (!p->isValid()) return;
-    std::uint32_t classes = 0;
-    p->doU32(classes);
-    if (!p->isValid() || classes != getClassTableHash()) {
-        say(format("%s runs another set of classes", fromText.c_str()));
-        sendText(from, languageText(Language::ERRORINCOMPATIBLEGAME));
-        return;
-    }
+    if (!p->isValid() || !readClassTable(p)) return;
     say("Accepting connection...");
     Node* const node = createNode(p, player);
     sendAccept(node);
@@ -295,16 +301,8 @@ void NetHost::handleAccept(Packet* p) {
         say(format("%s already exists", fromText.c_str()));
         return;
     }
-    JString name;
-    p->doJString(name, GAME_NAME_LENGTH);
-    if (!p->isValid()) return;
-    if (name != gameName) {
-        sendText(from, languageText(Language::ERRORINCOMPATIBLEGAME));
-        return;
-    }
     double version = 0.0;
-    p->doFloat(version);
-    if (!p->isValid()) return;
+    if (!readGame(p, version)) return;
     if (!isCompatibleVersion(version)) {
         onTextMessage(format(languageText(Language::ERRORMINVERSIONSERVER), MIN_COMPATIBLE_VERSION, version));
         return;
@@ -313,14 +311,7 @@ void NetHost::handleAccept(Packet* p) {
     std::uint32_t ownUID = 0;
     p->doU32(serverUID);
     p->doU32(ownUID);
-    if (!p->isValid() || ownUID == Node::CONNECTIONLESS_MARKER) return;
-    std::uint32_t classes = 0;
-    p->doU32(classes);
-    if (!p->isValid() || classes != getClassTableHash()) {
-        say(format("%s runs another set of classes", fromText.c_str()));
-        sendText(from, languageText(Language::ERRORINCOMPATIBLEGAME));
-        return;
-    }
+    if (!p->isValid() || ownUID == Node::CONNECTIONLESS_MARKER || !readClassTable(p)) return;
     Node* const node = createNode(p, "ServerPlayer");
     node->nodeUID = serverUID;
     hostUID = ownUID;
@@ -333,15 +324,19 @@ void NetHost::writeSpecialHeader(Packet& packet, std::uint32_t command) {
     packet.doU32(command);
 }
 
+void NetHost::writeGame(Packet& packet) const {
+    JString name = gameName;
+    packet.doJString(name);
+    double version = gameVersion;
+    packet.doFloat(version);
+}
+
 void NetHost::sendConnect(const NetAddress& server) {
     serverAddress = server;
     bConnecting = true;
     Packet packet(PACKET_NETWORK, -1);
     writeSpecialHeader(packet, CONNECT);
-    JString name = gameName;
-    packet.doJString(name);
-    double version = gameVersion;
-    packet.doFloat(version);
+    writeGame(packet);
     // The server takes no longer name.
     JString player(playerName.substr(0, PLAYER_NAME_LENGTH));
     packet.doJString(player);
@@ -353,10 +348,7 @@ void NetHost::sendConnect(const NetAddress& server) {
 void NetHost::sendAccept(Node* node) {
     Packet packet(PACKET_NETWORK, -1);
     writeSpecialHeader(packet, ACCEPT);
-    JString name = gameName;
-    packet.doJString(name);
-    double version = gameVersion;
-    packet.doFloat(version);
+    writeGame(packet);
     std::uint32_t ownUID = hostUID;
     packet.doU32(ownUID);
     std::uint32_t peerUID = node->nodeUID;

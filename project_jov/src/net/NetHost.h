@@ -102,6 +102,14 @@ private:
     // Starts a connectionless packet: the marker and the command.
     static void writeSpecialHeader(Packet& packet, std::uint32_t command);
     void handleConnect(Packet* packet);
+    // This side's game name and version, for a CONNECT or ACCEPT.
+    void writeGame(Packet& packet) const;
+    // The peer's game name and version from a CONNECT or ACCEPT. False when
+    // the packet is malformed or names another game (the peer is told).
+    bool readGame(Packet* packet, double& version);
+    // The peer's class table; false, with the peer told, when it differs or
+    // is missing.
+    bool readClassTable(Packet* packet);
     void handleAccept(Packet* packet);
     // Prints a handshake line on the console, prefixed with the side.
     void say(const JString& text) const;
