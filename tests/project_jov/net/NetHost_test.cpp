@@ -39,7 +39,48 @@ Packet* connectPacket(const JString& game, double version, const JString& player
     return p;
 }
 
-class HostProtocol : public HostTest {};
+// A node datagram as a peer writes it, with its checksum.
+Bytes peerDatagram(std::uint32_t uid, std::uint32_t sequence, std::uint32_t ack, std::uint32_t request,
+                   const std::string& chunk) {
+    Packet p(PACKET_NETWORK, 64);
+    p.doU32(uid);
+    p.sequence = static_cast<std::int32_t>(sequence);
+    p.doSequenceHeader();
+    p.doVarInt(ack);
+    if (request != 0) {
+        bool marker = false;
+        p.doBool(marker);
+        p.doVarInt(request);
+    }
+    bool marker = true;
+    p.doBool(marker);
+    std::uint32_t length = static_cast<std::uint32_t>(chunk.size());
+    p.doVarInt(length);
+    Bytes covered = bytesOf(p);
+    covered.insert(covered.end(), chunk.begin(), chunk.end());
+    std::uint32_t crc = calcCRC32(covered.data(), static_cast<std::int32_t>(covered.size()));
+    p.doU32(crc);
+    Bytes bytes = bytesOf(p);
+    bytes.insert(bytes.end(), chunk.begin(), chunk.end());
+    return bytes;
+}
+
+class HostProtocol : public HostTest {
+protected:
+    // A raw peer that the server has accepted; returns the server's node.
+    Node* acceptProbe(RecordingHost& server, NetConnection& probe) {
+        std::unique_ptr<Packet> request(connectPacket("Dodazed", 2.8, "probe", 0));
+        probe.sendRaw(request.get(), server.connection->address);
+        server.service();
+        probe.receiveRaw();  // the ACCEPT
+        return server.firstNode();
+    }
+    static void sendBytes(NetConnection& from, const NetAddress& to, const Bytes& bytes) {
+        Packet p(PACKET_NETWORK, static_cast<std::int32_t>(bytes.size()));
+        p.doBytes(const_cast<std::uint8_t*>(bytes.data()), static_cast<std::int32_t>(bytes.size()));
+        from.sendRaw(&p, to);
+    }
+};
 
 TEST_F(HostProtocol, RefusalsAreTextsInTheServersLanguage) {
     struct Case {
@@ -147,6 +188,49 @@ TEST_F(HostProtocol, NodeDatagramLayout) {
     }
     EXPECT_EQ(probe.receiveRaw(), nullptr);
     EXPECT_EQ(server.firstNode()->getUnackedCount(), 2);
+}
+
+TEST_F(HostProtocol, ResendsOnRequestAtMostOncePerRoundTrip) {
+    RecordingHost server(true);
+    NetConnection probe(NetAddress(LOOPBACK_IP, 0));
+    Node* node = acceptProbe(server, probe);
+    ASSERT_NE(node, nullptr);
+    const NetAddress to = server.connection->address;
+    server.sendAll("x");
+    Packet* first = probe.receiveRaw();
+    ASSERT_NE(first, nullptr);
+    const Bytes sent = bytesOf(*first);
+
+    // A fresh node's ping is 0.25 s: 0.2 s after the send is too early.
+    time.clock.advance(200);
+    sendBytes(probe, to, peerDatagram(node->nodeUID, 1, 0, 1, "a"));
+    server.service();
+    EXPECT_EQ(probe.receiveRaw(), nullptr);
+    time.clock.advance(100);
+    sendBytes(probe, to, peerDatagram(node->nodeUID, 2, 0, 1, "b"));
+    server.service();
+    Packet* again = probe.receiveRaw();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(bytesOf(*again), sent) << "resent unchanged";
+    EXPECT_EQ(server.connection->getStats()->resendRequests, 2u);
+    EXPECT_EQ(server.connection->getStats()->resends, 1u);
+    EXPECT_EQ(contentOf(server), (std::vector<std::string>{"a", "b"}));
+
+    // Acknowledging what was never sent: the whole datagram is ignored.
+    sendBytes(probe, to, peerDatagram(node->nodeUID, 3, 5, 0, "c"));
+    server.service();
+    EXPECT_EQ(node->sequenceIn, 2);
+    EXPECT_EQ(node->getUnackedCount(), 1);
+    sendBytes(probe, to, peerDatagram(node->nodeUID, 3, 1, 0, "c"));
+    server.service();
+    EXPECT_EQ(node->sequenceIn, 3);
+    EXPECT_EQ(node->getUnackedCount(), 0);
+
+    // A datagram far beyond the receive window drops the peer, with a line.
+    sendBytes(probe, to, peerDatagram(node->nodeUID, 4 + Node::WINDOW, 1, 0, "d"));
+    server.service();
+    EXPECT_EQ(server.nodes.getCount(), 0);
+    EXPECT_NE(logText().find("WARNING: dropping probe (127.0.0.1:"), std::string::npos);
 }
 
 TEST_F(HostProtocol, NodeNamesAreMadeUnique) {
