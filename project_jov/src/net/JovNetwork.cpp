@@ -24,11 +24,13 @@ JovNetwork::JovNetwork() {
     bEmulateLocalhost = true;
     MemoryIniFile* config = theJov->config;
     if (config != nullptr) {
-        if (!config->hasKey(section, "bEmulateLocalhost")) config->setBool(section, "bEmulateLocalhost", true);
-        bEmulateLocalhost = config->getBool(section, "bEmulateLocalhost");
+        // The file lists a section's newest key first: the port is read
+        // first so that the long-standing setting keeps its place on top.
         if (!config->hasKey(section, "port")) config->setInt(section, "port", DEFAULT_PORT);
         port = config->getInt(section, "port");
         if (port < 0 || port > 0xFFFF) port = DEFAULT_PORT;
+        if (!config->hasKey(section, "bEmulateLocalhost")) config->setBool(section, "bEmulateLocalhost", true);
+        bEmulateLocalhost = config->getBool(section, "bEmulateLocalhost");
     }
     JOV_LOG("JovNetwork", "%s", "Done.");
 }
