@@ -28,14 +28,6 @@ std::uint32_t datagramCRC(const std::uint8_t* data, std::int32_t crcOffset, std:
     return crcOf(head, data + crcOffset + 4, length - crcOffset - 4);
 }
 
-// The current language's text, or the English one before the language
-// tables exist.
-JString languageText(Language::StringsEnum id) {
-    const Language* const language = theJov != nullptr ? theJov->language : nullptr;
-    if (language != nullptr && language->currentLanguage >= 0) return language->getText(id);
-    return languageTexts[id];
-}
-
 Node* nodeAt(BasicLink* link) {
     return static_cast<Node*>(link);
 }
@@ -62,6 +54,13 @@ bool NetHost::processPacket(Packet& /*packet*/) {
 
 std::int32_t NetHost::getNodeCount() const {
     return hostMode == 4 ? 1 : nodes.getCount();
+}
+
+JString NetHost::languageText(std::int32_t id) {
+    const Language* const language = theJov != nullptr ? theJov->language : nullptr;
+    const auto text = static_cast<Language::StringsEnum>(id);
+    if (language != nullptr && language->currentLanguage >= 0) return language->getText(text);
+    return languageTexts[text];
 }
 
 std::uint32_t NetHost::getClassTableHash() {

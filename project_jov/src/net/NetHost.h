@@ -78,6 +78,9 @@ public:
 
     // A hash of the registered class names in class-array order.
     static std::uint32_t getClassTableHash();
+    // The text of a string id in the current language, or in English before
+    // the language tables exist.
+    static JString languageText(std::int32_t id);
 
     NetConnection* connection = nullptr;
     bool bOwnsConnection = false;

@@ -40,7 +40,29 @@ public:
 
     // Append one command to packet, or to globalPacket when it is null.
     void sendSpawnObj(JovBase* o, Packet* packet = nullptr);
+    void sendSpawnNamed(JovBase* o, Packet* packet = nullptr);
+    void sendCopyObj(JovBase* o, Packet* packet = nullptr);
     void sendRPC(RPC* rpc, Packet* packet = nullptr);
+    // The whole object map: every object spawned by id, lowest first, then
+    // every object's state in the same order, so that references resolve.
+    void writeSnapshot(Packet& packet);
+
+    // The role's own clock advances by the engine's frame delta; every
+    // netTickPeriod of it the host is serviced, the role and its children
+    // tick, and what was written into globalPacket goes to every node.
+    // THEROLE points here for the duration.
+    void tick(double time, double dt) override;
+    void render() override;
+    // Sends globalPacket to every node now and empties it.
+    void flushGlobalState() override;
+
+    // The map, one log line an object.
+    void dumpObjectMap() const;
+    // netPostReplicateGlobal on every registered object; the map may change
+    // meanwhile.
+    void netPostReplicateGlobalAll();
+    // The text of quitReason in the current language.
+    JString getQuitReasonText() const;
 
     // Applies the commands of a message back to back; false when one was
     // invalid, in which case the rest is not applied.
@@ -48,18 +70,40 @@ public:
     // One command whose code has been read; false when it was invalid.
     virtual bool processCommand(Packet& packet, std::int32_t command);
 
+    // Values of quitReason; the role itself sets only PLAYBACK_FINISHED.
+    enum QuitReason : std::int32_t {
+        USER_QUIT = 1,
+        DISCONNECTED = 2,
+        GAME_OVER = 3,
+        PLAYBACK_FINISHED = 4,
+        EMERGENCY = 7
+    };
+
     bool bExecutesOnServer = false;
     bool bExecutesOnClient = false;
     JovBase* root = nullptr;
     NetRandom random;
     std::int32_t nextObjectUID;
+    std::int32_t quitReason = 0;
     std::unordered_map<std::int32_t, JovBase*> objectMap;
     Packet globalPacket{PACKET_NETWORK, -1};
+    bool bNetTick = false;
+    double roleTime = 0.0;
+    double frameDelta = 0.0;
+    double nextNetTick = 0.0;
+    double netTickPeriod = 0.05;
     std::int32_t rpcCount[RPCCOUNT] = {};
     std::int32_t rpcCountLastTick[RPCCOUNT] = {};
 
 private:
-    // The command's code and class id, into packet or globalPacket.
+    // The command's code, counted in the connection's statistics, into
+    // packet or globalPacket.
+    Packet& writeCode(Packet* packet, std::uint8_t code);
+    // The command's code and class id.
     Packet& writeCommand(Packet* packet, std::uint8_t code, RuntimeClass* runtimeClass);
     bool receiveRPC(Packet& packet);
+    // A spawn read from a message: an object of a class that has one, under
+    // an id that is free. Only a server's messages spawn objects.
+    bool receiveSpawn(Packet& packet, bool named);
+    bool receiveCopy(Packet& packet);
 };
