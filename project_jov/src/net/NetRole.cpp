@@ -117,7 +117,15 @@ void NetRole::tick(double /*time*/, double /*dt*/) {
         // Counted from now: a long frame gives one net tick, never a burst.
         nextNetTick = roleTime + netTickPeriod;
         bNetTick = true;
-        service();
+        if (netPlayback) {
+            if (Packet* const message = netPlayback->getNextPacket()) {
+                processPacket(*message);
+                delete message;
+            }
+            if (netPlayback->bFinished) quitReason = PLAYBACK_FINISHED;
+        } else {
+            service();
+        }
     }
     JovBase::tick(roleTime, frameDelta);
     if (bNetTick) {
@@ -137,6 +145,28 @@ void NetRole::render() {
 void NetRole::flushGlobalState() {
     sendToAll(&globalPacket);
     globalPacket.reset();
+}
+
+void NetRole::startRecording(const JString& fileName) {
+    netRecording = std::make_unique<NetRecording>(fileName);
+    netRecording->recordHeader(hostUID);
+    NetRole* const previous = theJov->network->THEROLE;
+    theJov->network->THEROLE = this;
+    Packet snapshot(PACKET_NETWORK, -1);
+    snapshot.timeStamp = JovNetwork::getTime();
+    writeSnapshot(snapshot);
+    netRecording->recordPacket(snapshot);
+    theJov->network->THEROLE = previous;
+}
+
+bool NetRole::startPlayback(const JString& fileName) {
+    JOV_ASSERT(netPlayback==NULL);
+    netPlayback = std::make_unique<NetPlayback>(fileName);
+    if (!netPlayback->playbackHeader(&hostUID)) {
+        JOV_LOG("startPlayback", "'%s' is no recording of this game; nothing is played.", fileName.c_str());
+        return false;
+    }
+    return true;
 }
 
 void NetRole::dumpObjectMap() const {
@@ -176,6 +206,7 @@ void NetRole::sendRPC(RPC* rpc, Packet* packet) {
 }
 
 bool NetRole::processPacket(Packet& packet) {
+    if (netRecording) netRecording->recordPacket(packet);
     while (packet.isValid() && packet.getRemaining() > 0) {
         std::uint8_t code = 0;
         packet.doBits(code, 2);

@@ -4,10 +4,13 @@
 // that remote calls and the shared random generator consult. Reached through
 // the network object's THEROLE.
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include "NetHost.h"
+#include "NetPlayback.h"
 #include "NetRandom.h"
+#include "NetRecording.h"
 #include "Packet.h"
 
 class RPC;
@@ -56,6 +59,14 @@ public:
     // Sends globalPacket to every node now and empties it.
     void flushGlobalState() override;
 
+    // Records every message applied from now on, after a snapshot of the
+    // whole object map; replaces a running recording.
+    void startRecording(const JString& fileName);
+    // From the next net tick on, the recording's messages take the place of
+    // the network. False when the file is not a recording of this
+    // application (nothing is played then).
+    bool startPlayback(const JString& fileName);
+
     // The map, one log line an object.
     void dumpObjectMap() const;
     // netPostReplicateGlobal on every registered object; the map may change
@@ -86,6 +97,8 @@ public:
     std::int32_t nextObjectUID;
     std::int32_t quitReason = 0;
     std::unordered_map<std::int32_t, JovBase*> objectMap;
+    std::unique_ptr<NetRecording> netRecording;
+    std::unique_ptr<NetPlayback> netPlayback;
     Packet globalPacket{PACKET_NETWORK, -1};
     bool bNetTick = false;
     double roleTime = 0.0;
