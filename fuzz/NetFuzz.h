@@ -6,12 +6,24 @@
 #include "JovNetwork.h"
 #include "Logger.h"
 #include "RuntimeClassManager.h"
+#include "TickSource.h"
+#include "TimeKeeper.h"
 
-inline Jov* startNetworkEngine() {
+// The engine clock of a fuzz run: it moves only when the target moves it.
+class FuzzClock : public TickSource {
+public:
+    std::uint32_t getTicksMs() override { return now; }
+    void delayMs(std::uint32_t milliseconds) override { now += milliseconds; }
+    std::uint32_t now = 1000;
+};
+
+// With a clock, the engine's time keeper runs on it.
+inline Jov* startNetworkEngine(FuzzClock* clock = nullptr) {
     Jov* const jov = new Jov(Jov::Bare{});
     delete jov->logger;
     jov->logger = nullptr;
     RuntimeClassManager::getInstance()->buildClassArray();
     jov->network = new JovNetwork;
+    if (clock != nullptr) jov->timeKeeper = new TimeKeeper(clock);
     return jov;
 }

@@ -17,22 +17,12 @@
 #include "NetFuzz.h"
 #include "NetHost.h"
 #include "Node.h"
-#include "TickSource.h"
-#include "TimeKeeper.h"
 
 namespace {
 
-class FuzzClock : public TickSource {
-public:
-    std::uint32_t getTicksMs() override { return now; }
-    void delayMs(std::uint32_t milliseconds) override { now += milliseconds; }
-    std::uint32_t now = 1000;
-};
-
 struct Engine {
-    Engine() { theJov->timeKeeper = new TimeKeeper(&clock); }
-    Jov* jov = startNetworkEngine();
     FuzzClock clock;
+    Jov* jov = startNetworkEngine(&clock);
 };
 
 class FuzzHost : public NetHost {
