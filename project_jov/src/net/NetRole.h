@@ -13,7 +13,9 @@
 #include "NetRecording.h"
 #include "Packet.h"
 
+class FontQuad;
 class RPC;
+class V3;
 
 class NetRole : public NetHost {
 public:
@@ -66,6 +68,11 @@ public:
     // the network. False when the file is not a recording of this
     // application (nothing is played then).
     bool startPlayback(const JString& fileName);
+
+    // A column of text about the role, its connection and its nodes from
+    // position downward, and three traffic graphs; only while bit 0x200 of
+    // the engine's debugLevel is set.
+    virtual void drawDebugOverlay(V3 position, FontQuad* font);
 
     // The map, one log line an object.
     void dumpObjectMap() const;
