@@ -106,10 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Tear down without the role: replicated objects may then go directly.
     theJov->network->THEROLE = nullptr;
+    // Every registered object that no list owns, the ones a message
+    // spawned among them.
     std::vector<JovBase*> loose;
-    for (int uid = 1; uid <= 5; ++uid) {
-        JovBase* const o = role->lookupObject(uid);
-        if (o != nullptr && o->owner == nullptr) loose.push_back(o);
+    for (const auto& entry : role->objectMap) {
+        if (entry.second->owner == nullptr) loose.push_back(entry.second);
     }
     for (JovBase* o : loose) delete o;
     reader.reset();
