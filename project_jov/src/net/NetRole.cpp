@@ -71,6 +71,11 @@ JovBase* NetRole::lookupObject(std::int32_t uid) const {
 }
 
 Packet& NetRole::writeCode(Packet* packet, std::uint8_t code) {
+    // The shared message never grows: when it runs short of room, what it
+    // holds goes out at once as a message of its own, between two commands.
+    if (packet == nullptr && globalPacket.capacity - globalPacket.getDataLength() < GLOBAL_PACKET_MARGIN) {
+        flushGlobalState();
+    }
     Packet& out = packet != nullptr ? *packet : globalPacket;
     out.doBits(code, 2);
     if (connection != nullptr) ++connection->getStats()->commandCounts[code];

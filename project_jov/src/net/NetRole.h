@@ -21,6 +21,9 @@ class NetRole : public NetHost {
 public:
     // Remote-call statistics are kept per class index in tables this long.
     static constexpr std::int32_t RPCCOUNT = 1024;
+    // Room kept free in globalPacket for the next command; one command
+    // (an object's state, a call) is far smaller.
+    static constexpr std::int32_t GLOBAL_PACKET_MARGIN = 16 * 1024;
 
     // Replication commands, each written as a 2-bit code.
     enum Command : std::uint8_t { SPAWNOBJ = 0, SPAWNNAMED = 1, COPYOBJ = 2, CMD_RPC = 3 };

@@ -212,6 +212,30 @@ TEST_F(RoleTest, SnapshotSpawnsEveryObjectBeforeAnyState) {
     EXPECT_EQ(empty.getDataLength(), 0);
 }
 
+// Thousands of commands between two net ticks: the shared message goes out
+// in parts instead of overflowing, and the client applies every command.
+TEST_F(RoleTest, TheSharedMessageGoesOutEarlyInsteadOfOverflowing) {
+    TestRole server(true);
+    auto* root = new RootObjectBase;
+    server.registerObject(root, 1);
+    TestRole client(false);
+    client.sendConnect(server.connection->address);
+    for (int i = 0; i < 4; ++i) frame({&server, &client});
+    ASSERT_EQ(server.nodes.getCount(), 1);
+    // As the server's own objects would, while it ticks.
+    network->THEROLE = &server;
+    for (int i = 0; i < 20000; ++i) {
+        root->state = static_cast<std::uint32_t>(i);
+        server.sendCopyObj(root);
+    }
+    network->THEROLE = nullptr;
+    EXPECT_LT(server.globalPacket.getDataLength(), server.globalPacket.capacity);
+    for (int i = 0; i < 40; ++i) frame({&server, &client});
+    ASSERT_NE(client.root, nullptr);
+    EXPECT_EQ(client.root->state, 19999u) << "the last copy arrived";
+    EXPECT_EQ(logText().find("invalid message"), std::string::npos) << "every part was read whole";
+}
+
 TEST_F(RoleTest, QuitReasonTexts) {
     NetRole* r = makeRole(false);
     const std::pair<std::int32_t, const char*> cases[] = {
