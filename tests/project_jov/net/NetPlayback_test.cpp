@@ -12,7 +12,9 @@
 #include "HostTestSupport.h"
 #include "NetRecording.h"
 #include "NetRole.h"
+#include "KeyCodes.h"
 #include "RootObjectBase.h"
+#include "ScriptedInput.h"
 #include "TestSupport.h"
 
 namespace {
@@ -86,6 +88,25 @@ TEST_F(PlaybackTest, RecordsComeOutWithTheirRecordedSpacing) {
     EXPECT_NEAR(out[2].first, 2.0, 1e-6);
     EXPECT_EQ(out[2].second, "three");
     EXPECT_TRUE(playback.bFinished) << "the file ended right after the last record";
+}
+
+TEST_F(PlaybackTest, HoldingF11MakesTheNextRecordDueAtOnce) {
+    writeFile(header() + record(10.0, "a") + record(15.0, "b") + record(20.0, "c") + record(25.0, "d"));
+    NetPlayback playback("rec.net");
+    std::uint32_t uid = 0;
+    ASSERT_TRUE(playback.playbackHeader(&uid));
+    testsupport::ScriptedInput input;
+    input.keys[DIK_F11] = 1;
+    std::vector<std::pair<double, std::string>> out = play(playback, 0.1);
+    input.keys[DIK_F11] = 0;
+    const double released = 0.1;
+    for (auto& [t, text] : play(playback, 6.0)) out.emplace_back(t + released, text);
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_NEAR(out[0].first, 0.0, 1e-6);
+    EXPECT_NEAR(out[1].first, 0.05, 1e-6) << "one record a net tick";
+    EXPECT_NEAR(out[2].first, 0.1, 1e-6) << "scheduled while the key was held";
+    EXPECT_NEAR(out[3].first, 5.05, 1e-6) << "then the recorded spacing from when c became due";
+    EXPECT_EQ(out[3].second, "d");
 }
 
 TEST_F(PlaybackTest, RefusedAndDamagedFiles) {
