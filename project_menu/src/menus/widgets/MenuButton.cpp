@@ -15,5 +15,20 @@ MenuButton::~MenuButton() = default;
 
 void MenuButton::tick(double t, double dt) {
     MenuItem::tick(t, dt);
-    if (isClickedNow()) onClick();
+    if (isClickedNow()) {
+        if (questionTitle.empty() && questionText.empty()) {
+            onClick();
+        } else {
+            ask();
+        }
+    }
+    // Also while disabled: the answer was given while the button could act.
+    if (answer == 0) {
+        onClick();
+        answer = -1;
+    }
+}
+
+void MenuButton::ask() {
+    // Until the dialog is part of the program a button with a question does not fire.
 }

@@ -1,5 +1,9 @@
 #pragma once
 // The push button: a click raises its clicked flag for the screen's poll.
+// With a question it asks Yes/No in a dialog first and fires only after
+// "Yes", in the first frame its screen is on top again.
+#include <cstdint>
+
 #include "MenuItem.h"
 
 class MenuButton : public MenuItem {
@@ -8,4 +12,12 @@ public:
     ~MenuButton() override;
 
     void tick(double t, double dt) override;
+
+    JString questionTitle;
+    JString questionText;
+    // The dialog's answer: -1 none, 0 "Yes", 1 "No".
+    std::int32_t answer = -1;
+
+private:
+    void ask();
 };

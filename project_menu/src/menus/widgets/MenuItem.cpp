@@ -121,6 +121,7 @@ void MenuItem::render() {
 }
 
 void MenuItem::drawHint() {
+    if ((bDisabled ? disabledHint : hint).empty()) return;
     const V3 at(0.0f, 4.0f - menulook::halfViewHeight(), 0.0f);
     FontQuad* font = pGlobal->fontSmall;
     if (!bDisabled) {
