@@ -10,6 +10,7 @@
 #include "Global.h"
 
 class CameraOffset;
+class GameController;
 class JovBase;
 class QroSound;
 class SpriteFont;
@@ -39,6 +40,8 @@ public:
 
     // Owns every object of the catalogue; null until initGame.
     JovBase* gameResourceRoot = nullptr;
+    // The game in progress: set when it starts, cleared when it is deleted.
+    GameController* currentGame = nullptr;
     double cameraOffsetX = 0.0;
     double cameraOffsetY = 0.0;
 
