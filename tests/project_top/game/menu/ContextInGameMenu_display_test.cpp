@@ -35,6 +35,10 @@ protected:
         playFrame();
     }
     void TearDown() override {
+        if (app == nullptr) {
+            MenuEngine::TearDown();
+            return;
+        }
         while (Context* top = stack->getTop()) {
             stack->remove(top);
             delete top;
