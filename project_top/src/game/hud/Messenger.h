@@ -16,8 +16,9 @@ public:
 
     // Replaces the line at once; blinkPeriod in frames, 0 steady.
     void show(const JString& text, double seconds, int blinkPeriod);
-    // Stops showing; the text stays.
-    void clear();
+    // Stops showing; the text stays. A line has no children, so taking the
+    // engine's child clearing for this loses nothing.
+    void clear() override;
     void process() override;
 
     SpriteFont* pFont;
