@@ -155,3 +155,6 @@ private:
 
     std::unique_ptr<CameraOffset> cameraOffset;
 };
+
+// The application root as the game's own; null outside the program's life.
+inline MyGlobal* myGlobal() { return static_cast<MyGlobal*>(pGlobal); }

@@ -11,6 +11,7 @@
 
 #include "GraphicsTestEngine.h"
 #include "MyGlobal.h"
+#include "PlaySounds.h"
 #include "QroSound.h"
 #include "Sound.h"
 #include "SpriteFont.h"
@@ -65,9 +66,7 @@ public:
         app->bmp_laser = chain("laser", 3, 8, [](int) { return rgba(0, 255, 255); });
         app->bmp_laser->setHotspot(8);
         silence = std::make_unique<Sound>(JString("silence.ogg"), false, 1);
-        for (QroSound** sound : {&app->wav_extraLife, &app->wav_fanfare, &app->wav_fanfareBig, &app->wav_switchweapon,
-                                 &app->wav_explosion, &app->wav_shortBleep, &app->wav_missile, &app->wav_weaponDefault,
-                                 &app->wav_weaponLaser, &app->wav_weaponNeutron}) {
+        for (QroSound** sound : playtest::gameSounds(app)) {
             *sound = new QroSound(silence.get());
             app->gameResourceRoot->add(*sound);
         }

@@ -18,6 +18,7 @@
 #include "MyGlobal.h"
 #include "PlayerData.h"
 #include "PlayerShipDefault.h"
+#include "PlaySounds.h"
 #include "QroSound.h"
 #include "ShipContacts.h"
 #include "Sound.h"
@@ -169,9 +170,7 @@ private:
         app->bmp_laser->setHotspot(8);
         app->bmp_chicken[0] = chain(1, 40, 40);
         silence = std::make_unique<Sound>(JString("silence"), false, 1);
-        for (QroSound** sound : {&app->wav_extraLife, &app->wav_fanfare, &app->wav_fanfareBig, &app->wav_switchweapon,
-                                 &app->wav_explosion, &app->wav_shortBleep, &app->wav_missile, &app->wav_weaponDefault,
-                                 &app->wav_weaponLaser, &app->wav_weaponNeutron}) {
+        for (QroSound** sound : playtest::gameSounds(app)) {
             *sound = new QroSound(silence.get());
             app->gameResourceRoot->add(*sound);
         }

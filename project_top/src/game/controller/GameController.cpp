@@ -22,8 +22,6 @@
 
 namespace {
 
-MyGlobal* app() { return static_cast<MyGlobal*>(pGlobal); }
-
 bool wentDown(const JovInput& input, int code) { return input.keys[code] && !input.keysPrev[code]; }
 
 }  // namespace
@@ -36,10 +34,10 @@ GameController::GameController() {
         players[i] = new PlayerData(i);
         huds[i] = new PlayerHUD(i);
     }
-    background = new Background(false, app()->bmp_sky);
-    upperLine = new Messenger(app()->spriteFontMedium, 125);
-    middleLine = new Messenger(app()->spriteFontLarge, 150);
-    lowerLine = new Messenger(app()->spriteFontMedium, 190);
+    background = new Background(false, myGlobal()->bmp_sky);
+    upperLine = new Messenger(myGlobal()->spriteFontMedium, 125);
+    middleLine = new Messenger(myGlobal()->spriteFontLarge, 150);
+    lowerLine = new Messenger(myGlobal()->spriteFontMedium, 190);
     enemies = new JovListOwner();
     enemyShots = new JovListOwner();
     playerShots = new JovListOwner();
@@ -70,17 +68,17 @@ GameController::~GameController() {
         delete *list;
         *list = nullptr;
     }
-    if (app() != nullptr && app()->currentGame == this) app()->currentGame = nullptr;
+    if (myGlobal() != nullptr && myGlobal()->currentGame == this) myGlobal()->currentGame = nullptr;
     if (theJov->audio != nullptr) {
         theJov->audio->playMusic(static_cast<SoundStream*>(theJov->resourceManager->find("musicMenu", true)));
     }
 }
 
-GameController* GameController::current() { return pGlobal == nullptr ? nullptr : app()->currentGame; }
+GameController* GameController::current() { return pGlobal == nullptr ? nullptr : myGlobal()->currentGame; }
 
 void GameController::start() {
-    app()->currentGame = this;
-    app()->contextManager->pushContext(this);
+    myGlobal()->currentGame = this;
+    myGlobal()->contextManager->pushContext(this);
     bFinished = true;
     setState(STATE_NEXT_WAVE, 0.0);
 }
@@ -143,17 +141,17 @@ void GameController::process() {
 
     const JovInput& input = *theJov->input;
     if (wentDown(input, KEY_PAUSE) || wentDown(input, KEY_ESCAPE)) {
-        app()->contextManager->pushContext(new ContextInGameMenu());
+        myGlobal()->contextManager->pushContext(new ContextInGameMenu());
     }
 
     if (theJov->debugLevel > 0) {
-        app()->spriteFontSmall->drawText(240, 20, format("wave=%d stage=%d system=%d", wave, stage, system), 0);
+        myGlobal()->spriteFontSmall->drawText(240, 20, format("wave=%d stage=%d system=%d", wave, stage, system), 0);
     }
 }
 
 void GameController::restoreCameraOffset() {
     QroContext::restoreCameraOffset();
-    RadialFader* fader = app()->contextManager != nullptr ? app()->contextManager->pRadialFader : nullptr;
+    RadialFader* fader = myGlobal()->contextManager != nullptr ? myGlobal()->contextManager->pRadialFader : nullptr;
     if (fader == nullptr) return;
     if (bFadeIn) {
         fader->level = 1.0f;

@@ -12,12 +12,6 @@
 #include "Surface.h"
 #include "SurfaceChain.h"
 
-namespace {
-
-MyGlobal* app() { return static_cast<MyGlobal*>(pGlobal); }
-
-}  // namespace
-
 PlayerHUD::PlayerHUD(int playerIndex) : player(playerIndex) {}
 
 PlayerHUD::~PlayerHUD() = default;
@@ -45,7 +39,7 @@ void PlayerHUD::process() {
     }
     drawItems();
 
-    SurfaceChain* panel = app()->bmp_HUD;
+    SurfaceChain* panel = myGlobal()->bmp_HUD;
     panel->getSurf(0)->draw(sideX(270), 0);
 
     const int score = record->score;
@@ -54,11 +48,11 @@ void PlayerHUD::process() {
     } else {
         shownScore = int((static_cast<long long>(shownScore) + score) / 2);
     }
-    app()->spriteFontMedium->drawText(2 + 635 * player + dir * slideOffset, 2, app()->formatNumber(shownScore), align);
+    myGlobal()->spriteFontMedium->drawText(2 + 635 * player + dir * slideOffset, 2, myGlobal()->formatNumber(shownScore), align);
 
-    drawCounted(record->lives, app()->bmp_heart, 235, 10, 223, 2);
+    drawCounted(record->lives, myGlobal()->bmp_heart, 235, 10, 223, 2);
     panel->getSurf(0)->draw(sideX(342), 480);
-    drawCounted(record->missiles, app()->bmp_iconbomb, 310, 469, 295, 461);
+    drawCounted(record->missiles, myGlobal()->bmp_iconbomb, 310, 469, 295, 461);
 
     if (bHidden) {
         slideOffset = std::min(2 * slideOffset, int(SLIDE_OUT));
@@ -91,7 +85,7 @@ void PlayerHUD::drawCounted(int count, Surface* icon, int iconA, int iconY, int 
     const int align = player == 0 ? 2 : 8;
     if (count > 3) {
         icon->draw(sideX(iconA), iconY);
-        app()->spriteFontMedium->drawText(sideX(countA), countY, format("%d", count), align);
+        myGlobal()->spriteFontMedium->drawText(sideX(countA), countY, format("%d", count), align);
         return;
     }
     for (int i = 0; i < count; ++i) icon->draw(sideX(iconA - 12 * i), iconY);

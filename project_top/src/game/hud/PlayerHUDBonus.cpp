@@ -9,12 +9,6 @@
 #include "SpriteFont.h"
 #include "SurfaceChain.h"
 
-namespace {
-
-MyGlobal* app() { return static_cast<MyGlobal*>(pGlobal); }
-
-}  // namespace
-
 PlayerHUDBonus::PlayerHUDBonus(int playerIndex, const JString& captionText, const JString& itemText, int awardPoints,
                                int iconIndex)
     : Sprite(0.0, 0.0, nullptr),
@@ -23,11 +17,11 @@ PlayerHUDBonus::PlayerHUDBonus(int playerIndex, const JString& captionText, cons
       caption(captionText),
       text(itemText),
       points(awardPoints) {
-    pSurface = app()->bmp_HUD->getSurf(icon);
+    pSurface = myGlobal()->bmp_HUD->getSurf(icon);
     bScreenSpace = true;
     GameController::current()->players[player]->addScore(points);
-    if (text.empty() && points > 0) text = app()->formatNumber(points);
-    app()->wav_shortBleep->playRandomPitch();
+    if (text.empty() && points > 0) text = myGlobal()->formatNumber(points);
+    myGlobal()->wav_shortBleep->playRandomPitch();
 }
 
 PlayerHUDBonus::~PlayerHUDBonus() = default;
@@ -38,8 +32,8 @@ void PlayerHUDBonus::process() {
     const int textAlign = player == 0 ? 8 : 2;
     x += dir * slideIn;
     Sprite::process();
-    app()->spriteFontSmall->drawText(x + 38 * dir, y - 5, caption, captionAlign);
-    app()->spriteFontSmall->drawText(x - 66 * dir, y - 4, text, textAlign);
+    myGlobal()->spriteFontSmall->drawText(x + 38 * dir, y - 5, caption, captionAlign);
+    myGlobal()->spriteFontSmall->drawText(x - 66 * dir, y - 4, text, textAlign);
     slideIn /= 2;
 }
 

@@ -16,8 +16,6 @@
 
 namespace {
 
-MyGlobal* app() { return static_cast<MyGlobal*>(pGlobal); }
-
 constexpr double TWO_PI = 6.283185307179586;
 
 }  // namespace
@@ -25,8 +23,8 @@ constexpr double TWO_PI = 6.283185307179586;
 PlayerData::PlayerData(int playerIndex)
     : player(playerIndex),
       ship(new PlayerShipDefault(playerIndex)),
-      bCheatsAllowed(app()->config.bAllowCheats ? 1 : 0),
-      difficulty(app()->config.difficulty) {
+      bCheatsAllowed(myGlobal()->config.bAllowCheats ? 1 : 0),
+      difficulty(myGlobal()->config.difficulty) {
     weapons[0] = new WeaponDefault(player);
     weapons[1] = new WeaponNeutron(player);
     weapons[2] = new WeaponLaser(player);
@@ -46,7 +44,7 @@ void PlayerData::addScore(int points) {
     if (score >= nextExtraLife) {
         nextExtraLife += extraLifeStep;
         ++lives;
-        app()->wav_extraLife->playRandomPitch();
+        myGlobal()->wav_extraLife->playRandomPitch();
         // Its points come back through here: one threshold per call.
         PlayerHUDBonus::award(player, Language::BONUSEXTRALIFE, 50000, 3);
     }
@@ -72,14 +70,14 @@ void PlayerData::addFood(int n) {
     if (food >= FOOD_PER_MISSILE) {
         food = 0;
         ++missiles;
-        app()->wav_fanfareBig->playRandomPitch();
+        myGlobal()->wav_fanfareBig->playRandomPitch();
     }
 }
 
 void PlayerData::addCoins(int n) {
     coins += n;
     if (coins >= COINS_PER_TREASURE) {
-        app()->wav_extraLife->playRandomPitch();
+        myGlobal()->wav_extraLife->playRandomPitch();
         PlayerHUDBonus::award(player, Language::BONUSTREASURE, 75000, 4);
         coins = 0;
     }
@@ -87,7 +85,7 @@ void PlayerData::addCoins(int n) {
 
 void PlayerData::switchWeapon(int index) {
     JOV_CHECK(index >= 0 && index < MAXWEAPONS, "index>=0 && index<MAXWEAPONS");
-    app()->wav_switchweapon->playRandomPitch();
+    myGlobal()->wav_switchweapon->playRandomPitch();
     Weapon* chosen = weapons[index];
     if (chosen == currentWeapon) {
         chosen->addPower(1);
@@ -100,10 +98,10 @@ void PlayerData::switchWeapon(int index) {
 void PlayerData::loseLife() {
     if (state != STATE_PLAYING) return;
     GameController* game = GameController::current();
-    game->highEffects->add(new Smoke(ship->x, ship->y, 50, 3.0, 0.0, TWO_PI, app()->bmp_smoke));
-    game->highEffects->add(new Explosion(ship->x, ship->y, 50, 3.0, 0.0, TWO_PI, app()->bmp_sparc));
+    game->highEffects->add(new Smoke(ship->x, ship->y, 50, 3.0, 0.0, TWO_PI, myGlobal()->bmp_smoke));
+    game->highEffects->add(new Explosion(ship->x, ship->y, 50, 3.0, 0.0, TWO_PI, myGlobal()->bmp_sparc));
     game->background->shakeY = 10;
-    app()->wav_explosion->playRandomPitch();
+    myGlobal()->wav_explosion->playRandomPitch();
     currentWeapon->power /= 2;
     --lives;
     if (lives > 0) {
@@ -116,7 +114,7 @@ void PlayerData::loseLife() {
 void PlayerData::onLastLifeLost() {
     GameController* game = GameController::current();
     PlayerData* partner = game->players[1 - player];
-    if (app()->config.bSharedLives && partner->isActive() && partner->lives >= 2) {
+    if (myGlobal()->config.bSharedLives && partner->isActive() && partner->lives >= 2) {
         --partner->lives;
         // The borrowed life is this player's now: the next loss is the
         // last again, and no count goes below zero.

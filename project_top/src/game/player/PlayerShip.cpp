@@ -20,7 +20,7 @@ void PlayerShip::process() {
 
 void PlayerShip::readControls() {
     const JovInput& input = *theJov->input;
-    const Config& config = static_cast<MyGlobal*>(pGlobal)->config;
+    const Config& config = myGlobal()->config;
     const auto code = [&](int action) { return config.keyCodes[Config::keyIndex(player, action)]; };
     // A binding outside the numbering (a damaged settings file) is never down.
     const auto valid = [&](int action) { return code(action) >= 0 && code(action) < KEY_CODE_COUNT; };

@@ -19,8 +19,6 @@
 
 namespace {
 
-MyGlobal* app() { return static_cast<MyGlobal*>(pGlobal); }
-
 // One step toward zero.
 int settle(int v) {
     if (v > 0) --v;
@@ -47,8 +45,8 @@ void forEachContact(JovListOwner* list, const Sprite* ship, F&& visit) {
 PlayerShipDefault::PlayerShipDefault(int playerIndex)
     : PlayerShip(playerIndex),
       targetX(214 + 213 * playerIndex),
-      leftFlame(app()->bmp_engine),
-      rightFlame(app()->bmp_engine) {
+      leftFlame(myGlobal()->bmp_engine),
+      rightFlame(myGlobal()->bmp_engine) {
     boundsLeft = 20;
     boundsTop = 80;
     boundsBottom = 400;
@@ -63,10 +61,10 @@ void PlayerShipDefault::process() {
     const int d = 10 - std::abs(LEVEL - bank);
     const int flame = bUp ? 5 : (bLeft || bRight) ? 3 : 0;
     // Exhaust puffs exist at high detail only.
-    JovListOwner* puffs = app()->config.detailLevel >= 1 ? GameController::current()->lowEffects : nullptr;
+    JovListOwner* puffs = myGlobal()->config.detailLevel >= 1 ? GameController::current()->lowEffects : nullptr;
     for (Engine* engine : {&leftFlame, &rightFlame}) {
         engine->pSmokeList = puffs;
-        engine->pSmokeFrames = app()->bmp_smoke;
+        engine->pSmokeFrames = myGlobal()->bmp_smoke;
     }
     leftFlame.targetFrame = flame;
     rightFlame.targetFrame = flame;
@@ -82,11 +80,11 @@ void PlayerShipDefault::process() {
     if (protection > 0) {
         --protection;
         const CameraOffset& camera = CameraOffset::get();
-        app()->bmp_shield->getSurf(shieldFrame.step())->draw(x - camera.x, y - camera.y);
+        myGlobal()->bmp_shield->getSurf(shieldFrame.step())->draw(x - camera.x, y - camera.y);
     }
 
     steer();
-    pSurface = app()->bmp_fighter[player]->getSurf(bank);
+    pSurface = myGlobal()->bmp_fighter[player]->getSurf(bank);
     x = (targetX + x) * 0.5;
     y = (targetY + y) * 0.5;
     fireAndLaunch();
@@ -137,7 +135,7 @@ void PlayerShipDefault::fireAndLaunch() {
     if (bMissile && record->missiles > 0) {
         y += RECOIL;
         game->playerShots->add(new Missile(player, x, y));
-        app()->wav_missile->playAt(targetX);
+        myGlobal()->wav_missile->playAt(targetX);
         --record->missiles;
         game->bMissileInWave = true;
         game->bMissileInSystem = true;

@@ -13,8 +13,6 @@
 
 namespace {
 
-MyGlobal* app() { return static_cast<MyGlobal*>(pGlobal); }
-
 constexpr double PI = 3.14159265358979323846;
 
 }  // namespace
@@ -25,7 +23,7 @@ Missile::Missile(int player, double startX, double startY)
     y = startY;
     trailAngle = std::fmod(angle + PI, 2 * PI);
     if (trailAngle < 0.0) trailAngle += 2 * PI;
-    pSurface = app()->surfaceForAngle(angle, app()->bmp_missile);
+    pSurface = myGlobal()->surfaceForAngle(angle, myGlobal()->bmp_missile);
 }
 
 Missile::~Missile() = default;
@@ -35,7 +33,7 @@ void Missile::process() {
     x += speed * std::cos(angle);
     y += speed * std::sin(angle);
     GameController::current()->smoke->add(new Smoke(x + 10 * std::cos(trailAngle), y + 10 * std::sin(trailAngle), 15,
-                                                     2.0, trailAngle, PI, app()->bmp_smoke));
+                                                     2.0, trailAngle, PI, myGlobal()->bmp_smoke));
     Sprite::process();
     if (std::fabs(TARGET_X - x) + std::fabs(TARGET_Y - y) < DETONATION_RANGE) detonate();
 }
@@ -52,7 +50,7 @@ void Missile::detonate() {
     }
     game->enemyShots->deleteChildren();
     game->background->shakeY = 15;
-    app()->wav_explosion->playRandomPitch();
-    game->highEffects->add(new Explosion(x, y, 200, 5.0, 0.0, 2 * PI, app()->bmp_sparc));
+    myGlobal()->wav_explosion->playRandomPitch();
+    game->highEffects->add(new Explosion(x, y, 200, 5.0, 0.0, 2 * PI, myGlobal()->bmp_sparc));
     bDeletePending = 1;
 }

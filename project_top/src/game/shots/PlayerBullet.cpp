@@ -9,8 +9,6 @@
 
 namespace {
 
-MyGlobal* app() { return static_cast<MyGlobal*>(pGlobal); }
-
 constexpr double TWO_PI = 6.283185307179586;
 
 }  // namespace
@@ -40,8 +38,8 @@ void PlayerBullet::process() {
 }
 
 void PlayerBullet::impact(ShotTarget*) {
-    if (app()->config.detailLevel >= 1) {
-        GameController::current()->highEffects->add(new Explosion(x, y, 6, 2.0, 0.0, TWO_PI, app()->bmp_sparc));
+    if (myGlobal()->config.detailLevel >= 1) {
+        GameController::current()->highEffects->add(new Explosion(x, y, 6, 2.0, 0.0, TWO_PI, myGlobal()->bmp_sparc));
     }
     bDeletePending = 1;
 }

@@ -8,7 +8,7 @@ PlayerBulletDefault::PlayerBulletDefault(int player, double startX, double start
     : PlayerBullet(player), angle(direction) {
     x = startX;
     y = startY;
-    MyGlobal* app = static_cast<MyGlobal*>(pGlobal);
+    MyGlobal* app = myGlobal();
     pSurface = app->surfaceForAngle(angle, nominal >= 200 ? app->bmp_crystalDouble : app->bmp_crystal);
     damage = scaledDamage(player, nominal);
 }

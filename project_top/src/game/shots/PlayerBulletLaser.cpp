@@ -15,8 +15,6 @@
 
 namespace {
 
-MyGlobal* app() { return static_cast<MyGlobal*>(pGlobal); }
-
 constexpr double PI = 3.14159265358979323846;
 
 }  // namespace
@@ -26,8 +24,8 @@ PlayerBulletLaser::PlayerBulletLaser(int player, double startX, double startY, d
     x = startX;
     y = startY;
     level = nominal >= 400 ? 2 : nominal >= 200 ? 1 : 0;
-    if (app()->config.detailLevel >= 1) {
-        GameController::current()->lowEffects->add(new Explosion(x, y, 4, 2.5, -PI / 2, PI, app()->bmp_sparc));
+    if (myGlobal()->config.detailLevel >= 1) {
+        GameController::current()->lowEffects->add(new Explosion(x, y, 4, 2.5, -PI / 2, PI, myGlobal()->bmp_sparc));
     }
     damage = scaledDamage(player, int(nominal * 0.8));
 }
@@ -54,9 +52,9 @@ void PlayerBulletLaser::process() {
     if (target != nullptr) {
         target->hitByBullet(this);
         endY = target->y;
-        if (app()->config.detailLevel >= 1) {
+        if (myGlobal()->config.detailLevel >= 1) {
             GameController::current()->highEffects->add(
-                new Explosion(x, target->y, 6, 2.0, 0.0, 2 * PI, app()->bmp_sparc));
+                new Explosion(x, target->y, 6, 2.0, 0.0, 2 * PI, myGlobal()->bmp_sparc));
         }
     }
     drawBeam(endY);
@@ -65,7 +63,7 @@ void PlayerBulletLaser::process() {
 
 void PlayerBulletLaser::drawBeam(double endY) {
     // The beam is the skin of its level, stretched from its foot up to its end.
-    auto* skin = static_cast<Quad*>(app()->bmp_laser->getSurf(level)->renderable.pSkin);
+    auto* skin = static_cast<Quad*>(myGlobal()->bmp_laser->getSurf(level)->renderable.pSkin);
     Quad beam;
     beam.pTexture = skin->pTexture;
     beam.texLeft = skin->texLeft;

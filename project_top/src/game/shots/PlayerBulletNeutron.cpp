@@ -8,7 +8,7 @@ PlayerBulletNeutron::PlayerBulletNeutron(int player, double startX, double start
     : PlayerBullet(player), angle(direction) {
     x = startX;
     y = startY;
-    MyGlobal* app = static_cast<MyGlobal*>(pGlobal);
+    MyGlobal* app = myGlobal();
     pSurface = nominal >= 400 ? app->bmp_zigzagBig : nominal >= 200 ? app->bmp_zigzag : app->bmp_zigzagSmall;
     damage = scaledDamage(player, int(nominal * 1.25));
 }

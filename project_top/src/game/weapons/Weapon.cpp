@@ -38,7 +38,7 @@ void Weapon::fireVolley(const VolleyRow (&table)[11], QroSound* sound,
 
 void Weapon::addPower(int n) {
     power += n;
-    static_cast<MyGlobal*>(pGlobal)->wav_fanfare->playRandomPitch();
+    myGlobal()->wav_fanfare->playRandomPitch();
     if (power >= MAX_POWER && power - n < MAX_POWER) {
         PlayerHUDBonus::award(player, Language::BONUSMAXPOWER, 100000, 4);
     } else {

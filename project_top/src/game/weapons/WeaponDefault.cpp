@@ -38,4 +38,4 @@ WeaponDefault::WeaponDefault(int player) : Weapon(player, 0) { fireInterval = 0.
 
 WeaponDefault::~WeaponDefault() = default;
 
-void WeaponDefault::fire() { fireVolley(VOLLEYS, static_cast<MyGlobal*>(pGlobal)->wav_weaponDefault, make); }
+void WeaponDefault::fire() { fireVolley(VOLLEYS, myGlobal()->wav_weaponDefault, make); }

@@ -37,4 +37,4 @@ WeaponLaser::WeaponLaser(int player) : Weapon(player, 0) { fireInterval = 0.11; 
 
 WeaponLaser::~WeaponLaser() = default;
 
-void WeaponLaser::fire() { fireVolley(VOLLEYS, static_cast<MyGlobal*>(pGlobal)->wav_weaponLaser, make); }
+void WeaponLaser::fire() { fireVolley(VOLLEYS, myGlobal()->wav_weaponLaser, make); }

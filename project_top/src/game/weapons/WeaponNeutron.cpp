@@ -39,4 +39,4 @@ WeaponNeutron::WeaponNeutron(int player) : Weapon(player, 0) { fireInterval = 0.
 
 WeaponNeutron::~WeaponNeutron() = default;
 
-void WeaponNeutron::fire() { fireVolley(VOLLEYS, static_cast<MyGlobal*>(pGlobal)->wav_weaponNeutron, make); }
+void WeaponNeutron::fire() { fireVolley(VOLLEYS, myGlobal()->wav_weaponNeutron, make); }
