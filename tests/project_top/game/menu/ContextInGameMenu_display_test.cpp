@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "GameController.h"
+#include "Messenger.h"
+#include "SpriteFont.h"
 #include "MenuButton.h"
 #include "MenuTestEngine.h"
 #include "MyGlobal.h"
@@ -145,6 +147,33 @@ TEST_F(PauseMenuDisplay, QuitAsksFirstAndYesEndsTheGameWithoutAScore) {
     EXPECT_EQ(stack->getTop(), menu);
     EXPECT_EQ(app->currentGame, nullptr) << "the game was deleted";
     EXPECT_EQ(std::memcmp(before, app->config.highScores, sizeof before), 0) << "no score recorded";
+}
+
+// With the shell's fonts at hand: a message line blinks by the engine's
+// frame number, and its time runs while it is hidden.
+TEST_F(PauseMenuDisplay, ABlinkingLineShowsAndHidesInStepWithTheFrameNumber) {
+    SpriteFont font(root->fontLarge);
+    Messenger line(&font, 150);
+    line.show(JString("WAVE"), 10.0, 10);
+    const auto litNearTheLine = [&] {
+        const auto pixels = readBack();
+        int lit = 0;
+        for (int y = 130; y < 175; ++y) {
+            for (int x = 260; x < 380; ++x) lit += pixelAt(pixels, x, y) != 0u;
+        }
+        return lit;
+    };
+    struct Case {
+        int frame;
+        bool shown;
+    } cases[] = {{0, true}, {9, true}, {10, false}, {19, false}, {20, true}, {35, false}};
+    for (const Case& c : cases) {
+        jov()->frameCount = c.frame;
+        graphics()->clear(JColor(0, 0, 0, 255));
+        line.process();
+        EXPECT_EQ(litNearTheLine() > 0, c.shown) << "frame " << c.frame;
+    }
+    EXPECT_NEAR(line.timeLeft, 10.0 - 6 * jov()->timer.period, 1e-9);
 }
 
 }  // namespace
