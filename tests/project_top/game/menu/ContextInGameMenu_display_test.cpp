@@ -16,6 +16,7 @@
 #include "MyGlobal.h"
 #include "PlayDisplaySupport.h"
 #include "PlayerData.h"
+#include "RadialFader.h"
 
 namespace {
 
@@ -103,6 +104,8 @@ TEST_F(PauseMenuDisplay, PauseFreezesTheGameAndEscapeResumesItWhereItStood) {
 
     pressKey(ContextManager::KEY_ESCAPE);
     EXPECT_EQ(stack->getTop(), game);
+    EXPECT_GT(stack->pRadialFader->level, 0.9f) << "the game opens from fully closed";
+    EXPECT_EQ(stack->pRadialFader->target, 0.0f);
     playFrame();
     EXPECT_NEAR(game->time, frozen + 0.08, 1e-9);
 
