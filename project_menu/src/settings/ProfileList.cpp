@@ -47,6 +47,8 @@ int ProfileList::getCount() const {
 }
 
 void ProfileList::add(const JString& name) {
+    // An empty name would mark its slot free again: there is nothing to add.
+    if (name.empty() || name[0] == 0) return;
     int slot = 0;
     while (slot < MAXPROFILES && isUsed(slot)) ++slot;
     if (slot == MAXPROFILES) return;
