@@ -7,10 +7,12 @@
 #include <signal.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "ImageCodec.h"
+#include "ProfileList.h"
 #include "ProgramRun.h"
 #include "TestSupport.h"
 
@@ -113,6 +115,19 @@ int brightPixels(const DecodedImage& image, int left, int top, int right, int bo
     return n;
 }
 
+// Waits for the start-up, finds the window and leaves the maker's logo with
+// player 2's fire key, which types nothing into a name.
+std::string reachMenu(ProgramRun& run) {
+    if (!run.start() || !run.waitForLog("Global initialization complete at t=", START_SECONDS)) return "";
+    const std::string window = run.focusWindow();
+    Player player(run, window);
+    for (int i = 0; i < 3; ++i) {
+        player.key("Shift_L");
+        Player::pause(0.8);
+    }
+    return window;
+}
+
 void copySavedFiles(const ProgramRun& from, ProgramRun& to) {
     for (const char* file : {"Dodazed.cfg", "Dodazed.pro", "Dodazed.hst"}) {
         testsupport::writeWholeFile(to.savedFile(file), testsupport::readWholeFile(from.savedFile(file)));
@@ -123,17 +138,10 @@ void copySavedFiles(const ProgramRun& from, ProgramRun& to) {
 
 TEST(Menus, FirstStartAsksForANameThenTheMenuGreetsItAndAChosenProfileLastsToTheNextStart) {
     ProgramRun first;
-    ASSERT_TRUE(first.start());
-    ASSERT_TRUE(first.waitForLog("Global initialization complete at t=", START_SECONDS)) << first.output();
-    const std::string window = first.focusWindow();
+    const std::string window = reachMenu(first);
     ASSERT_FALSE(window.empty()) << first.output();
     Player player(first, window);
 
-    // Player 2's fire key leaves the maker's logo and types nothing.
-    for (int i = 0; i < 3; ++i) {
-        player.key("Shift_L");
-        Player::pause(0.8);
-    }
     // No way out of the name: Escape does nothing. The 16th letter is refused.
     player.key("Escape");
     player.type("Adalovelacexyzwq");
@@ -190,4 +198,35 @@ TEST(Menus, FirstStartAsksForANameThenTheMenuGreetsItAndAChosenProfileLastsToThe
     EXPECT_TRUE(contains(second.log(), "Changing profile to 'Adalovelacexyzw'...")) << second.log();
     second.signal(SIGTERM);
     EXPECT_EQ(second.waitForExit(30.0), 0);
+}
+
+TEST(Menus, APressOnTheDeleteButtonNeverAlsoPicksTheProfileRowUnderIt) {
+    ProgramRun run;
+    {
+        // Ten profiles, possible only from a profile file, written by the program's own list.
+        const char* saved = std::getenv("U3_APP_DATA_PATH");
+        const std::string previous = saved != nullptr ? saved : "";
+        setenv("U3_APP_DATA_PATH", run.appData.c_str(), 1);
+        {
+            ProfileList profiles;
+            for (const char* name : {"Ann", "Ben", "Cid", "Dot", "Eve", "Fay", "Gus", "Hal", "Ivy", "Jon"}) {
+                profiles.add(JString(name));
+            }
+            profiles.setCurrent(0);
+        }
+        setenv("U3_APP_DATA_PATH", previous.c_str(), 1);
+    }
+    const std::string window = reachMenu(run);
+    ASSERT_FALSE(window.empty()) << run.output();
+    Player player(run, window);
+    player.clickView(0, 60);  // the greeting: the profile manager
+    // Row 9's band (-150 < y <= -120) lies under the Delete button (0, -128).
+    player.clickView(0, -130);
+    player.clickView(-100, 105);  // row 1, away from the buttons
+    player.clickView(160, -128);  // Done
+    player.clickView(-220, -190);  // Quit
+    ASSERT_EQ(run.waitForExit(30.0), 0) << run.output();
+    const std::string log = run.log();
+    EXPECT_TRUE(contains(log, "Changing profile to 'Ben'...")) << log;
+    EXPECT_FALSE(contains(log, "Changing profile to 'Jon'...")) << log;
 }
