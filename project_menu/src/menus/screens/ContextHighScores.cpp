@@ -12,17 +12,10 @@
 #include "MenuLook.h"
 #include "RenderableText.h"
 
-RenderableText* makeMenuTitle(const JString& text) {
-    RenderableText* title =
-        new RenderableText(0.0f, menulook::halfViewHeight() - 50.0f, 0.0f, text, pGlobal->fontLarge, menulook::COLOR_WHITE);
-    title->alignment |= 0x10;
-    return title;
-}
-
 ContextHighScores::ContextHighScores() {
     bDeleteWhenFinished = true;
     pPreLayer = pGlobal->contextPre;
-    addTail(makeMenuTitle(menulook::text(Language::HIGHSCORES)));
+    addTail(menulook::makeTitle(menulook::text(Language::HIGHSCORES)));
     MenuButtonQuit* ok = new MenuButtonQuit(-menulook::halfViewWidth() + 100.0f, -menulook::halfViewHeight() + 50.0f,
                                             0.0f, menulook::text(Language::OK), JString());
     ok->setWidth(128);

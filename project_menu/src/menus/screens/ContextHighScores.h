@@ -27,7 +27,3 @@ public:
     // The high-score options screen is not part of the program yet: null.
     MenuButton* pOptionsButton = nullptr;
 };
-
-// The title line every menu screen shares, centred at the top of the view.
-class RenderableText;
-RenderableText* makeMenuTitle(const JString& text);

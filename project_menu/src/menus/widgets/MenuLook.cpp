@@ -1,10 +1,12 @@
 #include "MenuLook.h"
 
 #include "Context.h"
+#include "Global.h"
 #include "Jov.h"
 #include "JovGraphics.h"
 #include "JovInput.h"
 #include "Language.h"
+#include "RenderableText.h"
 #include "ResourceManager.h"
 #include "Sound.h"
 
@@ -36,6 +38,12 @@ void playSound(const char* name) {
 
 void playSound(const char* name, float frequency) {
     findSound(name)->play(frequency);
+}
+
+RenderableText* makeTitle(const JString& title) {
+    RenderableText* text = new RenderableText(0.0f, halfViewHeight() - 50.0f, 0.0f, title, pGlobal->fontLarge, COLOR_WHITE);
+    text->alignment |= 0x10;
+    return text;
 }
 
 bool mousePressed() {

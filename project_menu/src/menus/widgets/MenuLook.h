@@ -6,7 +6,7 @@
 #include "JString.h"
 
 class Context;
-class Renderable;
+class RenderableText;
 
 namespace menulook {
 
@@ -28,6 +28,10 @@ JString text(int stringId);
 // given frequency ratio.
 void playSound(const char* name);
 void playSound(const char* name, float frequency);
+
+// The title every menu screen shows, centred near the top of the view in
+// the large font.
+RenderableText* makeTitle(const JString& text);
 
 // A mouse button went down in this frame.
 bool mousePressed();
