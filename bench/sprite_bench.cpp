@@ -7,7 +7,7 @@
 //
 // Reported per frame: Time is the wall time, CPU the process's CPU time (the
 // driver's worker threads included); floor_ratio is the engine's wall time
-// over the bare loop's. Every case runs in a process of its own: the C
+// over the bare loop's, floor_ratio_cpu the same for CPU time. Every case runs in a process of its own: the C
 // library's allocator adapts to what a process did before, and a case run
 // after others would inherit that. Needs a display; run it from a release
 // build.
@@ -16,6 +16,7 @@
 #include <GL/gl.h>
 
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -92,19 +93,41 @@ struct Scene {
     }();
 };
 
-// Set by the parent before it starts the engine case: the bare loop's wall
-// time per frame for the same sprites, or 0 when it did not run.
-double floorWallPerFrame = 0.0;
-// The wall time per frame of the case's last (longest) run.
-double lastWallPerFrame = 0.0;
+// Wall and process CPU seconds per frame.
+struct FrameTimes {
+    double wall = 0.0;
+    double cpu = 0.0;
+};
 
-// Sprite i of n takes its texture so that each texture draws one run.
-Skin* skinOf(Scene& scene, int i, int sprites, int textures) {
-    return scene.textures[size_t(i * textures / sprites)]->skins[0];
+// Set by the parent before it starts the engine case: the bare loop's times
+// for the same sprites, or zeros when it did not run.
+FrameTimes floorPerFrame;
+// The times of the case's last (longest) run.
+FrameTimes lastPerFrame;
+
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Times the benchmark's frames; the result is per frame.
+template <class Frame>
+FrameTimes timeFrames(benchmark::State& state, Frame frame) {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = processSeconds();
+    for (auto _ : state) frame();
+    const double frames = double(state.iterations());
+    return {secondsSince(start) / frames, (processSeconds() - cpuStart) / frames};
+}
+
+// Sprite i of n takes its texture so that each texture draws one run.
+Skin* skinOf(Scene& scene, int i, int sprites, int textures) {
+    return scene.textures[size_t(i * textures / sprites)]->skins[0];
 }
 
 // state.range(0) sprites over state.range(1) textures.
@@ -120,11 +143,11 @@ void BM_EngineFrame(benchmark::State& state) {
         root.addTail(sprite);
     }
     for (int i = 0; i < WARM_UP_FRAMES; ++i) jov.frame(&root);
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) jov.frame(&root);
-    const double wall = secondsSince(start) / double(state.iterations());
-    if (floorWallPerFrame > 0.0) state.counters["floor_ratio"] = wall / floorWallPerFrame;
-    lastWallPerFrame = wall;
+    lastPerFrame = timeFrames(state, [&] { jov.frame(&root); });
+    if (floorPerFrame.wall > 0.0) {
+        state.counters["floor_ratio"] = lastPerFrame.wall / floorPerFrame.wall;
+        state.counters["floor_ratio_cpu"] = lastPerFrame.cpu / floorPerFrame.cpu;
+    }
 }
 
 // The same quads with one state set-up: blending, the texture mode and the
@@ -161,9 +184,7 @@ void BM_BareOpenGL(benchmark::State& state) {
         graphics->present();
     };
     for (int i = 0; i < WARM_UP_FRAMES; ++i) frame();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) frame();
-    lastWallPerFrame = secondsSince(start) / double(state.iterations());
+    lastPerFrame = timeFrames(state, frame);
     graphics->setProjectionMatrix(savedProjection);
     graphics->setGlobalRenderState();
 }
@@ -201,8 +222,8 @@ private:
     }
 };
 
-// Runs one benchmark in a child process; its wall time per frame, or 0.
-double runCase(CaseReporter& reporter, const std::string& name) {
+// Runs one benchmark in a child process; its times per frame, or zeros.
+FrameTimes runCase(CaseReporter& reporter, const std::string& name) {
     int fds[2];
     if (pipe(fds) != 0) std::abort();
     std::fflush(stdout);
@@ -212,17 +233,17 @@ double runCase(CaseReporter& reporter, const std::string& name) {
         close(fds[0]);
         benchmark::RunSpecifiedBenchmarks(&reporter, "^" + name + "/");
         std::cout.flush();
-        if (write(fds[1], &lastWallPerFrame, sizeof lastWallPerFrame) != sizeof lastWallPerFrame) _exit(1);
+        if (write(fds[1], &lastPerFrame, sizeof lastPerFrame) != sizeof lastPerFrame) _exit(1);
         _exit(0);
     }
     close(fds[1]);
-    double wall = 0.0;
-    if (read(fds[0], &wall, sizeof wall) != sizeof wall) wall = 0.0;
+    FrameTimes times;
+    if (read(fds[0], &times, sizeof times) != sizeof times) times = FrameTimes();
     close(fds[0]);
     int status = 0;
     waitpid(child, &status, 0);
     reporter.first = false;
-    return wall;
+    return times;
 }
 
 }  // namespace
@@ -234,7 +255,7 @@ int main(int argc, char** argv) {
     for (int textures : TEXTURE_COUNTS) {
         for (int sprites : SPRITE_COUNTS) {
             const std::string args = "/sprites:" + std::to_string(sprites) + "/textures:" + std::to_string(textures);
-            floorWallPerFrame = runCase(reporter, "BM_BareOpenGL" + args);
+            floorPerFrame = runCase(reporter, "BM_BareOpenGL" + args);
             runCase(reporter, "BM_EngineFrame" + args);
         }
     }

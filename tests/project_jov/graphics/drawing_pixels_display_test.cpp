@@ -123,6 +123,7 @@ TEST_F(DrawingPixels, EveryKindOfDrawShowsTheSamePixelsAsBefore) {
     afterText->render();
     debugFont.print(20, 420, "Debug font %d", 42);
     afterDebugFont->render();
+    expectStateAsRecorded(graphics()->renderState);
     const std::vector<uint32_t> shot = readBack();
 
     const Element elements[] = {
