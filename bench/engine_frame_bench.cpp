@@ -3,9 +3,10 @@
 // event manager and the console, paced on a virtual clock so that the
 // pacer's sleeps cost no real time.
 //
-// Reported: the wall time of 1,000 frames (the benchmark's time), and the
-// instructions of one frame, counted by running this program once more under
-// valgrind's callgrind, collecting only inside the counted frames. Run it
+// Reported per frame: the wall and CPU time (the benchmark's times, one
+// frame an iteration), and the instructions, counted over 1,000 frames by
+// running this program once more under valgrind's callgrind, collecting only
+// inside the counted frames. Run it
 // from a release build: valgrind cannot run a sanitizer build, and the count
 // is then reported as unavailable (-1).
 #include <benchmark/benchmark.h>
@@ -107,16 +108,13 @@ double instructionsPerFrame(const char* self) {
 
 double measuredInstructions = -1.0;
 
-void BM_EmptyEngineFrames(benchmark::State& state) {
+void BM_EmptyEngineFrame(benchmark::State& state) {
     BenchEngine engine;
     warmUp(engine);
-    for (auto _ : state) {
-        countedFrames(engine, COUNTED_FRAMES);
-    }
-    state.counters["frames"] = benchmark::Counter(double(COUNTED_FRAMES) * double(state.iterations()));
+    for (auto _ : state) countedFrames(engine, 1);
     state.counters["instructions_per_frame"] = measuredInstructions;
 }
-BENCHMARK(BM_EmptyEngineFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyEngineFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
