@@ -233,8 +233,9 @@ FrameTimes runCase(CaseReporter& reporter, const std::string& name) {
         close(fds[0]);
         benchmark::RunSpecifiedBenchmarks(&reporter, "^" + name + "/");
         std::cout.flush();
-        if (write(fds[1], &lastPerFrame, sizeof lastPerFrame) != sizeof lastPerFrame) _exit(1);
-        _exit(0);
+        const bool written = write(fds[1], &lastPerFrame, sizeof lastPerFrame) == sizeof lastPerFrame;
+        // exit, not _exit: the scene's destructor removes the working folder.
+        std::exit(written ? 0 : 1);
     }
     close(fds[1]);
     FrameTimes times;
