@@ -20,10 +20,10 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <iostream>
 #include <cmath>
-#include <string>
+#include <iostream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BenchWindow.h"
@@ -34,6 +34,8 @@
 #include "Renderable.h"
 #include "Skin.h"
 #include "Texture.h"
+#include "V3.h"
+#include "Vertex.h"
 
 namespace {
 
@@ -150,10 +152,11 @@ void BM_EngineFrame(benchmark::State& state) {
     }
 }
 
-// The same quads with one state set-up: blending, the texture mode and the
-// vertex arrays are set once; each sprite loads its matrix and draws, binding
-// its texture only when it differs from the last one's.
-void BM_BareOpenGL(benchmark::State& state) {
+// The bare loops' frame: the sprites placed by hand as the engine's frame
+// would place them, under the projection of a screen's camera, with one
+// state set-up (blending on, the texture mode of opaque white sprites).
+template <class Draw>
+void runBareFrames(benchmark::State& state, Draw draw) {
     Scene& scene = Scene::get();
     Jov& jov = *scene.window.engine;
     JovGraphics* graphics = scene.window.graphics();
@@ -168,25 +171,65 @@ void BM_BareOpenGL(benchmark::State& state) {
     camera.render();
     graphics->setGlobalRenderState();
     glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    glInterleavedArrays(GL_T2F_C4UB_V3F, 0, placed[0].pSkin->vertexBuffer.vertices.get());
     auto frame = [&] {
         ++jov.frameCount;
         graphics->clear(JColor(0, 0, 0, 255));
-        GLuint bound = 0;
-        for (int i = 0; i < sprites; ++i) {
-            Renderable& sprite = placed[size_t(i)];
-            place(sprite, i, jov.frameCount);
-            const GLuint name = static_cast<Quad*>(sprite.pSkin)->pTexture->glTexHandle;
-            if (name != bound) glBindTexture(GL_TEXTURE_2D, bound = name);
-            glLoadMatrixf(sprite.xform.m);
-            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        }
+        for (int i = 0; i < sprites; ++i) place(placed[size_t(i)], i, jov.frameCount);
+        draw(placed.get(), sprites);
         graphics->present();
     };
     for (int i = 0; i < WARM_UP_FRAMES; ++i) frame();
     lastPerFrame = timeFrames(state, frame);
+    // The loops set state behind the device's cache.
     graphics->setProjectionMatrix(savedProjection);
     graphics->setGlobalRenderState();
+}
+
+GLuint textureName(const Renderable& sprite) { return static_cast<Quad*>(sprite.pSkin)->pTexture->glTexHandle; }
+
+// One draw per sprite: each loads its matrix and draws its quad, binding its
+// texture only when it differs from the last one's.
+void BM_BareOpenGL(benchmark::State& state) {
+    runBareFrames(state, [](Renderable* sprites, int count) {
+        glInterleavedArrays(GL_T2F_C4UB_V3F, 0, sprites[0].pSkin->vertexBuffer.vertices.get());
+        GLuint bound = 0;
+        for (int i = 0; i < count; ++i) {
+            const GLuint name = textureName(sprites[i]);
+            if (name != bound) glBindTexture(GL_TEXTURE_2D, bound = name);
+            glLoadMatrixf(sprites[i].xform.m);
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        }
+    });
+}
+
+// For comparison only, not the engine's way: the corners transformed on the
+// CPU and one draw per run of sprites that share a texture.
+void BM_BareBatched(benchmark::State& state) {
+    std::vector<Vertex> batch(size_t(state.range(0)) * 6);
+    runBareFrames(state, [&batch](Renderable* sprites, int count) {
+        static const int CORNERS[6] = {0, 1, 2, 2, 1, 3};
+        for (int i = 0; i < count; ++i) {
+            const Vertex* quad = sprites[i].pSkin->vertexBuffer.vertices.get();
+            for (int k = 0; k < 6; ++k) {
+                Vertex v = quad[CORNERS[k]];
+                const V3 p = V3(v.x, v.y, v.z) * sprites[i].xform;
+                v.x = p.x;
+                v.y = p.y;
+                v.z = p.z;
+                batch[size_t(i * 6 + k)] = v;
+            }
+        }
+        glLoadIdentity();
+        glInterleavedArrays(GL_T2F_C4UB_V3F, 0, batch.data());
+        for (int first = 0; first < count;) {
+            const GLuint name = textureName(sprites[first]);
+            int end = first + 1;
+            while (end < count && textureName(sprites[end]) == name) ++end;
+            glBindTexture(GL_TEXTURE_2D, name);
+            glDrawArrays(GL_TRIANGLES, first * 6, (end - first) * 6);
+            first = end;
+        }
+    });
 }
 
 const int SPRITE_COUNTS[] = {100, 300, 1000};
@@ -199,6 +242,7 @@ void spriteCounts(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_BareOpenGL)->Apply(spriteCounts);
+BENCHMARK(BM_BareBatched)->Apply(spriteCounts);
 BENCHMARK(BM_EngineFrame)->Apply(spriteCounts);
 
 // One table for all the case processes: the context and the column titles
@@ -257,6 +301,7 @@ int main(int argc, char** argv) {
         for (int sprites : SPRITE_COUNTS) {
             const std::string args = "/sprites:" + std::to_string(sprites) + "/textures:" + std::to_string(textures);
             floorPerFrame = runCase(reporter, "BM_BareOpenGL" + args);
+            runCase(reporter, "BM_BareBatched" + args);
             runCase(reporter, "BM_EngineFrame" + args);
         }
     }
