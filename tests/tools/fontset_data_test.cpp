@@ -1,6 +1,8 @@
 // The generated font textures, checked against what the quad fonts read:
 // one region per symbol in order, the skipped placeholder at the space,
 // glyph ink inside its region, transparent gutters, textures within 256 x 256.
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <regex>
 #include <string>
@@ -139,13 +141,74 @@ TEST(FontSet, PlacedAccentsAreCutToTheirInk) {
     EXPECT_EQ(t.regions[0xB8].height, letter.height) << "the cedilla hangs below the line";
 }
 
-TEST(FontSet, PictureGlyphsAreDrawnWherePlainLettersWouldBe) {
-    // The key names of the arrows and the quit, back and next texts use bytes
-    // 2 to 6, 9 and 10 as pictures; each must be a visible glyph of line height.
-    const FontTexture t = load("font-small");
-    for (int symbol : {2, 3, 4, 5, 6, 9, 10}) {
-        EXPECT_TRUE(hasInk(t, t.regions[symbol])) << symbol;
-        EXPECT_EQ(t.regions[symbol].height, t.regions['A'].height) << symbol;
+// Ink of one glyph, in the glyph's own coordinates (x right, y down).
+struct Glyph {
+    int width = 0, height = 0;
+    std::vector<int> alpha;
+    int at(int x, int y) const { return alpha[static_cast<std::size_t>(y * width + x)]; }
+};
+
+Glyph glyphOf(const FontTexture& t, int symbol) {
+    const Box& b = t.regions[static_cast<std::size_t>(symbol)];
+    Glyph g{b.width, b.height, {}};
+    // Rows are stored bottom row first; the region's top is counted from the image's top.
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) g.alpha.push_back(t.picture.alpha(b.left + x, b.top + y));
+    return g;
+}
+
+// A picture rather than the hollow box of a byte without a character: some ink
+// lies in the middle half of the ink's own bounding box.
+bool inkInTheMiddle(const Glyph& g) {
+    int x0 = g.width, x1 = -1, y0 = g.height, y1 = -1;
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x)
+            if (g.at(x, y) > 64) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    if (x1 < 0) return false;
+    const int w = x1 - x0, h = y1 - y0;
+    for (int y = y0 + h / 4 + 1; y < y1 - h / 4; ++y)
+        for (int x = x0 + w / 4 + 1; x < x1 - w / 4; ++x)
+            if (g.at(x, y) > 64) return true;
+    return false;
+}
+
+int inkIn(const Glyph& g, int x0, int x1) {
+    int sum = 0;
+    for (int y = 0; y < g.height; ++y)
+        for (int x = x0; x < x1; ++x) sum += g.at(x, y);
+    return sum;
+}
+
+// How far a glyph is from another one mirrored left to right, as a share of
+// its ink (antialiasing leaves a few per cent either way).
+double mirrorMismatch(const Glyph& a, const Glyph& b) {
+    if (a.width != b.width || a.height != b.height) return 1.0;
+    int differ = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) differ += std::abs(a.at(x, y) - b.at(a.width - 1 - x, y));
+    return static_cast<double>(differ) / std::max(1, inkIn(a, 0, a.width));
+}
+
+TEST(FontSet, EverySymbolTheInterfaceDrawsIsAPictureInEveryFont) {
+    // The switch's on mark and profile marker (1), the number widget's arrows
+    // (7, 8), and the bytes that the language texts use as pictures: quit (2),
+    // the key arrows (3 to 6), back (9) and next (10).
+    for (const char* stem : {"font-small", "font-medium", "font-large-1"}) {
+        SCOPED_TRACE(stem);
+        const FontTexture t = load(stem);
+        ASSERT_GT(t.regions.size(), 32u);
+        ASSERT_FALSE(inkInTheMiddle(glyphOf(t, 11))) << "the no-character box is not hollow; the check below is void";
+        for (int symbol = 1; symbol <= 10; ++symbol) {
+            EXPECT_EQ(t.regions[static_cast<std::size_t>(symbol)].height, t.regions['A'].height) << symbol;
+            EXPECT_TRUE(inkInTheMiddle(glyphOf(t, symbol))) << "symbol " << symbol << " is a placeholder box";
+        }
+        // The number widget's arrows point away from the value: 7 left, 8 right,
+        // each the other's mirror image, so the pair looks balanced round it.
+        const Glyph less = glyphOf(t, 7), more = glyphOf(t, 8);
+        const int half = more.width / 2;
+        EXPECT_GT(inkIn(more, 0, half), inkIn(more, more.width - half, more.width) * 3 / 2) << "8 points right";
+        EXPECT_LT(mirrorMismatch(less, more), 0.1) << "7 is not 8 mirrored";
+        EXPECT_LT(mirrorMismatch(glyphOf(t, 3), glyphOf(t, 4)), 0.1) << "3 is not 4 mirrored";
     }
 }
 

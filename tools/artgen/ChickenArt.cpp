@@ -84,8 +84,9 @@ void combOn(cairo_t* cr, double cx, double top, double size) {
 }  // namespace
 
 Rgb chickenKindColor(int kind) {
-    static const int colors[5] = {0xE23A2E, 0xF58A1E, 0xF6D53A, 0x52C44A, 0x3CCBE6};
-    return rgb(colors[((kind % 5) + 5) % 5]);
+    static const int colors[kChickenKinds] = {0xE23A2E, 0xF58A1E, 0xF6D53A, 0x52C44A,
+                                              0x3CCBE6, 0x3A5CF0, 0xA040D8, 0xF4F1EA};
+    return rgb(colors[((kind % kChickenKinds) + kChickenKinds) % kChickenKinds]);
 }
 
 void drawChickenFront(cairo_t* cr, const ChickenLook& look, double flap) {

@@ -12,7 +12,9 @@ struct ChickenLook {
     bool armour = false;
 };
 
-// The five kinds in kind order: red, orange, yellow, green, cyan.
+// The kinds in kind order: red, orange, yellow, green, cyan, then the three
+// that join later in the campaign: blue, purple, white.
+constexpr int kChickenKinds = 8;
 Rgb chickenKindColor(int kind);
 
 // Design box 100 x 96 units; flap 0 = wings high, 1 = wings low.

@@ -11,6 +11,7 @@
 #include "SceneArt.h"
 #include "ShipArt.h"
 #include "SkyArt.h"
+#include "ThemeArt.h"
 
 #include <cmath>
 #include <utility>
@@ -138,8 +139,7 @@ std::vector<PictureRecipe> pictureCatalogue() {
         gridPicture("gfx/logo.tga", 1, 520, 200, [](cairo_t* cr, int, double w, double h) { drawGameLogo(cr, w, h); }));
     // The star tile is both the menus' backdrop and the game's sky; it tiles both ways.
     c.push_back(wholePicture("gfx/qro/salmonsky-tile.jpg", 640, 480, [](cairo_t* cr, int, double w, double h) {
-        drawSpaceBackground(cr, static_cast<int>(w), static_cast<int>(h), 5, 0.55);
-        drawStars(cr, w, h, 6, 420, true);
+        drawGameSky(cr, w, h);
     }));
     // Widgets: region 0 the bar, region 1 its hover highlight (nine-slice, 25-pixel ends).
     c.push_back(PictureRecipe{"gfx/gui/game/editbox.tga", gridLayout(2, 128, 32, 256),
@@ -158,10 +158,12 @@ std::vector<PictureRecipe> pictureCatalogue() {
         drawFlame(cr, w, h, 0.25 + 0.75 * i / 7.0, (i % 2) ? 0.8 : -0.8, h / 2 + 3);
     }));
 
-    // The five chicken kinds: eight wing frames each.
-    const char* kindFiles[5] = {"gfx/qro/chicken-red.tga", "gfx/qro/chicken-orange.tga", "gfx/qro/chicken-yellow.tga",
-                                "gfx/qro/chicken-green.tga", "gfx/qro/chicken-cyan.tga"};
-    for (int kind = 0; kind < 5; ++kind)
+    // The chicken kinds: eight wing frames each.
+    const char* kindFiles[kChickenKinds] = {
+        "gfx/qro/chicken-red.tga",  "gfx/qro/chicken-orange.tga", "gfx/qro/chicken-yellow.tga",
+        "gfx/qro/chicken-green.tga", "gfx/qro/chicken-cyan.tga",  "gfx/qro/chicken-blue.tga",
+        "gfx/qro/chicken-purple.tga", "gfx/qro/chicken-white.tga"};
+    for (int kind = 0; kind < kChickenKinds; ++kind)
         c.push_back(
             gridPicture(kindFiles[kind], kFlapFrames, 48, 46, frontChicken(ChickenLook{chickenKindColor(kind)})));
     // The chasing chicken: 32 headings x 8 wing frames; frame = flap + 8 x heading.
@@ -184,22 +186,22 @@ std::vector<PictureRecipe> pictureCatalogue() {
     c.push_back(gridPicture("gfx/qro/smoke.tga", 20, 32, 32,
                             [](cairo_t* cr, int i, double w, double h) { drawSmokePuff(cr, w, h, i / 19.0); }));
     // Egg: frame 0 the falling egg; frames 1 to 6 the splat, played once.
-    c.push_back(gridPicture("gfx/qro/egg.tga", 7, 28, 22, [](cairo_t* cr, int i, double w, double h) {
+    c.push_back(shrunkToCells(gridPicture("gfx/qro/egg.tga", 7, 28, 22, [](cairo_t* cr, int i, double w, double h) {
         if (i == 0) {
             cairo_translate(cr, w / 2, h / 2);
             drawEgg(cr, 5.5, 7.5, false);
         } else {
             drawEggSplat(cr, w, h, i, 6);
         }
-    }));
+    })));
     // Sparks: 4 ages (rows) x 32 directions.
-    c.push_back(gridPicture("gfx/qro/sparc.tga", 128, 14, 14, [](cairo_t* cr, int i, double w, double h) {
+    c.push_back(shrunkToCells(gridPicture("gfx/qro/sparc.tga", 128, 14, 14, [](cairo_t* cr, int i, double w, double h) {
         drawSpark(cr, w / 2, h / 2, headingOf(i % 32, 32), i / 32, w);
-    }));
-    c.push_back(gridPicture("gfx/qro/crystal2.tga", 32, 20, 20,
-                            rotated([](cairo_t* cr, double w, double) { drawCrystal(cr, w * 0.8, false); }, 32)));
-    c.push_back(gridPicture("gfx/qro/crystal-double.tga", 32, 24, 24,
-                            rotated([](cairo_t* cr, double w, double) { drawCrystal(cr, w * 0.75, true); }, 32)));
+    })));
+    c.push_back(shrunkToCells(gridPicture("gfx/qro/crystal2.tga", 32, 20, 20,
+                            rotated([](cairo_t* cr, double w, double) { drawCrystal(cr, w * 0.8, false); }, 32))));
+    c.push_back(shrunkToCells(gridPicture("gfx/qro/crystal-double.tga", 32, 24, 24,
+                            rotated([](cairo_t* cr, double w, double) { drawCrystal(cr, w * 0.75, true); }, 32))));
     c.push_back(laserPicture());
     const Rgb kNeutron = rgb(0x50FF70);
     c.push_back(gridPicture("gfx/qro/zigzag.tga", 1, 14, 30, [kNeutron](cairo_t* cr, int, double w, double h) {
@@ -215,32 +217,32 @@ std::vector<PictureRecipe> pictureCatalogue() {
         drawZigzag(cr, h - 8, w - 8, lighter(kNeutron, 0.2));
     }));
     // The enemies' neutron shot: 32 directions.
-    c.push_back(gridPicture("gfx/qro/zigzag-purple.tga", 32, 20, 20,
+    c.push_back(shrunkToCells(gridPicture("gfx/qro/zigzag-purple.tga", 32, 20, 20,
                             rotated(
                                 [](cairo_t* cr, double w, double) {
                                     cairo_rotate(cr, kPi / 2);
                                     drawZigzag(cr, w - 4, w * 0.35, rgb(0xD060FF));
                                 },
-                                32)));
+                                32))));
     // Drumstick: 16 turning frames, chosen by its spin angle.
-    c.push_back(gridPicture("gfx/qro/chickenLegB.tga", 16, 26, 26,
-                            rotated([](cairo_t* cr, double w, double) { drawDrumstick(cr, w - 3); }, 16)));
+    c.push_back(shrunkToCells(gridPicture("gfx/qro/chickenLegB.tga", 16, 26, 26,
+                            rotated([](cairo_t* cr, double w, double) { drawDrumstick(cr, w - 3); }, 16))));
     c.push_back(gridPicture("gfx/qro/roastchicken.tga", 1, 46, 38, [](cairo_t* cr, int, double w, double h) {
         fitDesign(cr, w, h, 100, 80);
         drawRoastChicken(cr);
     }));
-    c.push_back(gridPicture("gfx/qro/asteroid-small-rock.tga", 16, 30, 30, asteroid(41, rgb(0x9A8470))));
-    c.push_back(gridPicture("gfx/qro/asteroid-big-rock.tga", 16, 60, 60, asteroid(42, rgb(0x8A7A6A))));
+    c.push_back(shrunkToCells(gridPicture("gfx/qro/asteroid-small-rock.tga", 16, 30, 30, asteroid(41, rgb(0x9A8470)))));
+    c.push_back(shrunkToCells(gridPicture("gfx/qro/asteroid-big-rock.tga", 16, 60, 60, asteroid(42, rgb(0x8A7A6A)))));
     c.push_back(gridPicture("gfx/qro/chicken-boss.tga", kFlapFrames, 150, 140,
                             frontChicken(ChickenLook{rgb(0x8A4AD8), Headgear::Crown, true, true})));
     c.push_back(gridPicture("gfx/qro/umbrella.tga", kFlapFrames, 56, 78, [](cairo_t* cr, int i, double w, double h) {
         fitDesign(cr, w, h, 100, 140);
         drawUmbrellaChicken(cr, std::sin(i * 2 * kPi / kFlapFrames), flapOf(i, kFlapFrames));
     }));
-    c.push_back(gridPicture("gfx/qro/egg96.tga", 1, 72, 96, [](cairo_t* cr, int, double w, double h) {
+    c.push_back(shrunkToCells(gridPicture("gfx/qro/egg96.tga", 1, 72, 96, [](cairo_t* cr, int, double w, double h) {
         cairo_translate(cr, w / 2, h / 2);
         drawEgg(cr, w / 2 - 2, h / 2 - 2, true);
-    }));
+    })));
     // The mother-hen egg ship: seven crack stages.
     c.push_back(gridPicture("gfx/qro/motherEgg.tga", 7, 150, 190, [](cairo_t* cr, int i, double w, double h) {
         fitDesign(cr, w, h, 150, 190);
@@ -268,43 +270,45 @@ std::vector<PictureRecipe> pictureCatalogue() {
     c.push_back(gridPicture("gfx/qro/shield2.tga", 11, 60, 60,
                             [](cairo_t* cr, int i, double w, double h) { drawShield(cr, w, h, i / 10.0); }));
     // Coin: eight frames of one turn, looped.
-    c.push_back(gridPicture("gfx/qro/coin.tga", 8, 20, 20, [](cairo_t* cr, int i, double w, double h) {
+    c.push_back(shrunkToCells(gridPicture("gfx/qro/coin.tga", 8, 20, 20, [](cairo_t* cr, int i, double w, double h) {
         cairo_translate(cr, w / 2, h / 2);
         drawCoin(cr, w / 2 - 1.5, i * kPi / 8);
-    }));
-    // Gift boxes by weapon (0 red, 1 green, 2 yellow): eight frames, looped.
-    c.push_back(gridPicture("gfx/qro/giftbox-red.tga", 8, 30, 30, giftBox(rgb(0xD82830), rgb(0xF4E060))));
-    c.push_back(gridPicture("gfx/qro/giftbox-green.tga", 8, 30, 30, giftBox(rgb(0x38B040), rgb(0xF4F0F0))));
-    c.push_back(gridPicture("gfx/qro/giftbox-yellow.tga", 8, 30, 30, giftBox(rgb(0xF4D030), rgb(0xD82830))));
+    })));
+    // Gift boxes by weapon, each in the colour of that weapon's shots so players
+    // know it at a glance: 0 the blue crystals, 1 the green neutron bolts, 2 the
+    // red laser. The file names are older than the colours. Eight frames, looped.
+    c.push_back(shrunkToCells(gridPicture("gfx/qro/giftbox-red.tga", 8, 30, 30, giftBox(rgb(0x2C8CE8), rgb(0xE8F8FF)))));
+    c.push_back(shrunkToCells(gridPicture("gfx/qro/giftbox-green.tga", 8, 30, 30, giftBox(rgb(0x38B040), rgb(0xF4F0F0)))));
+    c.push_back(shrunkToCells(gridPicture("gfx/qro/giftbox-yellow.tga", 8, 30, 30, giftBox(rgb(0xD82830), rgb(0xF4E060)))));
     // The power-up atom: eight frames, looped.
-    c.push_back(gridPicture("gfx/qro/atom.tga", 8, 30, 30, [](cairo_t* cr, int i, double w, double h) {
+    c.push_back(shrunkToCells(gridPicture("gfx/qro/atom.tga", 8, 30, 30, [](cairo_t* cr, int i, double w, double h) {
         fitDesign(cr, w, h, 100, 100);
         drawAtom(cr, i / 8.0);
-    }));
-    c.push_back(gridPicture("gfx/qro/missile.tga", 32, 28, 28,
+    })));
+    c.push_back(shrunkToCells(gridPicture("gfx/qro/missile.tga", 32, 28, 28,
                             rotated(
                                 [](cairo_t* cr, double w, double) {
                                     double s = w / 46;
                                     cairo_scale(cr, s, s);
                                     drawMissile(cr);
                                 },
-                                32)));
+                                32))));
     // Backdrop of the player selection and the score entry: neon on, neon off.
     c.push_back(gridPicture("gfx/qro/burgerjoint.tga", 2, 638, 238,
                             [](cairo_t* cr, int i, double w, double h) { drawBurgerJoint(cr, w, h, i == 0); }));
-    c.push_back(gridPicture("gfx/qro/fighter360.tga", 32, 44, 44, [kPlayerTwo](cairo_t* cr, int i, double w, double h) {
+    c.push_back(cellsGrownToFit(gridPicture("gfx/qro/fighter360.tga", 32, 44, 44, [kPlayerTwo](cairo_t* cr, int i, double w, double h) {
         cairo_translate(cr, w / 2, h / 2);
         cairo_rotate(cr, headingOf(i, 32) + kPi / 2);
         cairo_translate(cr, -w / 2, -h / 2);
         fitDesign(cr, w, h, 100, 100);
         drawFighter(cr, kPlayerTwo, 0);
-    }));
+    })));
     // Feather: eight flutter positions.
-    c.push_back(gridPicture("gfx/qro/feather.tga", 8, 18, 18, [](cairo_t* cr, int i, double w, double h) {
+    c.push_back(shrunkToCells(gridPicture("gfx/qro/feather.tga", 8, 18, 18, [](cairo_t* cr, int i, double w, double h) {
         cairo_translate(cr, w / 2, h / 2);
         cairo_rotate(cr, -0.8 + 1.6 * i / 7.0);
         drawFeather(cr, h - 2, std::sin(i * kPi / 4));
-    }));
+    })));
     // The eleven bodies, Pluto to the Sun, each about its relative size.
     c.push_back(shelfPicture("gfx/qro/planet.tga",
                              {{18, 18},
@@ -343,10 +347,10 @@ std::vector<PictureRecipe> pictureCatalogue() {
             drawTrafficLight(cr, i);
         }));
     // The tumbling pig: eight frames of one somersault, looped.
-    c.push_back(gridPicture("gfx/qro/pig-falling.tga", 8, 64, 64, [](cairo_t* cr, int i, double w, double h) {
+    c.push_back(cellsGrownToFit(gridPicture("gfx/qro/pig-falling.tga", 8, 64, 64, [](cairo_t* cr, int i, double w, double h) {
         fitDesign(cr, w, h, 100, 100);
         drawPig(cr, i * 2 * kPi / 8);
-    }));
+    })));
     c.push_back(gridPicture("gfx/qro/cutscene_gaspump.tga", 1, 60, 90, [](cairo_t* cr, int, double w, double h) {
         fitDesign(cr, w, h, 100, 150);
         drawGasPump(cr);
@@ -381,7 +385,37 @@ std::vector<PictureRecipe> pictureCatalogue() {
         fitDesign(cr, w, h, 80, 100);
         drawPoliceCar(cr, i);
     }));
-    c.push_back(gridPicture("gfx/qro/asteroid-small-ice.tga", 16, 30, 30, asteroid(43, rgb(0x8AB4D0))));
-    c.push_back(gridPicture("gfx/qro/asteroid-big-ice.tga", 16, 60, 60, asteroid(44, rgb(0x7AA4C4))));
+    c.push_back(shrunkToCells(gridPicture("gfx/qro/asteroid-small-ice.tga", 16, 30, 30, asteroid(43, rgb(0x8AB4D0)))));
+    c.push_back(shrunkToCells(gridPicture("gfx/qro/asteroid-big-ice.tga", 16, 60, 60, asteroid(44, rgb(0x7AA4C4)))));
+
+    // The widget themes' looks, three regions each: disabled, normal, focused.
+    // Frame borders follow the themes: 5 pixels in the standard theme, 10 at
+    // the sides of a tab, 3 in the minimal theme.
+    c.push_back(gridPicture("gfx/gui/invisible.tga", 3, 8, 8, [](cairo_t*, int, double, double) {}));
+    struct ThemePicture {
+        const char* path;
+        ThemeLook look;
+        int width, height, border;
+    };
+    const ThemePicture themes[] = {
+        {"gfx/gui/standard/generic.tga", ThemeLook::Generic, 32, 32, 5},
+        {"gfx/gui/standard/thickframe.tga", ThemeLook::ThickFrame, 32, 32, 5},
+        {"gfx/gui/standard/thinframe.tga", ThemeLook::ThinFrame, 32, 32, 5},
+        {"gfx/gui/standard/groove.tga", ThemeLook::Groove, 32, 32, 5},
+        {"gfx/gui/standard/panel-bevelinner.tga", ThemeLook::BevelInner, 32, 32, 5},
+        {"gfx/gui/standard/editbox.tga", ThemeLook::EditBox, 32, 32, 5},
+        {"gfx/gui/standard/button.tga", ThemeLook::Button, 32, 32, 5},
+        {"gfx/gui/standard/button-nogroove.tga", ThemeLook::ButtonNoGroove, 32, 32, 5},
+        {"gfx/gui/standard/tab.tga", ThemeLook::Tab, 48, 28, 10},
+        {"gfx/gui/standard/tab-selected.tga", ThemeLook::TabSelected, 48, 28, 10},
+        {"gfx/gui/minimal/generic.tga", ThemeLook::Minimal, 16, 16, 3},
+    };
+    for (const ThemePicture& t : themes) {
+        const ThemeLook look = t.look;
+        const double border = t.border;
+        c.push_back(gridPicture(t.path, 3, t.width, t.height, [look, border](cairo_t* cr, int i, double w, double h) {
+            drawThemeLook(cr, look, static_cast<ThemeState>(i), w, h, border);
+        }));
+    }
     return c;
 }

@@ -25,6 +25,16 @@ PictureRecipe shelfPicture(const std::string& path, const std::vector<Size>& fra
 // One region covering the whole picture, no gutter: backdrops and tiles.
 PictureRecipe wholePicture(const std::string& path, int w, int h, FramePainter paint);
 
+// For pictures shown turned, tumbling or spreading, whose ink must stay off
+// every cell's outermost pixels in every frame. Both measure the widest frame
+// and keep one scale for the whole set, so frames never change size.
+// Draws the set smaller about each cell's centre, just enough to fit: for
+// pictures whose cell size the game takes as the collision size.
+PictureRecipe shrunkToCells(PictureRecipe recipe);
+// Grows the cells of a grid picture about their centres, keeping the drawing's
+// size: for pictures that are only shown.
+PictureRecipe cellsGrownToFit(PictureRecipe recipe);
+
 // Maps a design box of designW x designH units onto the middle of a w x h frame,
 // keeping proportions, and leaves the transform on the context.
 void fitDesign(cairo_t* cr, double w, double h, double designW, double designH);

@@ -7,7 +7,7 @@
 #include <cairo.h>
 
 bool isIconSymbol(int symbol) {
-    return symbol == 2 || (symbol >= 3 && symbol <= 6) || symbol == 9 || symbol == 10;
+    return symbol >= 1 && symbol <= 10;
 }
 
 namespace {
@@ -33,12 +33,30 @@ void arrowPath(cairo_t* cr, double angle) {
     cairo_fill(cr);
 }
 
+// A solid triangle pointing right in the unit box, or left when mirrored: the
+// number widget's arrows, plainer than the key arrows so the two never mix.
+void pointerPath(cairo_t* cr, bool left) {
+    const double tip = left ? 0.08 : 0.92, base = left ? 0.78 : 0.22;
+    cairo_move_to(cr, base, 0.08);
+    cairo_line_to(cr, tip, 0.50);
+    cairo_line_to(cr, base, 0.92);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
 void drawIcon(cairo_t* cr, int symbol, double lineWidth) {
     constexpr double kPi = 3.14159265358979323846;
     cairo_set_line_width(cr, lineWidth);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     switch (symbol) {
+        case 1:  // on: a bold tick
+            cairo_set_line_width(cr, lineWidth * 1.7);
+            cairo_move_to(cr, 0.10, 0.55);
+            cairo_line_to(cr, 0.38, 0.85);
+            cairo_line_to(cr, 0.90, 0.12);
+            cairo_stroke(cr);
+            break;
         case 2:  // quit: a cross in a ring
             cairo_arc(cr, 0.5, 0.5, 0.42, 0, 2 * kPi);
             cairo_stroke(cr);
@@ -52,6 +70,8 @@ void drawIcon(cairo_t* cr, int symbol, double lineWidth) {
         case 4: arrowPath(cr, 0); break;             // right
         case 5: arrowPath(cr, -kPi / 2); break;      // up
         case 6: arrowPath(cr, kPi / 2); break;       // down
+        case 7: pointerPath(cr, true); break;     // fewer
+        case 8: pointerPath(cr, false); break;    // more
         case 9:  // back: a hooked arrow returning to the left
             cairo_arc(cr, 0.55, 0.55, 0.30, -kPi / 2, kPi / 2);
             cairo_line_to(cr, 0.30, 0.85);

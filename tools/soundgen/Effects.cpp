@@ -324,24 +324,31 @@ Signal eggSplat() {
 }
 
 Signal crack() {
+    // A big shell giving way: a run of sharp snaps over a dense crackle, loud enough in its body
+    // to cut through the gunfire it always plays over.
     Rng rng(71);
-    Signal s(size_t(samplesFor(0.3)), 0.0f);
-    const float times[] = {0.0f, 0.028f, 0.05f, 0.095f, 0.13f, 0.19f, 0.235f};
+    Signal s(size_t(samplesFor(0.36)), 0.0f);
+    const float times[] = {0.0f, 0.022f, 0.04f, 0.07f, 0.095f, 0.12f, 0.15f, 0.185f, 0.21f, 0.245f};
     for (float at : times) {
-        const float ring = 2000.0f + 3000.0f * rng.unit();
-        const float level = 0.5f + 0.5f * rng.unit();
+        const float ring = 1800.0f + 2700.0f * rng.unit();
+        const float level = 0.6f + 0.4f * rng.unit();
         Svf bp;
-        Signal snap = render(0.04, [&](float t) {
-            const float impulse = t < 1.0f / SAMPLE_RATE_F ? 40.0f : 0.0f;
-            return bp.bandpass(impulse + rng.bipolar() * expDecay(t, 0.003f), ring, 8.0f, SAMPLE_RATE_F);
+        Signal snap = render(0.05, [&](float t) {
+            const float impulse = t < 1.0f / SAMPLE_RATE_F ? 12.0f : 0.0f;
+            return bp.bandpass(impulse + rng.bipolar() * expDecay(t, 0.006f), ring, 3.0f, SAMPLE_RATE_F);
         });
         mixInto(s, snap, samplesFor(at), level);
     }
-    Svf body;
-    for (size_t i = 0; i < s.size(); ++i)
-        s[i] += 0.15f * body.bandpass(rng.bipolar(), 900.0f, 1.0f, SAMPLE_RATE_F) * attackDecay(timeAt(int(i)), 0.005f, 0.09f);
-    s.resize(size_t(samplesFor(0.3)));
-    return finish(s);
+    Svf grain, body;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = timeAt(int(i));
+        const float crackle = rng.unit() < 0.08f ? rng.bipolar() : 0.0f;
+        s[i] += 1.2f * grain.highpass(crackle, 2200.0f, 0.7f, SAMPLE_RATE_F) * attackDecay(t, 0.004f, 0.2f) +
+                0.3f * body.bandpass(rng.bipolar(), 1100.0f, 1.0f, SAMPLE_RATE_F) * attackDecay(t, 0.005f, 0.16f);
+        s[i] = softClip(2.5f * s[i]);
+    }
+    s.resize(size_t(samplesFor(0.36)));
+    return finish(s, 0.03);
 }
 
 // ---------------------------------------------------------------- food and coins
@@ -569,6 +576,80 @@ Signal engineStop() {
     return finish(s, 0.05);
 }
 
+namespace {
+// Runs `filter` twice round a loop's samples and keeps the second turn: the filter's state at the
+// end then matches what it carries into the start, so a periodic input stays periodic.
+void filterRound(Signal& s, const std::function<float(float)>& filter) {
+    const Signal dry = s;
+    for (int turn = 0; turn < 2; ++turn)
+        for (size_t i = 0; i < dry.size(); ++i) {
+            const float wet = filter(dry[i]);
+            if (turn == 1) s[i] = wet;
+        }
+}
+}  // namespace
+
+Signal policeSiren() {
+    // A wail rising and falling twice in the loop. The pitch swings as a sine whose rate and centre
+    // both fit a whole number of times in the file, so the phase comes round exactly: the end
+    // joins the start with no step in level or pitch.
+    const double seconds = 4.0, centre = 950.0, swing = 330.0, rate = 0.5;
+    const int n = samplesFor(seconds);
+    Signal s(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const double t = double(i) / SAMPLE_RATE;
+        const double phase = 2.0 * M_PI * centre * t - (swing / rate) * std::cos(2.0 * M_PI * rate * t);
+        // A horn speaker's buzzy tone: odd harmonics strong, a few even ones.
+        const double tone = std::sin(phase) + 0.45 * std::sin(3.0 * phase) + 0.2 * std::sin(2.0 * phase) +
+                            0.22 * std::sin(5.0 * phase) + 0.1 * std::sin(7.0 * phase);
+        s[size_t(i)] = float(tone);
+    }
+    Svf horn, top;
+    filterRound(s, [&](float x) {
+        return top.lowpass(x + 0.6f * horn.bandpass(x, 1800.0f, 1.2f, SAMPLE_RATE_F), 4500.0f, 0.7f, SAMPLE_RATE_F);
+    });
+    removeDc(s);
+    return s;
+}
+
+Signal copWhistle() {
+    // A pea whistle: a shrill tone warbled by the pea rattling in its chamber, with breath, blown
+    // "tweet - tweeeet".
+    Rng rng(201);
+    Oscillator tone, overtone, pea;
+    Svf breath, walk;
+    return finish(render(1.0, [&](float t) {
+        const float gate = adsr(t, 0.18f, 0.008f, 0.05f, 0.85f, 0.02f) + adsr(t - 0.3f, 0.55f, 0.008f, 0.05f, 0.85f, 0.03f);
+        const float rattle = pea.sine(32.0);
+        const float drift = walk.lowpass(rng.bipolar(), 8.0f, 0.7f, SAMPLE_RATE_F);
+        const double f = 2750.0 * (1.0 + 0.035 * rattle + 0.02 * drift);
+        const float am = 0.7f + 0.3f * rattle;
+        const float air = breath.bandpass(rng.bipolar(), float(f), 4.0f, SAMPLE_RATE_F);
+        return gate * (am * (tone.sine(f) + 0.15f * overtone.sine(2.0 * f)) + 0.5f * air);
+    }), 0.02);
+}
+
+Signal gameOver() {
+    // Four falling notes, the last held and sinking with a slow vibrato: the game is lost.
+    Signal s;
+    const double notes[] = {72, 67, 63, 60};
+    for (int i = 0; i < 4; ++i) {
+        const bool last = i == 3;
+        const float at = 0.2f * float(i);
+        const float hold = last ? 0.8f : 0.16f;
+        Oscillator lead, vib, low;
+        Svf lp;
+        Signal n = render(hold + 0.3f, [&](float t) {
+            const double sink = last ? std::pow(2.0, -linearGlide(t - 0.25f, 0.0f, 1.0f, 0.6f) / 12.0) : 1.0;
+            const double f = midiToHz(notes[i]) * sink * (1.0 + (last ? 0.012 * vib.sine(5.0) : 0.0));
+            const float voice = 0.7f * lead.pulse(f, 0.3) + 0.5f * low.triangle(f * 0.5);
+            return lp.lowpass(voice, 2600.0f, 0.8f, SAMPLE_RATE_F) * adsr(t, hold, 0.004f, 0.15f, 0.75f, 0.06f);
+        });
+        mixInto(s, n, samplesFor(at), 1.0f);
+    }
+    return finish(s, 0.08);
+}
+
 Signal hoverEngineLoop() {
     // Periodic over its whole length by construction: every frequency completes a whole number of
     // cycles in the file, and the hiss is filtered around the circle, so the end joins the start.
@@ -586,12 +667,8 @@ Signal hoverEngineLoop() {
     Signal noise(static_cast<size_t>(n));
     for (float& x : noise) x = rng.bipolar();
     Svf band;
-    // Two turns round the loop: the first settles the filter, the second is kept.
-    for (int turn = 0; turn < 2; ++turn)
-        for (int i = 0; i < n; ++i) {
-            const float filtered = band.bandpass(noise[size_t(i)], 1200.0f, 1.5f, SAMPLE_RATE_F);
-            if (turn == 1) s[size_t(i)] += 0.35f * filtered;
-        }
+    filterRound(noise, [&](float x) { return band.bandpass(x, 1200.0f, 1.5f, SAMPLE_RATE_F); });
+    mixInto(s, noise, 0, 0.35f);
     removeDc(s);
     return s;
 }

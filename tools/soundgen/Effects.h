@@ -46,4 +46,7 @@ Signal hoverEngineLoop();
 Signal skid();
 Signal carHorn();
 Signal recordScratch();
+Signal policeSiren();
+Signal copWhistle();
+Signal gameOver();
 }  // namespace effects
