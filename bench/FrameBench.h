@@ -1,6 +1,7 @@
 #pragma once
-// Frame benchmarks: the wall time of a run of frames, and the instructions
-// of one frame. For the count the program runs itself once more under
+// Frame benchmarks: the wall and CPU time of one frame (one frame a
+// benchmark iteration), and the instructions of one frame, counted over a
+// run of frames. For the count the program runs itself once more under
 // valgrind's callgrind, with an environment variable telling the child to
 // run only the counted frames, and collection switched on inside
 // countedFrames only (--toggle-collect). Run from a release build: valgrind
@@ -65,7 +66,7 @@ void warmUp(Game& game) {
 // The main of a frame benchmark over `frames` frames a run: in the callgrind
 // child it runs the counted frames and ends; otherwise it counts the
 // instructions per frame, prints them after `what`, and runs the benchmark
-// `name`, which reports them as a counter beside its wall time.
+// `name`, which reports them as a counter beside its times per frame.
 template <class Game>
 int frameBenchMain(int argc, char** argv, const char* childVariable, const char* name, const char* what, int frames) {
     if (isCallgrindChild(childVariable)) {
@@ -79,12 +80,9 @@ int frameBenchMain(int argc, char** argv, const char* childVariable, const char*
     benchmark::RegisterBenchmark(name, [frames, instructions](benchmark::State& state) {
         Game game;
         warmUp(game);
-        for (auto _ : state) {
-            countedFrames(game, frames);
-        }
-        state.counters["frames"] = benchmark::Counter(double(frames) * double(state.iterations()));
+        for (auto _ : state) countedFrames(game, 1);
         state.counters["instructions_per_frame"] = instructions;
-    })->Unit(benchmark::kMillisecond);
+    })->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -3,9 +3,9 @@
 // event manager and the console, paced on a virtual clock so that the
 // pacer's sleeps cost no real time.
 //
-// Reported: the wall time of 1,000 frames (the benchmark's time), and the
-// instructions of one frame, counted by running this program once more under
-// valgrind's callgrind (see FrameBench.h; -1 when unavailable).
+// Reported per frame: the wall and CPU time, and the instructions, counted
+// over 1,000 frames by running this program once more under valgrind's
+// callgrind (see FrameBench.h; -1 when unavailable).
 #include <memory>
 
 #include "../tests/support/VirtualClock.h"
@@ -60,6 +60,6 @@ struct BenchEngine {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchsupport::frameBenchMain<BenchEngine>(argc, argv, "ENGINE_FRAME_BENCH_CALLGRIND", "BM_EmptyEngineFrames",
+    return benchsupport::frameBenchMain<BenchEngine>(argc, argv, "ENGINE_FRAME_BENCH_CALLGRIND", "BM_EmptyEngineFrame",
                                                      "Empty engine frame", 1000);
 }

@@ -1,58 +1,30 @@
-// Drawing text in a window: 200 different strings a frame, for 1,000 frames,
-// through the small font's string cache and glyph by glyph. The strings come
-// back every frame, the way menus and the HUD redraw theirs, so the cached
-// run fills its rows once and then draws one quad per string. Reported
-// times are CPU time per frame (the driver's own work included).
+// Drawing text in a window: 200 different strings a frame through the small
+// font's string cache and glyph by glyph. The strings come back every frame,
+// the way menus and the HUD redraw theirs, so the cached run fills its rows
+// once and then draws one quad per string. Reported per frame: Time is the
+// wall time, CPU the process's CPU time (the driver's threads included).
 //
 // Needs a display (SDL video) and the generated data archive.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-#include <dlfcn.h>
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "Camera.h"
-#include "FileManager.h"
 #include "FontQuad.h"
-#include "Jov.h"
-#include "JovGraphics.h"
-#include "MemoryIniFile.h"
 #include "Renderable.h"
 #include "Texture.h"
 
 namespace {
 
 constexpr int STRINGS_PER_FRAME = 200;
-constexpr int FRAMES = 1000;
 
 class Fixture {
 public:
     Fixture() {
-        char pattern[] = "/tmp/font_bench-XXXXXX";
-        if (!mkdtemp(pattern) || chdir(pattern) != 0) std::abort();
-        // The engine's log goes to the working folder.
-        setenv("U3_APP_DATA_PATH", pattern, 1);
-        engine = std::make_unique<Jov>(Jov::Bare{});
-        files = std::make_unique<FileManager>();
-        files->useWad(JString(JOV_DATA_DIR) + "/Dodazed.dat");
-        config = std::make_unique<MemoryIniFile>("");
-        config->setBool("JovGraphics", "bFullScreen", false);
-        config->setBool("JovGraphics", "bUseVSync", false);
-        engine->fileManager = files.get();
-        engine->config = config.get();
-        // Stopping SDL unloads the OpenGL driver, and what it keeps would then
-        // show as leaks of an unknown module in a sanitizer build.
-        dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_NODELETE);
-        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) std::abort();
-        engine->graphics = new JovGraphics();
-
+        window.files->useWad(JString(JOV_DATA_DIR) + "/Dodazed.dat");
         texture = new Texture("gfx/font/font-small.tga", Texture::TEXTURE_SHRINK | Texture::TEXTURE_KEEPSOURCE);
         font = new FontQuad();
         font->defaultAdvance = 2;
@@ -69,18 +41,11 @@ public:
         delete font;
         delete camera;
         delete texture;
-        delete engine->graphics;
-        engine->graphics = nullptr;
-        SDL_Quit();
-        engine->config = nullptr;
-        engine->fileManager = nullptr;
-        engine.reset();
-        theJov = nullptr;
     }
 
     void frame(std::uint32_t flags) {
-        engine->frameCount++;
-        engine->graphics->clear(JColor(0, 0, 0, 255));
+        window.engine->frameCount++;
+        window.graphics()->clear(JColor(0, 0, 0, 255));
         camera->render();
         Renderable pen;
         for (int i = 0; i < STRINGS_PER_FRAME; ++i) {
@@ -88,12 +53,10 @@ public:
             pen.updateVisuals();
             font->drawText(&pen, flags, strings[size_t(i)]);
         }
-        engine->graphics->present();
+        window.graphics()->present();
     }
 
-    std::unique_ptr<Jov> engine;
-    std::unique_ptr<FileManager> files;
-    std::unique_ptr<MemoryIniFile> config;
+    BenchWindow window;
     Texture* texture = nullptr;
     FontQuad* font = nullptr;
     Camera* camera = nullptr;
@@ -107,20 +70,16 @@ Fixture& fixture() {
 
 void runFrames(benchmark::State& state, std::uint32_t flags) {
     Fixture& f = fixture();
-    for (auto _ : state) {
-        for (int i = 0; i < FRAMES; ++i) f.frame(flags);
-    }
-    state.counters["cpu_per_frame"] =
-        benchmark::Counter(double(FRAMES), benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    for (int i = 0; i < 20; ++i) f.frame(flags);
+    for (auto _ : state) f.frame(flags);
     state.counters["cache_textures"] = double(f.font->cacheTextures.getCount());
 }
 
 void BM_TextCached(benchmark::State& state) { runFrames(state, 0); }
 void BM_TextUncached(benchmark::State& state) { runFrames(state, FontQuad::NO_CACHE); }
 
-BENCHMARK(BM_TextCached)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_TextUncached)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TextCached)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_TextUncached)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
 

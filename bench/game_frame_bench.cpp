@@ -4,8 +4,8 @@
 // clock, without a window, so the figure is the game's own work (drawing
 // stops at the graphics device).
 //
-// Reported: the wall time of 100 frames, and the instructions of one frame,
-// counted by running this program once more under callgrind (see
+// Reported per frame: the wall and CPU time, and the instructions, counted
+// over 100 frames by running this program once more under callgrind (see
 // FrameBench.h; -1 when unavailable). Later game work shows here as
 // what it adds.
 #include <cstdlib>
@@ -121,6 +121,6 @@ struct BenchGame {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchsupport::frameBenchMain<BenchGame>(argc, argv, "GAME_FRAME_BENCH_CALLGRIND", "BM_BusyGameFrames",
+    return benchsupport::frameBenchMain<BenchGame>(argc, argv, "GAME_FRAME_BENCH_CALLGRIND", "BM_BusyGameFrame",
                                                    "Game frame, 250 sprites against 40 shots", 100);
 }

@@ -18,6 +18,8 @@ cmake --build build-fuzz -j "$jobs"
 
 source scripts/xvfb.sh
 start_xvfb
+# The tests play no sound: SDL's audio opens its dummy driver.
+export SDL_AUDIODRIVER=dummy
 
 # Mesa, X11 and SDL keep allocations for the life of the process; only leaks
 # in the project's own code are of interest.

@@ -118,6 +118,21 @@ void writeTGA(const std::string& path, int width, int height, PixelFunction pixe
     testsupport::writeWholeFile(path, f);
 }
 
+// OpenGL's state is what the device's state cache recorded: state set behind
+// the cache would make a later draw skip a change it needs.
+inline void expectStateAsRecorded(const RenderStateCache& state) {
+    EXPECT_EQ(glIsEnabled(GL_TEXTURE_2D) == GL_TRUE, state.texturing());
+    EXPECT_EQ(glIsEnabled(GL_BLEND) == GL_TRUE, state.blending());
+    EXPECT_EQ(glIsEnabled(GL_ALPHA_TEST) == GL_TRUE, state.blending());
+    GLint value = 0;
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &value);
+    EXPECT_EQ(GLenum(value), state.textureMode());
+    if (state.boundTexture() != 0) {
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &value);
+        EXPECT_EQ(GLuint(value), state.boundTexture());
+    }
+}
+
 // The texels of the texture bound to GL_TEXTURE_2D, level 0, top row first.
 inline std::vector<uint32_t> boundTexels(int width, int height) {
     std::vector<uint32_t> texels(size_t(width) * size_t(height));

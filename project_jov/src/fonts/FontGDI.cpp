@@ -48,7 +48,7 @@ void FontGDI::print(int x, int y, const char* fmt, ...) {
     JovGraphics* graphics = theJov->graphics;
     graphics->loadIdentity();
     glColor3f(1, 1, 1);
-    glDisable(GL_TEXTURE_2D);
+    graphics->renderState.setTexturing(false);
     int rx, ry;
     rasterPosition(x, y, graphics->fovWidth, graphics->fovHeight, graphics->screenWidth, graphics->screenHeight, rx, ry);
     glRasterPos2i(rx, ry);
@@ -57,5 +57,5 @@ void FontGDI::print(int x, int y, const char* fmt, ...) {
         const int w = FONTGDI_WIDTHS[g];
         glBitmap(w, FONTGDI_GLYPH_ROWS, 0, 0, float(w + 1), 0, FONTGDI_BITMAPS + g * FONTGDI_GLYPH_ROWS);
     }
-    glEnable(GL_TEXTURE_2D);
+    graphics->renderState.setTexturing(true);
 }

@@ -176,10 +176,9 @@ void JovGraphics::setGlobalRenderState() {
     Matrix::lookAt(0, 0, float(-fovWidth / 2), 0, 0, 0, 0, 1, 0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    setAlphaBlending(true);
+    // A new context, or one whose state may have been set behind the cache.
+    renderState.reset();
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_FASTEST);
-    glEnable(GL_TEXTURE_2D);
-    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     setTextureParameters();
     const GLenum error = glGetError();
     if (error != GL_NO_ERROR)
@@ -215,17 +214,7 @@ void JovGraphics::present() {
     SDL_GL_SwapBuffers();
 }
 
-void JovGraphics::setAlphaBlending(bool on) {
-    if (on) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glEnable(GL_ALPHA_TEST);
-        glAlphaFunc(GL_NOTEQUAL, 0);
-    } else {
-        glDisable(GL_BLEND);
-        glDisable(GL_ALPHA_TEST);
-    }
-}
+void JovGraphics::setAlphaBlending(bool on) { renderState.setBlending(on); }
 
 void JovGraphics::setTextureParameters() {
     const GLint filter = bBilinearFilter ? GL_LINEAR : GL_NEAREST;

@@ -11,6 +11,7 @@
 #include "JColor.h"
 #include "JString.h"
 #include "Matrix.h"
+#include "RenderStateCache.h"
 #include "RuntimeClass.h"
 #include "VideoModeChoice.h"
 
@@ -37,6 +38,7 @@ public:
 
     void clear(JColor color);
     void present();
+    // Blending and the alpha test together, through the state cache.
     void setAlphaBlending(bool on);
     // Wrap and filter of the texture bound at the moment.
     void setTextureParameters();
@@ -74,6 +76,9 @@ public:
     bool bTFACTORSupport = false;
     bool bTextShadows = false;
     SDL_Surface* surfaceHandle = nullptr;
+    // Every draw path sets texturing, blending, the texture mode, the bound
+    // texture and the vertex arrays through it.
+    RenderStateCache renderState;
 
 private:
     static FullScreenModes listFullScreenModes(SDL_PixelFormat* format);

@@ -21,6 +21,16 @@ namespace {
 
 const char* const ASSERT_FORM = "Error: %s\n Statement: %s\n Function: %s()\n File: %s\n Line: %d";
 
+// Binding goes through the device's state cache, which must know of every
+// bound and every deleted name.
+RenderStateCache& renderState() { return theJov->graphics->renderState; }
+
+void deleteName(GLuint& name) {
+    if (theJov != nullptr && theJov->graphics != nullptr) renderState().forgetTexture(name);
+    glDeleteTextures(1, &name);
+    name = 0;
+}
+
 // The simulated size of one axis with TEXTURE_ALLOW512: 256 up to 256, else 512.
 int32_t allow512Axis(int32_t size) {
     if (size < 256) size = 256;
@@ -88,8 +98,7 @@ Texture::~Texture() {
         delete skin;
         skin = nullptr;
     }
-    if (glTexHandle != 0) glDeleteTextures(1, &glTexHandle);
-    glTexHandle = 0;
+    if (glTexHandle != 0) deleteName(glTexHandle);
 }
 
 // Reads the picture from its file and dithers it for a display of 16 bits or
@@ -132,7 +141,8 @@ void Texture::createEmptyTexture(int w, int h, int flags) {
     }
     const GLint requestedFormat = GL_RGBA8;
     JOV_GL_CHECK(glGenTextures(1,&glTexHandle));
-    JOV_GL_CHECK(glBindTexture(GL_TEXTURE_2D,glTexHandle));
+    renderState().bindTexture(glTexHandle);
+    checkGLError("glBindTexture(GL_TEXTURE_2D,glTexHandle)", __func__, __FILE__, __LINE__);
     theJov->graphics->setTextureParameters();
     JOV_GL_CHECK(glTexImage2D( GL_TEXTURE_2D, 0, requestedFormat, realWidth, realHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, NULL ));
     GLint internalFormat = 0;
@@ -149,7 +159,8 @@ void Texture::copyImageData(const MemoryImageFile* sourceData, const Rect* sourc
     if (!glIsTexture(glTexHandle))
         ErrorManager::error(ASSERT_FORM, "Assertion failed.", "glIsTexture(glTexHandle)", "copyImageData", __FILE__,
                             __LINE__);
-    JOV_GL_CHECK(glBindTexture(GL_TEXTURE_2D,glTexHandle));
+    renderState().bindTexture(glTexHandle);
+    checkGLError("glBindTexture(GL_TEXTURE_2D,glTexHandle)", __func__, __FILE__, __LINE__);
     const Rect whole(0, 0, sourceData->height, sourceData->width);
     const Point origin(0, 0);
     if (sourceRect && scaleFactor != 1)
@@ -203,13 +214,14 @@ bool Texture::isSubTexture() const {
 }
 
 void Texture::bind() {
-    if (!glIsTexture(glTexHandle)) {
-        glTexHandle = 0;
+    // A name is dropped only on a lost presentation: a texture with one is
+    // uploaded, and asking OpenGL would cost a driver call per draw.
+    if (glTexHandle == 0) {
         Texture* rebuilt = isSubTexture() ? static_cast<Texture*>(owner->owner) : this;
         rebuilt->recreate();
         rebuilt->repopulateTexture();
     }
-    glBindTexture(GL_TEXTURE_2D, glTexHandle);
+    renderState().bindTexture(glTexHandle);
     if (lastBoundFrame < theJov->frameCount) {
         theJov->statTexturesUsed++;
         theJov->statTexturePixels += realWidth * realHeight;
@@ -218,10 +230,7 @@ void Texture::bind() {
 }
 
 void Texture::onJOVmodeChange(int oldMode, int newMode) {
-    if (oldMode == 2 && newMode == 1 && glTexHandle != 0) {
-        glDeleteTextures(1, &glTexHandle);
-        glTexHandle = 0;
-    }
+    if (oldMode == 2 && newMode == 1 && glTexHandle != 0) deleteName(glTexHandle);
 }
 
 void Texture::recreate() {

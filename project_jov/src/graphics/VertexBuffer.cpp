@@ -46,32 +46,26 @@ void VertexBuffer::draw(Texture* texture, int primitive, int first, int count) {
     if (count <= -1) count = vertexCount - first;
     theJov->statVertices += count;
 
-    JovGraphics* graphics = theJov->graphics;
-    const bool opaqueTexture = texture && !texture->bHasAlpha;
+    // The state each kind of draw needs is set whole, not changed and set
+    // back: a texture without alpha replaces unblended, one with alpha blends
+    // in the mode its renderable chose, and untextured draws blend.
+    RenderStateCache& state = theJov->graphics->renderState;
     if (texture) {
         texture->bind();
-        if (opaqueTexture) {
-            graphics->setAlphaBlending(false);
-            glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-        }
+        state.setTexturing(true);
+        state.setBlending(texture->bHasAlpha);
+        state.setTextureMode(texture->bHasAlpha ? state.requestedTextureMode() : GLenum(GL_REPLACE));
     } else {
-        glDisable(GL_TEXTURE_2D);
+        state.setTexturing(false);
+        state.setBlending(true);
     }
     if (primitive < 0 || primitive > 5)
         ErrorManager::error("Error: %s\n Function: %s()\n File: %s\n Line: %d",
                             format("Unknown primitive type %d", primitive).c_str(), "draw", __FILE__, __LINE__);
 
-    glInterleavedArrays(GL_T2F_C4UB_V3F, 0, vertices.get());
+    state.setVertices(vertices.get());
     glDrawArrays(PRIMITIVES[primitive], first, count);
-
-    if (!texture) {
-        glEnable(GL_TEXTURE_2D);
-        return;
-    }
-    if (opaqueTexture) {
-        graphics->setAlphaBlending(true);
-        glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    }
+    if (!texture) return;
 
     if (theJov->debugLevel & DEBUG_OVERDRAW) {
         // Shows how often each pixel is covered; the owner's colours are not

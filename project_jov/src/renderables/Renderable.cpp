@@ -91,7 +91,7 @@ void Renderable::render() {
     graphics->loadMatrix(xform);
     if (pSkin != nullptr) pSkin->draw(this);
     // The resting texture mode is modulate; the next draw may be anyone's.
-    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    graphics->renderState.requestTextureMode(GL_MODULATE);
 
     if (!bSkipVisibility && (theJov->debugLevel & DEBUG_COLLISION_CIRCLE)) drawCollisionCircle();
     if (!bSkipVisibility && (theJov->debugLevel & DEBUG_BOUNDS_CIRCLE)) drawBoundsCircle();
@@ -120,8 +120,10 @@ void Renderable::drawBoundsCircle() {
 }
 
 void Renderable::setTextureMode() {
+    // Taken up by the skin's draw: only a change reaches OpenGL.
+    if (theJov->graphics == nullptr) return;
     const bool opaqueWhite = color.getWord() == 0xFFFFFFFFu;
-    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, opaqueWhite ? GL_REPLACE : GL_MODULATE);
+    theJov->graphics->renderState.requestTextureMode(opaqueWhite ? GL_REPLACE : GL_MODULATE);
 }
 
 void Renderable::applyXform(Matrix& m) {

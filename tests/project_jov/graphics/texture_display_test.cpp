@@ -256,3 +256,17 @@ TEST_F(Textures, SizeTheDriverRefusesIsFatalAtTheUpload) {
                          "Error: GL_INVALID_VALUE\n Statement: glTexImage2D( GL_TEXTURE_2D, 0, requestedFormat, "
                          "realWidth, realHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, NULL )\n Function: createEmptyTexture()");
 }
+
+TEST_F(Textures, DeletingTheBoundTextureLeavesNothingRecordedAsBound) {
+    // The driver may hand a freed name out again: a stale record would then
+    // skip the binding of the new texture's upload.
+    writeTGA("red.tga", 16, 16, [](int, int) { return rgba(255, 0, 0, 255); });
+    auto first = std::make_unique<Texture>(JString("red.tga"), 0);
+    drawPicture(first.get(), 16, 16);
+    EXPECT_EQ(graphics()->renderState.boundTexture(), first->glTexHandle);
+    first.reset();
+    EXPECT_EQ(graphics()->renderState.boundTexture(), 0u);
+    GLint bound = -1;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(bound, 0);
+}

@@ -1,6 +1,6 @@
 // The vertex buffer and the line functions on a real OpenGL context: draw
-// ranges and statistics, the state kept around each draw, colour writes and
-// the debug overlays.
+// ranges and statistics, the state each draw sets, colour writes and the
+// debug overlays.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -30,18 +30,18 @@ void fillSquare(VertexBuffer& buffer, float x0, float y0, float x1, float y1, JC
     }
 }
 
-void expectRestingState() {
-    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
-    EXPECT_TRUE(glIsEnabled(GL_BLEND));
-    EXPECT_TRUE(glIsEnabled(GL_ALPHA_TEST));
-    GLint mode = 0;
-    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
-    EXPECT_EQ(mode, GL_MODULATE);
-}
-
 }  // namespace
 
-using VertexBuffers = GraphicsEngine;
+class VertexBuffers : public GraphicsEngine {
+protected:
+    void expectState(bool texturing, bool blending, GLenum mode) {
+        const RenderStateCache& state = graphics()->renderState;
+        EXPECT_EQ(state.texturing(), texturing);
+        EXPECT_EQ(state.blending(), blending);
+        EXPECT_EQ(state.textureMode(), mode);
+        expectStateAsRecorded(state);
+    }
+};
 
 TEST_F(VertexBuffers, RangesAndCountsOfADraw) {
     VertexBuffer buffer(4);
@@ -52,7 +52,7 @@ TEST_F(VertexBuffers, RangesAndCountsOfADraw) {
     EXPECT_EQ(jov()->statVertices, 4);
     buffer.draw(nullptr, VertexBuffer::TRIANGLE_STRIP, 0, 4);
     EXPECT_EQ(jov()->statVertices, 8);
-    expectRestingState();
+    expectState(false, true, GL_MODULATE);
 
     VertexBuffer empty(0);
     Texture texture(16, 16, 0);
@@ -63,7 +63,7 @@ TEST_F(VertexBuffers, RangesAndCountsOfADraw) {
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
-TEST_F(VertexBuffers, OpaqueTextureIgnoresVertexColoursAndRestoresTheState) {
+TEST_F(VertexBuffers, OpaqueTextureIgnoresVertexColoursAndTheNextBlendedDrawModulates) {
     writeTGA("white.tga", 256, 256, [](int, int) { return 0xFFFFFFFFu; });
     Texture texture(JString("white.tga"), 0);
     texture.bHasAlpha = false;  // as a JPEG picture
@@ -72,21 +72,31 @@ TEST_F(VertexBuffers, OpaqueTextureIgnoresVertexColoursAndRestoresTheState) {
     graphics()->clear(JColor(0, 0, 0, 255));
     graphics()->loadIdentity();
     buffer.draw(&texture, VertexBuffer::TRIANGLE_STRIP, 0, -1);
-    expectRestingState();
+    expectState(true, false, GL_REPLACE);
     std::vector<uint32_t> px = readBack();
     EXPECT_EQ(pixelAt(px, 320, 240), 0xFFFFFFu) << "replace mode: the red vertices do not tint it";
 
     texture.bHasAlpha = true;
     buffer.draw(&texture, VertexBuffer::TRIANGLE_STRIP, 0, -1);
+    expectState(true, true, GL_MODULATE);
     px = readBack();
     EXPECT_EQ(pixelAt(px, 320, 240), 0x0000FFu) << "modulate mode: the texture takes the vertex colour";
 }
 
-TEST_F(VertexBuffers, UntexturedDrawLeavesTexturingOn) {
+TEST_F(VertexBuffers, UntexturedDrawThenTexturedDrawShowsTheTexture) {
+    writeTGA("green.tga", 256, 256, [](int, int) { return 0xFF00FF00u; });
+    Texture texture(JString("green.tga"), 0);
     VertexBuffer buffer;
-    fillSquare(buffer, -5, -5, 5, 5, RED);
+    graphics()->clear(JColor(0, 0, 0, 255));
+    graphics()->loadIdentity();
+    fillSquare(buffer, -30, -5, -20, 5, RED);
     buffer.draw(nullptr, VertexBuffer::TRIANGLE_STRIP, 0, -1);
-    expectRestingState();
+    fillSquare(buffer, 20, -5, 30, 5, WHITE);
+    buffer.draw(&texture, VertexBuffer::TRIANGLE_STRIP, 0, -1);
+    expectState(true, true, GL_MODULATE);
+    const std::vector<uint32_t> px = readBack();
+    EXPECT_EQ(pixelAt(px, 295, 240), 0x0000FFu);
+    EXPECT_EQ(pixelAt(px, 345, 240), 0x00FF00u) << "white vertices: the texture's own green";
 }
 
 TEST_F(VertexBuffers, SetColorWritesOnlyWhatChanged) {
@@ -138,7 +148,7 @@ TEST_F(VertexBuffers, OverdrawDebugLeavesEveryVertexOpaqueWhite) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(buffer.vertices[size_t(i)].color, WHITE);
     EXPECT_EQ(jov()->statVBufferWrites, 2);
     EXPECT_EQ(jov()->statVertices, 4 * 3) << "the draw, the overdraw and the outline";
-    expectRestingState();
+    expectStateAsRecorded(graphics()->renderState);
 }
 
 TEST_F(VertexBuffers, UnknownPrimitiveIsFatal) {

@@ -2,7 +2,7 @@
 // back: a rotated, scaled and tinted quad lands where its placement puts it,
 // its hit test agrees with what was drawn pixel for pixel, a skin drawn
 // outside the scene twice shows twice, and the texture mode follows the
-// colour and comes back to rest.
+// colour for the renderable's own draw only.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -29,11 +29,6 @@ uint32_t quadrants(int x, int y) {
 // The world point at the centre of a window pixel (one unit per pixel, y up).
 V3 pixelCentre(int column, int row) { return V3(float(column) - 320.0f + 0.5f, 240.0f - float(row) - 0.5f, 0.0f); }
 
-GLint textureMode() {
-    GLint mode = 0;
-    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
-    return mode;
-}
 
 }  // namespace
 
@@ -49,7 +44,7 @@ TEST_F(RenderableDisplay, RotatedScaledTintedQuadLandsWhereItsPlacementSays) {
     r.setSkinAndXform(texture.skins[0], &position, &rotation, &scale);
     graphics()->clear(JColor(0, 0, 0, 255));
     r.render();
-    EXPECT_EQ(textureMode(), GL_MODULATE);
+    expectStateAsRecorded(graphics()->renderState);
     const std::vector<uint32_t> px = readBack();
 
     // Scaled to 80 x 20 along its own x, then turned a quarter left: it
@@ -131,14 +126,32 @@ TEST_F(RenderableDisplay, SkinDrawnTwiceOutsideTheSceneShowsTwiceUnchanged) {
     EXPECT_EQ(jov()->statRenderablesDrawn, 2);
 }
 
-TEST_F(RenderableDisplay, TextureModeFollowsTheColour) {
+TEST_F(RenderableDisplay, TextureModeFollowsTheColourForTheRenderablesOwnDraw) {
+    const RenderStateCache& state = graphics()->renderState;
     Renderable r;
     r.setTextureMode();
-    EXPECT_EQ(textureMode(), GL_REPLACE);
+    EXPECT_EQ(state.requestedTextureMode(), GLenum(GL_REPLACE));
     r.color.alpha = 254;
     r.setTextureMode();
-    EXPECT_EQ(textureMode(), GL_MODULATE);
+    EXPECT_EQ(state.requestedTextureMode(), GLenum(GL_MODULATE));
     r.color = JColor(255, 255, 255, 255);
-    r.render();  // no skin: draws nothing, leaves the resting mode
-    EXPECT_EQ(textureMode(), GL_MODULATE);
+    r.render();  // no skin: draws nothing, leaves the resting mode asked for
+    EXPECT_EQ(state.requestedTextureMode(), GLenum(GL_MODULATE));
+
+    // Drawn outside a renderable after an opaque white one, a blended
+    // texture still takes its vertex colour.
+    writeTGA("white.tga", 8, 8, [](int, int) { return rgba(255, 255, 255, 255); });
+    Texture texture(JString("white.tga"), 0);
+    const V3 left(-50, 0, 0);
+    r.setSkinAndXform(texture.skins[0], &left, nullptr, nullptr);
+    graphics()->clear(JColor(0, 0, 0, 255));
+    r.render();
+    EXPECT_EQ(state.textureMode(), GLenum(GL_REPLACE));
+    VertexBuffer& vertices = texture.skins[0]->vertexBuffer;
+    vertices.setColor(JColor(0, 0, 255, 255), false);
+    graphics()->loadIdentity();
+    vertices.draw(&texture, VertexBuffer::TRIANGLE_STRIP, 0, -1);
+    const std::vector<uint32_t> px = readBack();
+    EXPECT_EQ(pixelAt(px, 270, 240), 0xFFFFFFu);
+    EXPECT_EQ(pixelAt(px, 320, 240), 0xFF0000u);
 }
