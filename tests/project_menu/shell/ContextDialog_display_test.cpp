@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ContextMenu.h"
+#include "ExpectFatal.h"
 #include "Language.h"
 #include "MenuButton.h"
 #include "MenuButtonQuit.h"
@@ -231,6 +232,21 @@ TEST_F(Dialog, TheScreenBelowIsDrawnFrozenUnderThePanel) {
     EXPECT_EQ(pixel(shot, 300, 220), 0xFFFFFFu) << "the screen below, outside the panel";
     EXPECT_NE(pixel(shot, -200, -90), 0xFFFFFFu) << "the panel";
     EXPECT_NE(pixel(shot, -200, -90), 0u);
+}
+
+TEST_F(Dialog, OnlyTheFirstActivationSoundsThePop) {
+    ContextDialog dialog;
+    dialog.createItems();
+    // Without the sound registered, a play is the lookup's fatal error, so
+    // a later activation must not look for it.
+    ResourceManager* withPop = jov()->resourceManager;
+    jov()->resourceManager = new ResourceManager();
+    dialog.onActivate(false);
+    // The death test's fresh process grabs the pointer in its set-up: let go of it here.
+    jov()->input->grabMouse(false, 0.0f, 0.0f, 0.0f);
+    EXPECT_JOV_FATAL_TEXT(dialog.onActivate(true), "Could not find resource 'pop'.");
+    delete jov()->resourceManager;
+    jov()->resourceManager = withPop;
 }
 
 TEST_F(Dialog, TheStacksEscapeConfirmation) {
