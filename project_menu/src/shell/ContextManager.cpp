@@ -1,11 +1,14 @@
 #include "ContextManager.h"
 
+#include "ContextDialog.h"
 #include "EventManager.h"
 #include "FontQuad.h"
 #include "Global.h"
 #include "Jov.h"
 #include "JovGraphics.h"
 #include "JovInput.h"
+#include "Language.h"
+#include "MenuLook.h"
 #include "MousePointer.h"
 #include "RadialFader.h"
 #include "TimeKeeper.h"
@@ -112,9 +115,12 @@ void ContextManager::tickContents(double t, double dt) {
 void ContextManager::applyClosingRules() {
     const JovInput* input = theJov->input;
     if (input != nullptr && pTopContext->bCloseOnEscape && newlyPressed(input, KEY_ESCAPE)) {
-        // A screen that asks first is left open until the question can be
-        // asked: the dialog needs the menus' push buttons.
-        if (!pTopContext->bConfirmOnEscape) pTopContext->bFinished = true;
+        if (pTopContext->bConfirmOnEscape) {
+            // The dialog itself never asks, so a second Escape cannot stack another.
+            ContextDialog::askYesNo(this, JString(), menulook::text(Language::CONFIRM), &confirmAnswer);
+        } else {
+            pTopContext->bFinished = true;
+        }
     }
     if (input != nullptr && pTopContext->bCloseOnKey && pGlobal != nullptr) {
         const Config& config = pGlobal->config;

@@ -1,6 +1,7 @@
 // The screen stack on test screens that record what the stack does to them:
 // pop, deactivate, activate and fade order, the delete rule, the done flag,
-// and the Escape and close-on-key rules.
+// and the Escape and close-on-key rules. The Escape confirmation is tested
+// with the dialog it asks through.
 #include "ContextManager.h"
 
 #include <gtest/gtest.h>
@@ -177,16 +178,6 @@ TEST_F(ScreenStack, EscapeClosesTheTopOnceAndOnlyWhereAllowed) {
     tick();
     EXPECT_EQ(stack->getTop(), a);
     EXPECT_FALSE(a->bFinished) << "the Escape that closed b does not also close a";
-}
-
-TEST_F(ScreenStack, AScreenThatAsksFirstIsNotClosedByEscapeAlone) {
-    Probe* a = push("a");
-    a->bConfirmOnEscape = true;
-    tick();
-    setKey(KEY_ESCAPE, true);
-    tick();
-    EXPECT_FALSE(a->bFinished);
-    EXPECT_EQ(stack->confirmAnswer, -1);
 }
 
 TEST_F(ScreenStack, CloseOnKeyTakesEitherFireKeyOrAClickAndNothingElse) {

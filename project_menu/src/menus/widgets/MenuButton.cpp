@@ -1,5 +1,7 @@
 #include "MenuButton.h"
 
+#include "ContextDialog.h"
+#include "Global.h"
 #include "Jov.h"
 #include "ResourceManager.h"
 #include "Texture.h"
@@ -30,5 +32,5 @@ void MenuButton::tick(double t, double dt) {
 }
 
 void MenuButton::ask() {
-    // Until the dialog is part of the program a button with a question does not fire.
+    ContextDialog::askYesNo(pGlobal->contextManager, questionTitle, questionText, &answer);
 }
