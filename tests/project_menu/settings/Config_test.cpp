@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -29,12 +30,15 @@ using ::testing::HasSubstr;
 namespace {
 
 std::string bytesOf(const Config& config) {
-    return std::string(reinterpret_cast<const char*>(&config), Config::RECORD_SIZE);
+    const Config::Record record = config.toRecord();
+    return std::string(record.begin(), record.end());
 }
 
 void setBytes(Config& config, const std::string& bytes) {
     ASSERT_EQ(bytes.size(), Config::RECORD_SIZE);
-    std::memcpy(reinterpret_cast<unsigned char*>(&config), bytes.data(), Config::RECORD_SIZE);
+    Config::Record record;
+    std::copy(bytes.begin(), bytes.end(), record.begin());
+    config.fromRecord(record);
 }
 
 void putInt32(std::string& record, std::size_t offset, std::int32_t value) {
@@ -384,18 +388,23 @@ TEST_F(ConfigTest, UnsignedEntriesAreMarkedAndSignedOnesCoverAllTheirBytes) {
 
     const int place = config.insertHighScore("Ann", 300000, 12, 1, true);
     const HighScoreEntry signedEntry = config.highScores[place];
-    auto signatureOf = [](HighScoreEntry entry) {
-        entry.digest.clear();
-        return MD5Digest(Config::HIGH_SCORE_SEED, &entry, sizeof entry);
-    };
-    EXPECT_EQ(signedEntry.digest, signatureOf(signedEntry));
+    // The signature covers the entry's 56 bytes as the file holds them, with an empty digest.
+    HighScoreEntry blank = signedEntry;
+    blank.digest.clear();
+    const HighScoreEntry::Record bytes = blank.toRecord();
+    EXPECT_EQ(signedEntry.digest, MD5Digest(Config::HIGH_SCORE_SEED, bytes.data(), std::int32_t(bytes.size())));
     EXPECT_NE(std::memcmp(signedEntry.digest.bytes, marker, 16), 0);
 
-    // Any byte of the entry, its filler included, changes the signature.
-    for (std::size_t offset = 16; offset < sizeof(HighScoreEntry); ++offset) {
+    // Every field of the entry, its filler and the name's tail included, changes the signature.
+    const std::function<void(HighScoreEntry&)> changes[] = {
+        [](HighScoreEntry& e) { e.playerName[14] ^= 1; }, [](HighScoreEntry& e) { e.score ^= 1; },
+        [](HighScoreEntry& e) { e.wave ^= 1; },           [](HighScoreEntry& e) { e.difficulty ^= 1; },
+        [](HighScoreEntry& e) { e.filler[3] ^= 1; },      [](HighScoreEntry& e) { e.date.seconds ^= 1; },
+    };
+    for (const auto& change : changes) {
         HighScoreEntry changed = signedEntry;
-        reinterpret_cast<unsigned char*>(&changed)[offset] ^= 0x01;
-        EXPECT_NE(signatureOf(changed), signedEntry.digest) << "byte " << offset;
+        change(changed);
+        EXPECT_NE(changed.signature(Config::HIGH_SCORE_SEED), signedEntry.digest);
     }
 }
 
