@@ -2,6 +2,8 @@
 
 #include "AngleToFrame.h"
 #include "CameraOffset.h"
+#include "ContextLogo.h"
+#include "ContextManager.h"
 #include "ErrorManager.h"
 #include "Jov.h"
 #include "JovBase.h"
@@ -196,6 +198,10 @@ void MyGlobal::initGame() {
     wav_weaponNeutron = sound("wav_weaponNeutron");
 
     for (const JovBase* entry : catalogueEntries()) JOV_ASSERT(entry != nullptr);
+
+    // Under the start-up screens pushed after it, so the story starts when
+    // they are gone.
+    contextManager->pushContext(new ContextLogo());
 }
 
 std::vector<const JovBase*> MyGlobal::catalogueEntries() const {

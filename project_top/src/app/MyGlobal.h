@@ -23,8 +23,9 @@ public:
     // The catalogue goes first, then the rest of the application root.
     ~MyGlobal() override;
 
-    // Builds the catalogue from the registered resources; a key that is not
-    // registered is fatal. Afterwards no catalogue field is null.
+    // Builds the catalogue from the registered resources, then pushes the
+    // intro story; a key that is not registered is fatal. Afterwards no
+    // catalogue field is null.
     void initGame() override;
 
     // The index of the nearest of n evenly spaced directions, frame 0 facing

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "ContextAutoConfigure.h"
+#include "ContextLogo.h"
 #include "ContextManager.h"
 #include "ContextOrvLogo.h"
 #include "EventManager.h"
@@ -95,10 +96,12 @@ TEST_F(Startup, TheLoaderRunsItsStepsAndHandsOverToACompleteCatalogue) {
     EXPECT_EQ(jov()->language->currentLanguage, 0) << "a first start runs in the first language";
     EXPECT_EQ(jov()->defaultLanguage, -1) << "and leaves the choice open";
 
-    // The second half pushed the logo, then the auto-configure screen.
-    ASSERT_EQ(stack->getCount(), 3);
+    // The second half pushed the intro story, the logo, then the
+    // auto-configure screen.
+    ASSERT_EQ(stack->getCount(), 4);
     EXPECT_EQ(stack->head, loader);
-    EXPECT_NE(dynamic_cast<ContextOrvLogo*>(static_cast<BasicLink*>(loader->next)), nullptr);
+    EXPECT_NE(dynamic_cast<ContextLogo*>(static_cast<BasicLink*>(loader->next)), nullptr);
+    EXPECT_NE(dynamic_cast<ContextOrvLogo*>(static_cast<BasicLink*>(loader->next->next)), nullptr);
     EXPECT_NE(dynamic_cast<ContextAutoConfigure*>(stack->getTop()), nullptr);
     EXPECT_NE(root->contextPre, nullptr);
     EXPECT_NE(root->contextPost, nullptr);
