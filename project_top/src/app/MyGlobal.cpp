@@ -7,6 +7,7 @@
 #include "ErrorManager.h"
 #include "Jov.h"
 #include "JovBase.h"
+#include "MyContextMain.h"
 #include "QroSound.h"
 #include "ResourceManager.h"
 #include "Sound.h"
@@ -199,8 +200,9 @@ void MyGlobal::initGame() {
 
     for (const JovBase* entry : catalogueEntries()) JOV_ASSERT(entry != nullptr);
 
-    // Under the start-up screens pushed after it, so the story starts when
-    // they are gone.
+    // Both under the start-up screens pushed after them: the story starts
+    // when those are gone, and the main menu when the story is.
+    contextManager->pushContext(new MyContextMain());
     contextManager->pushContext(new ContextLogo());
 }
 

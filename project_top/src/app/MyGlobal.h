@@ -10,6 +10,7 @@
 #include "Global.h"
 
 class CameraOffset;
+class GameController;
 class JovBase;
 class QroSound;
 class SpriteFont;
@@ -23,9 +24,10 @@ public:
     // The catalogue goes first, then the rest of the application root.
     ~MyGlobal() override;
 
-    // Builds the catalogue from the registered resources, then pushes the
-    // intro story; a key that is not registered is fatal. Afterwards no
-    // catalogue field is null.
+    // Builds the catalogue from the registered resources; a key that is not
+    // registered is fatal. Afterwards no catalogue field is null. Then the
+    // main menu and over it the intro story go on the stack, under the
+    // start-up screens.
     void initGame() override;
 
     // The index of the nearest of n evenly spaced directions, frame 0 facing
@@ -39,6 +41,8 @@ public:
 
     // Owns every object of the catalogue; null until initGame.
     JovBase* gameResourceRoot = nullptr;
+    // The game in progress: set when it starts, cleared when it is deleted.
+    GameController* currentGame = nullptr;
     double cameraOffsetX = 0.0;
     double cameraOffsetY = 0.0;
 
@@ -152,3 +156,6 @@ private:
 
     std::unique_ptr<CameraOffset> cameraOffset;
 };
+
+// The application root as the game's own; null outside the program's life.
+inline MyGlobal* myGlobal() { return static_cast<MyGlobal*>(pGlobal); }

@@ -15,7 +15,7 @@ ChickenIntro::ChickenIntro(double px, double py, double chickenSpeed)
 ChickenIntro::~ChickenIntro() = default;
 
 SurfaceChain* ChickenIntro::framesFor(double chickenSpeed) {
-    const MyGlobal* app = static_cast<MyGlobal*>(pGlobal);
+    const MyGlobal* app = myGlobal();
     if (chickenSpeed < 0.0) return app->bmp_chickenIntro40Left;
     if (chickenSpeed >= 4.0) return app->bmp_chickenIntro160;
     if (chickenSpeed >= 2.0) return app->bmp_chickenIntro80;

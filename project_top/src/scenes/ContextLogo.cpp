@@ -53,15 +53,13 @@ struct SwarmWave {
 };
 constexpr SwarmWave SWARM[] = {{120, -640, 460, 10, 1.0}, {60, -960, 440, 20, 2.0}, {10, -1600, 420, 30, 4.0}};
 
-MyGlobal* app() { return static_cast<MyGlobal*>(pGlobal); }
-
 void playMusic(SoundStream* music) {
     if (theJov->audio != nullptr) theJov->audio->playMusic(music);
 }
 
 }  // namespace
 
-ContextLogo::ContextLogo() : flame(app()->bmp_engine) {
+ContextLogo::ContextLogo() : flame(myGlobal()->bmp_engine) {
     bDeleteWhenFinished = true;
     bCloseOnKey = true;
     // Between the title and the solar system nothing is drawn: without a
@@ -82,7 +80,7 @@ void ContextLogo::restoreCameraOffset() {
 
 void ContextLogo::process() {
     if (time < TITLE_AT) {
-        app()->bmp_logo->draw(0, 0);
+        myGlobal()->bmp_logo->draw(0, 0);
     } else if (time < BLANK_AT) {
         drawTitle();
     } else if (time < PAN_AT) {
@@ -95,27 +93,28 @@ void ContextLogo::process() {
 }
 
 void ContextLogo::drawTitle() {
-    app()->bmp_logo->draw(0, 0);
-    Renderable title;
-    title.pSkin = static_cast<Skin*>(theJov->resourceManager->find("logo:0", true));
-    title.bSkipVisibility = true;
-    title.position = V3(0.0f, 120.0f, 0.0f);
-    title.updateVisuals();
+    myGlobal()->bmp_logo->draw(0, 0);
+    if (title.pSkin == nullptr) {
+        title.pSkin = static_cast<Skin*>(theJov->resourceManager->find("logo:0", true));
+        title.bSkipVisibility = true;
+        title.position = V3(0.0f, 120.0f, 0.0f);
+        title.updateVisuals();
+    }
     title.render();
-    app()->spriteFontSmall->drawText(638, 470, theJov->language->getText(Language::COPYRIGHT), RIGHT_ALIGNED);
+    myGlobal()->spriteFontSmall->drawText(638, 470, theJov->language->getText(Language::COPYRIGHT), RIGHT_ALIGNED);
 }
 
 void ContextLogo::buildSystem() {
-    add(new Background(true, app()->bmp_sky));
+    add(new Background(true, myGlobal()->bmp_sky));
     for (int i = 0; i < SolarSystemBodies::COUNT; ++i) {
-        add(new Sprite(bodies.x(i), BODY_Y, app()->bmp_planets->getSurf(i)));
+        add(new Sprite(bodies.x(i), BODY_Y, myGlobal()->bmp_planets->getSurf(i)));
     }
     addLines(Language::INTRO1, SPACE_DELAYS, 4);
 }
 
 void ContextLogo::addLines(int first, const double* delays, int count) {
     for (int i = 0; i < count; ++i) {
-        add(new SpriteText(LINE_X, LINE_Y, first + i, app()->spriteFontLarge, delays[i], LINE_SHOWN));
+        add(new SpriteText(LINE_X, LINE_Y, first + i, myGlobal()->spriteFontLarge, delays[i], LINE_SHOWN));
     }
 }
 
@@ -136,14 +135,14 @@ void ContextLogo::chase() {
 
     if (isAtTime(REJOIN_AT)) addLines(Language::INTRO5, REJOIN_DELAYS, 5);
     if (isAtTime(HERO_AT)) {
-        pHero = std::make_unique<Sprite>(camera.x + 960, FLIGHT_Y, app()->bmp_fighterSideView->getSurf(0));
+        pHero = std::make_unique<Sprite>(camera.x + 960, FLIGHT_Y, myGlobal()->bmp_fighterSideView->getSurf(0));
         pChicken = new ChickenIntro(camera.x + 660, FLIGHT_Y, -3.0);
         add(pChicken);
     }
     if (isAtTime(SHOT_AT) && pHero) {
-        pShot = new Sprite(pHero->x, pHero->y + 1, app()->bmp_crystal->getSurf(SHOT_FRAME));
+        pShot = new Sprite(pHero->x, pHero->y + 1, myGlobal()->bmp_crystal->getSurf(SHOT_FRAME));
         add(pShot);
-        app()->wav_weaponLaser->playRandomPitch();
+        myGlobal()->wav_weaponLaser->playRandomPitch();
     }
     if (isAtTime(SWARM_AT)) addSwarm();
     if (!pHero) return;
@@ -151,8 +150,8 @@ void ContextLogo::chase() {
     if (pShot != nullptr) {
         pShot->x -= SHOT_SPEED;
         if (pShot->x < pChicken->x) {
-            add(new Explosion(pChicken->x - camera.x, pChicken->y - camera.y, 50, 3.0, 0.0, TWO_PI, app()->bmp_sparc));
-            app()->wav_chickenHit->playRandomPitch();
+            add(new Explosion(pChicken->x - camera.x, pChicken->y - camera.y, 50, 3.0, 0.0, TWO_PI, myGlobal()->bmp_sparc));
+            myGlobal()->wav_chickenHit->playRandomPitch();
             pChicken->bHit = true;
             pChicken->speed = -6.0;
             remove(pShot);
@@ -172,13 +171,13 @@ void ContextLogo::race() {
     const CameraOffset& camera = CameraOffset::get();
     if (isAtTime(TURN_AT)) {
         if (theJov->audio != nullptr) theJov->audio->stopMusic();
-        app()->wav_recordscratch->playRandomPitch();
+        myGlobal()->wav_recordscratch->playRandomPitch();
         if (pHero) {
-            pHero->pSurface = app()->bmp_fighterSideView->getSurf(1);
+            pHero->pSurface = myGlobal()->bmp_fighterSideView->getSurf(1);
             pHero->x = camera.x - 540;
         }
     }
-    if (isAtTime(ENGINE_AT)) app()->wav_engineStart->playRandomPitch();
+    if (isAtTime(ENGINE_AT)) myGlobal()->wav_engineStart->playRandomPitch();
     if (isAtTime(MUSIC_AT)) playMusic(static_cast<SoundStream*>(theJov->resourceManager->find("musicMenu", true)));
     if (isAtTime(MESS_AT)) addLines(Language::INTRO10, MESS_DELAYS, 4);
     if (isAtTime(END_AT)) bFinished = true;
@@ -190,5 +189,5 @@ void ContextLogo::race() {
     flame.y = pHero->y + 5;
     flame.process();
     pHero->process();
-    add(new Smoke(flame.x - camera.x, flame.y - camera.y, 12, 1.5, 0.0, TWO_PI, app()->bmp_smoke));
+    add(new Smoke(flame.x - camera.x, flame.y - camera.y, 12, 1.5, 0.0, TWO_PI, myGlobal()->bmp_smoke));
 }

@@ -10,6 +10,7 @@
 
 #include "Engine.h"
 #include "QroContext.h"
+#include "Renderable.h"
 #include "SolarSystemBodies.h"
 
 class ChickenIntro;
@@ -52,6 +53,9 @@ public:
     SolarSystemBodies bodies;
 
 private:
+    // The title logo, looked up when first shown.
+    Renderable title;
+
     void drawTitle();
     void buildSystem();
     void chase();

@@ -19,6 +19,7 @@
 #include "JovInput.h"
 #include "Language.h"
 #include "Loader.h"
+#include "MyContextMain.h"
 #include "MyGlobal.h"
 #include "Percentage.h"
 #include "ResourceManager.h"
@@ -96,12 +97,13 @@ TEST_F(Startup, TheLoaderRunsItsStepsAndHandsOverToACompleteCatalogue) {
     EXPECT_EQ(jov()->language->currentLanguage, 0) << "a first start runs in the first language";
     EXPECT_EQ(jov()->defaultLanguage, -1) << "and leaves the choice open";
 
-    // The second half pushed the intro story, the logo, then the
-    // auto-configure screen.
-    ASSERT_EQ(stack->getCount(), 4);
+    // The second half pushed the main menu, the intro story, the logo, then
+    // the auto-configure screen.
+    ASSERT_EQ(stack->getCount(), 5);
     EXPECT_EQ(stack->head, loader);
-    EXPECT_NE(dynamic_cast<ContextLogo*>(static_cast<BasicLink*>(loader->next)), nullptr);
-    EXPECT_NE(dynamic_cast<ContextOrvLogo*>(static_cast<BasicLink*>(loader->next->next)), nullptr);
+    EXPECT_NE(dynamic_cast<MyContextMain*>(static_cast<BasicLink*>(loader->next)), nullptr);
+    EXPECT_NE(dynamic_cast<ContextLogo*>(static_cast<BasicLink*>(loader->next->next)), nullptr);
+    EXPECT_NE(dynamic_cast<ContextOrvLogo*>(static_cast<BasicLink*>(loader->next->next->next)), nullptr);
     EXPECT_NE(dynamic_cast<ContextAutoConfigure*>(stack->getTop()), nullptr);
     EXPECT_NE(root->contextPre, nullptr);
     EXPECT_NE(root->contextPost, nullptr);

@@ -14,12 +14,21 @@ constexpr int FIRE_P1 = 57;
 TEST_F(IntroStory, FireOrAClickSkipsItAndItEndsTheSameWay) {
     driver->step(stack, 1);
     ASSERT_EQ(stack->getTop(), logo);
-    // The stories below run on a stack whose bottom screen stands in for the
-    // main menu that the real stack has under the story.
+    // Fire at 3 s: the main menu shows, its music still playing.
+    runTo(stack, logo, 3.0);
+    driver->keyDown(driver->frame(), FIRE_P1);
+    driver->keyUp(driver->frame() + 1, FIRE_P1);
+    driver->step(stack, 2);
+    EXPECT_FALSE(onStack(stack, logo));
+    EXPECT_TRUE(menuShows());
+    EXPECT_EQ(jov()->audio->pMusic, menuMusic);
+
+    // The stories below run on a stack of their own over a plain screen, so
+    // that each starts afresh and shows what it leaves on top.
     ContextManager own;
-    Context* menu = new Context();
-    menu->bDeleteWhenFinished = true;
-    own.pushContext(menu);
+    Context* below = new Context();
+    below->bDeleteWhenFinished = true;
+    own.pushContext(below);
 
     struct Case {
         double at;
@@ -27,7 +36,7 @@ TEST_F(IntroStory, FireOrAClickSkipsItAndItEndsTheSameWay) {
         bool musicAfter;
     };
     // 67 s: the music was cut at 66.3 s and the story ends before restarting it.
-    const Case cases[] = {{3.0, false, true}, {12.0, true, true}, {67.0, false, false}};
+    const Case cases[] = {{12.0, true, true}, {67.0, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.at);
         jov()->audio->playMusic(menuMusic);
@@ -45,7 +54,7 @@ TEST_F(IntroStory, FireOrAClickSkipsItAndItEndsTheSameWay) {
         }
         driver->step(&own, 2);
         EXPECT_FALSE(onStack(&own, story));
-        EXPECT_EQ(own.getTop(), menu);
+        EXPECT_EQ(own.getTop(), below);
         EXPECT_EQ(jov()->audio->pMusic != nullptr, c.musicAfter);
     }
 }

@@ -165,6 +165,7 @@ TEST_F(IntroStory, ShowsItsPicturesThenRunsItsTimelineToTheEnd) {
     EXPECT_TRUE(logo->bFinished);
     driver->step(stack, 1);
     EXPECT_FALSE(onStack(stack, logo)) << "popped and deleted";
+    EXPECT_TRUE(menuShows()) << "the main menu follows";
     EXPECT_EQ(jov()->audio->pMusic, menuMusic) << "the menu keeps its music";
 }
 

@@ -18,6 +18,8 @@
 #include "GraphicsTestEngine.h"
 #include "JovAudio.h"
 #include "Language.h"
+#include "ContextNewUser.h"
+#include "MyContextMain.h"
 #include "MyGlobal.h"
 #include "ResourceManager.h"
 #include "SoundStream.h"
@@ -53,9 +55,12 @@ protected:
         menuMusic = static_cast<SoundStream*>(jov()->resourceManager->find("musicMenu", true));
         ASSERT_EQ(jov()->audio->pMusic, menuMusic) << "the loader started the menu music";
 
-        // The start-up pushed the story right above the loader; the screens
-        // pushed after it come first, and are skipped here.
-        logo = dynamic_cast<ContextLogo*>(static_cast<BasicLink*>(loader->next));
+        // The start-up pushed the main menu and the story over it right above
+        // the loader; the screens pushed after them come first, and are
+        // skipped here.
+        menu = dynamic_cast<MyContextMain*>(static_cast<BasicLink*>(loader->next));
+        ASSERT_NE(menu, nullptr);
+        logo = dynamic_cast<ContextLogo*>(static_cast<BasicLink*>(menu->next));
         ASSERT_NE(logo, nullptr);
         for (BasicLink* node = logo->next; node != nullptr; node = node->next) {
             dynamic_cast<Context*>(static_cast<JovBase*>(node))->bFinished = true;
@@ -93,6 +98,13 @@ protected:
     void runBefore(ContextManager* on, ContextLogo* story, double t) { runTo(on, story, t - 0.06); }
     // Runs the stack past t by a half to one and a half frames: the event at t has run.
     void runPast(ContextManager* on, ContextLogo* story, double t) { runTo(on, story, t + 0.02); }
+    // The main menu is the screen shown: on top, or under the new-profile
+    // screen that it opens itself at a first start.
+    bool menuShows() const {
+        Context* top = stack->getTop();
+        return onStack(stack, menu) && !menu->bFinished &&
+               (top == menu || (dynamic_cast<ContextNewUser*>(top) != nullptr && menu->next == top));
+    }
     static int chickens(ContextLogo* story) {
         return countOf(story, [](BasicLink* n) { return dynamic_cast<ChickenIntro*>(static_cast<JovBase*>(n)); });
     }
@@ -100,6 +112,7 @@ protected:
     std::unique_ptr<testsupport::GameDriver> driver;
     MyGlobal* root = nullptr;
     ContextManager* stack = nullptr;
+    MyContextMain* menu = nullptr;
     ContextLogo* logo = nullptr;
     SoundStream* menuMusic = nullptr;
 };

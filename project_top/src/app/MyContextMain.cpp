@@ -1,0 +1,12 @@
+#include "MyContextMain.h"
+
+#include "GameController.h"
+
+MyContextMain::MyContextMain() = default;
+
+MyContextMain::~MyContextMain() = default;
+
+void MyContextMain::onButtonStart() {
+    auto* game = new GameController();
+    game->start();
+}

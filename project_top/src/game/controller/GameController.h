@@ -1,0 +1,90 @@
+#pragma once
+// The game in progress: one screen that owns both players, their HUDs, the
+// star field, the three message lines and every list of game objects, ticks
+// and draws them in one fixed order (which is also the drawing order), and
+// leads the waves as its own timed state machine. Game objects reach it
+// through GameController::current().
+#include <cstdint>
+
+#include "PingPongCounter.h"
+#include "QroContext.h"
+#include "WaveRecord.h"
+
+class Background;
+class JovListOwner;
+class Messenger;
+class PlayerData;
+class PlayerHUD;
+
+class GameController : public QroContext {
+public:
+    // The wave flow's states.
+    enum {
+        STATE_NEXT_WAVE = 1,
+        STATE_TITLES = 2,
+        STATE_IN_PLAY = 3,
+        STATE_WAVE_END = 4,
+        STATE_WARP = 5,
+        STATE_APPROACH = 6,
+        STATE_SYSTEM_CLEAR = 7,
+        STATE_GAME_OVER = 8,
+        STATE_GAME_END = 9,
+    };
+    static constexpr int KEY_ESCAPE = 1;
+    static constexpr int KEY_PAUSE = 197;
+
+    GameController();
+    // Clears the current game and brings back the menu music.
+    ~GameController() override;
+
+    // The game in progress, or null.
+    static GameController* current();
+
+    // Becomes the current game, goes on the screen stack finished (a player
+    // who joins clears that) and enters the wave flow.
+    void start();
+    int countActivePlayers() const;
+    int countJoinedPlayers() const;
+    // -1 when no player is active.
+    int randomActivePlayer() const;
+    // The reset at each warp: active players fly in again, every list but
+    // the enemies empties, the message lines clear.
+    void resetLists();
+
+    void tickContents(double t, double dt) override;
+    void process() override;
+    void restoreCameraOffset() override;
+
+    PlayerData* players[2] = {};
+    PlayerHUD* huds[2] = {};
+    Background* background = nullptr;
+    Messenger* upperLine = nullptr;
+    Messenger* middleLine = nullptr;
+    Messenger* lowerLine = nullptr;
+    JovListOwner* enemies = nullptr;
+    JovListOwner* enemyShots = nullptr;
+    JovListOwner* playerShots = nullptr;
+    std::int32_t wave = 0;
+    std::int32_t stage = 0;
+    std::int32_t system = 0;
+    JovListOwner* smoke = nullptr;
+    JovListOwner* lowEffects = nullptr;
+    JovListOwner* highEffects = nullptr;
+    JovListOwner* bonuses = nullptr;
+    std::int32_t formationMinX = 640;
+    std::int32_t formationMaxX = 0;
+    PingPongCounter formationSway{0, 80, -1, 0};
+    bool bFirstKill = true;
+    bool bMissileInWave = false;
+    bool bMissileInSystem = false;
+    bool bDropExhausted[5] = {};
+    double earlyBirdTime = 0.0;
+    WaveRecord waves[WAVE_COUNT + 1];
+    bool bMissileInGame = false;
+    double maxShipDistance = 0.0;
+
+private:
+    // Every owned object in the frame order, null ones included.
+    template <class F>
+    void forEachInFrameOrder(F&& visit);
+};

@@ -1,0 +1,150 @@
+// Pausing a game on the screen stack with scripted keys: the game stands
+// still under the pause screen, resumes where it stood, and quitting after
+// "Yes" ends it with no score recorded.
+#include "ContextInGameMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "GameController.h"
+#include "MenuButton.h"
+#include "MenuTestEngine.h"
+#include "MyGlobal.h"
+#include "PlayDisplaySupport.h"
+#include "PlayerData.h"
+
+namespace {
+
+class PauseMenuDisplay : public MenuEngine {
+protected:
+    void SetUp() override {
+        MenuEngine::SetUp();
+        if (HasFatalFailure()) return;
+        app = new MyGlobal();
+        app->fontSmall = root->fontSmall;
+        app->fontMedium = root->fontMedium;
+        app->fontLarge = root->fontLarge;
+        app->contextManager = stack;
+        pGlobal = app;
+        pictures = std::make_unique<playdisplay::Pictures>(app);
+        pictures->fill();
+        menu = new Context();
+        stack->pushContext(menu);
+        playFrame();
+    }
+    void TearDown() override {
+        if (app == nullptr) {
+            MenuEngine::TearDown();
+            return;
+        }
+        while (Context* top = stack->getTop()) {
+            stack->remove(top);
+            delete top;
+        }
+        app->contextManager = nullptr;
+        app->fontSmall = app->fontMedium = app->fontLarge = nullptr;
+        delete app;
+        pGlobal = root;
+        pictures.reset();
+        MenuEngine::TearDown();
+    }
+
+    // One whole engine frame through the stack: tick, then draw, where the
+    // game objects move.
+    void playFrame() {
+        jov()->timer.previousFrameStart = jov()->timer.frameStart;
+        jov()->timer.frameStart += 0.04;
+        stack->tick(0.0, 0.04);
+        draw();
+        nextFrame();
+    }
+    void playFrames(int n) {
+        for (int i = 0; i < n; ++i) playFrame();
+    }
+    void pressKey(int code) {
+        setKey(code, true);
+        playFrame();
+        setKey(code, false);
+        playFrame();
+    }
+    // A game on the stack with player 1 joined, as the selection scene leaves it.
+    GameController* startGame() {
+        auto* game = new GameController();
+        game->start();
+        game->bFinished = false;
+        game->players[0]->setState(PlayerData::STATE_WAITING, 0.0);
+        playFrames(3);
+        return game;
+    }
+
+    MyGlobal* app = nullptr;
+    std::unique_ptr<playdisplay::Pictures> pictures;
+    Context* menu = nullptr;
+};
+
+TEST_F(PauseMenuDisplay, PauseFreezesTheGameAndEscapeResumesItWhereItStood) {
+    GameController* game = startGame();
+    ASSERT_EQ(stack->getTop(), game);
+    EXPECT_EQ(app->currentGame, game);
+
+    pressKey(GameController::KEY_PAUSE);
+    auto* pause = dynamic_cast<ContextInGameMenu*>(stack->getTop());
+    ASSERT_NE(pause, nullptr);
+    const double frozen = game->time;
+    const double stateLeft = game->players[0]->stateLeft;
+    playFrames(10);
+    EXPECT_EQ(game->time, frozen);
+    EXPECT_EQ(game->players[0]->stateLeft, stateLeft) << "the respawn delay waits too";
+    EXPECT_EQ(stack->getTop(), pause) << "pause on the pause screen does nothing";
+
+    pressKey(ContextManager::KEY_ESCAPE);
+    EXPECT_EQ(stack->getTop(), game);
+    playFrame();
+    EXPECT_NEAR(game->time, frozen + 0.08, 1e-9);
+
+    // Pause and Escape in one frame open one pause screen; the resume button closes it.
+    setKey(GameController::KEY_PAUSE, true);
+    setKey(ContextManager::KEY_ESCAPE, true);
+    playFrame();
+    setKey(GameController::KEY_PAUSE, false);
+    setKey(ContextManager::KEY_ESCAPE, false);
+    playFrame();
+    pause = dynamic_cast<ContextInGameMenu*>(stack->getTop());
+    ASSERT_NE(pause, nullptr);
+    int pauseScreens = 0;
+    for (BasicLink* node = stack->head; node != nullptr; node = node->next) {
+        pauseScreens += dynamic_cast<ContextInGameMenu*>(node) != nullptr;
+    }
+    EXPECT_EQ(pauseScreens, 1);
+    click(0.0f, 0.0f);
+    playFrame();
+    EXPECT_EQ(stack->getTop(), game);
+}
+
+TEST_F(PauseMenuDisplay, QuitAsksFirstAndYesEndsTheGameWithoutAScore) {
+    HighScoreEntry before[Config::HIGH_SCORE_COUNT];
+    std::memcpy(before, app->config.highScores, sizeof before);
+    GameController* game = startGame();
+    game->players[0]->addScore(900000);
+    pressKey(GameController::KEY_ESCAPE);
+    auto* pause = dynamic_cast<ContextInGameMenu*>(stack->getTop());
+    ASSERT_NE(pause, nullptr);
+
+    click(0.0f, -40.0f);
+    playFrame();
+    EXPECT_EQ(stack->getTop(), pause) << "the click only asks";
+    pause->quitButton->answer = 1;  // "No"
+    playFrames(2);
+    EXPECT_EQ(stack->getTop(), pause);
+    EXPECT_FALSE(game->bFinished);
+
+    pause->quitButton->answer = 0;  // "Yes"
+    playFrames(3);
+    EXPECT_EQ(stack->getTop(), menu);
+    EXPECT_EQ(app->currentGame, nullptr) << "the game was deleted";
+    EXPECT_EQ(std::memcmp(before, app->config.highScores, sizeof before), 0) << "no score recorded";
+}
+
+}  // namespace
