@@ -2,6 +2,7 @@
 
 #include "AngleToFrame.h"
 #include "CameraOffset.h"
+#include "ContextLogo.h"
 #include "ContextManager.h"
 #include "ErrorManager.h"
 #include "Jov.h"
@@ -199,7 +200,10 @@ void MyGlobal::initGame() {
 
     for (const JovBase* entry : catalogueEntries()) JOV_ASSERT(entry != nullptr);
 
+    // Both under the start-up screens pushed after them: the story starts
+    // when those are gone, and the main menu when the story is.
     contextManager->pushContext(new MyContextMain());
+    contextManager->pushContext(new ContextLogo());
 }
 
 std::vector<const JovBase*> MyGlobal::catalogueEntries() const {

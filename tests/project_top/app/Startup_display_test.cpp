@@ -8,6 +8,7 @@
 #include <set>
 
 #include "ContextAutoConfigure.h"
+#include "ContextLogo.h"
 #include "ContextManager.h"
 #include "ContextOrvLogo.h"
 #include "EventManager.h"
@@ -96,11 +97,13 @@ TEST_F(Startup, TheLoaderRunsItsStepsAndHandsOverToACompleteCatalogue) {
     EXPECT_EQ(jov()->language->currentLanguage, 0) << "a first start runs in the first language";
     EXPECT_EQ(jov()->defaultLanguage, -1) << "and leaves the choice open";
 
-    // The second half pushed the game's main menu, the logo, then the auto-configure screen.
-    ASSERT_EQ(stack->getCount(), 4);
+    // The second half pushed the main menu, the intro story, the logo, then
+    // the auto-configure screen.
+    ASSERT_EQ(stack->getCount(), 5);
     EXPECT_EQ(stack->head, loader);
     EXPECT_NE(dynamic_cast<MyContextMain*>(static_cast<BasicLink*>(loader->next)), nullptr);
-    EXPECT_NE(dynamic_cast<ContextOrvLogo*>(loader->next->next), nullptr);
+    EXPECT_NE(dynamic_cast<ContextLogo*>(static_cast<BasicLink*>(loader->next->next)), nullptr);
+    EXPECT_NE(dynamic_cast<ContextOrvLogo*>(static_cast<BasicLink*>(loader->next->next->next)), nullptr);
     EXPECT_NE(dynamic_cast<ContextAutoConfigure*>(stack->getTop()), nullptr);
     EXPECT_NE(root->contextPre, nullptr);
     EXPECT_NE(root->contextPost, nullptr);
