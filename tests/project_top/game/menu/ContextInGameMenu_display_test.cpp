@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "ContextDialog.h"
 #include "GameController.h"
 #include "Messenger.h"
 #include "SpriteFont.h"
@@ -137,15 +138,21 @@ TEST_F(PauseMenuDisplay, QuitAsksFirstAndYesEndsTheGameWithoutAScore) {
     auto* pause = dynamic_cast<ContextInGameMenu*>(stack->getTop());
     ASSERT_NE(pause, nullptr);
 
+    // The quit button asks; "No" leaves the game as it was.
     click(0.0f, -40.0f);
     playFrame();
-    EXPECT_EQ(stack->getTop(), pause) << "the click only asks";
-    pause->quitButton->answer = 1;  // "No"
+    auto* question = dynamic_cast<ContextDialog*>(stack->getTop());
+    ASSERT_NE(question, nullptr) << "the click only asks";
+    click(question->pButton2->position.x, question->pButton2->position.y);
     playFrames(2);
     EXPECT_EQ(stack->getTop(), pause);
     EXPECT_FALSE(game->bFinished);
 
-    pause->quitButton->answer = 0;  // "Yes"
+    click(0.0f, -40.0f);
+    playFrame();
+    question = dynamic_cast<ContextDialog*>(stack->getTop());
+    ASSERT_NE(question, nullptr);
+    click(question->pButton1->position.x, question->pButton1->position.y);  // "Yes"
     playFrames(3);
     EXPECT_EQ(stack->getTop(), menu);
     EXPECT_EQ(app->currentGame, nullptr) << "the game was deleted";
