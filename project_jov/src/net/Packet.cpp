@@ -10,6 +10,7 @@
 #include "Jov.h"
 #include "JovNetwork.h"
 #include "NetRole.h"
+#include "OutsideText.h"
 #include "ResourceManager.h"
 #include "RuntimeClassManager.h"
 #include "V3.h"
@@ -308,8 +309,9 @@ void Packet::doJString(JString& text, std::int32_t maxLength) {
         return;
     }
     for (std::uint32_t i = 0; i < length; ++i) scratch[i] = static_cast<char>(scratch[i] ^ STRING_MASK);
-    // A received string ends at its first zero byte.
-    text.assign(scratch, strnlen(scratch, length));
+    scratch[length] = '\0';
+    // A received string ends at its first zero byte, and a sender's markup never reaches the text layout.
+    text = filterOutsideText(scratch);
 }
 
 void Packet::doSequenceHeader() {

@@ -322,6 +322,15 @@ TEST_F(PacketTest, ReceivedStringEndsAtItsFirstZeroByte) {
     EXPECT_EQ(s, "a");
 }
 
+// A sender's colour markup would end the program once the text is laid out.
+TEST_F(PacketTest, ReceivedStringCarriesNoMarkupOrControlBytes) {
+    auto p = packetOf({0x06, masked('B'), masked('\x1E'), masked('{'), masked('\x07'), masked('o'), masked('\x04')});
+    JString s;
+    p->doJString(s);
+    EXPECT_TRUE(p->isValid());
+    EXPECT_EQ(s, "B{o\x04");
+}
+
 TEST_F(PacketTest, RewindResetAndPartsOfPackets) {
     Packet p(PACKET_NETWORK, 16);
     std::uint8_t five[5] = {10, 11, 12, 13, 14};
