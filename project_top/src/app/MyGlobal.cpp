@@ -2,9 +2,11 @@
 
 #include "AngleToFrame.h"
 #include "CameraOffset.h"
+#include "ContextManager.h"
 #include "ErrorManager.h"
 #include "Jov.h"
 #include "JovBase.h"
+#include "MyContextMain.h"
 #include "QroSound.h"
 #include "ResourceManager.h"
 #include "Sound.h"
@@ -196,6 +198,8 @@ void MyGlobal::initGame() {
     wav_weaponNeutron = sound("wav_weaponNeutron");
 
     for (const JovBase* entry : catalogueEntries()) JOV_ASSERT(entry != nullptr);
+
+    contextManager->pushContext(new MyContextMain());
 }
 
 std::vector<const JovBase*> MyGlobal::catalogueEntries() const {

@@ -24,7 +24,8 @@ public:
     ~MyGlobal() override;
 
     // Builds the catalogue from the registered resources; a key that is not
-    // registered is fatal. Afterwards no catalogue field is null.
+    // registered is fatal. Afterwards no catalogue field is null. Then the
+    // main menu goes on the stack, under the start-up screens.
     void initGame() override;
 
     // The index of the nearest of n evenly spaced directions, frame 0 facing

@@ -1,0 +1,81 @@
+#include "ContextMain.h"
+
+#include "ContextHighScores.h"
+#include "ContextManager.h"
+#include "ContextPost.h"
+#include "ContextPre.h"
+#include "ErrorManager.h"
+#include "Global.h"
+#include "Jov.h"
+#include "JovInput.h"
+#include "Language.h"
+#include "Logo.h"
+#include "MemoryIniFile.h"
+#include "MenuButtonQuit.h"
+#include "MenuButtonURL.h"
+#include "MenuLook.h"
+#include "MenuUserDisplay.h"
+
+namespace {
+// The web server is the user's setting; the default never resolves, so
+// nothing leaves the machine until the user names a server.
+constexpr const char* WEB_SECTION = "Web";
+constexpr const char* WEB_HOST_KEY = "serverHost";
+constexpr const char* WEB_HOST_DEFAULT = "plumora.invalid";
+}  // namespace
+
+JString webSiteAddress() {
+    JString host = WEB_HOST_DEFAULT;
+    if (MemoryIniFile* config = theJov->config) {
+        if (!config->hasKey(WEB_SECTION, WEB_HOST_KEY)) config->setString(WEB_SECTION, WEB_HOST_KEY, host);
+        host = config->getString(WEB_SECTION, WEB_HOST_KEY);
+        trim(host);
+        if (host.empty()) host = WEB_HOST_DEFAULT;
+    }
+    return "http://" + host + "/";
+}
+
+ContextMain::ContextMain() {
+    bDeleteWhenFinished = true;
+    bConfirmOnEscape = true;
+    pPreLayer = pGlobal->contextPre;
+    pPostLayer = pGlobal->contextPost;
+
+    const float w = menulook::halfViewWidth();
+    const float h = menulook::halfViewHeight();
+    Logo* logo = new Logo();
+    logo->setScaleXY(0.75f);
+    const V3 logoAt(0.0f, h - 80.0f, 0.0f);
+    logo->setSkinAndXform(nullptr, &logoAt, nullptr, nullptr);
+    addTail(logo);
+    addTail(new MenuUserDisplay());
+
+    // Start, Options and Credits (at 0, -80 and -120) join the column once
+    // the game and the screens they open are part of the program.
+    pHighScoresButton = new MenuButton(0.0f, -40.0f, 0.0f, menulook::text(Language::HIGHSCORES), JString());
+    addTail(pHighScoresButton);
+
+    MenuButtonURL* webSite = new MenuButtonURL(w - 100.0f, -h + 50.0f, 0.0f, menulook::text(Language::WEBSITE),
+                                               menulook::text(Language::WEBSITEHINT));
+    webSite->setWidth(128);
+    webSite->address = webSiteAddress();
+    addTail(webSite);
+    MenuButtonQuit* quit = new MenuButtonQuit(-w + 100.0f, -h + 50.0f, 0.0f, menulook::text(Language::QUIT), JString());
+    quit->setWidth(128);
+    addTail(quit);
+}
+
+ContextMain::~ContextMain() = default;
+
+void ContextMain::onButtonStart() {}
+
+void ContextMain::tickContents(double t, double dtStep) {
+    Context::tickContents(t, dtStep);
+    const JovInput* input = theJov->input;
+    if (input != nullptr && input->keys[KEY_X] != 0 && input->modifierState == MODIFIERS_CTRL_ALT) {
+        JOV_FATAL("Crash requested.");
+    }
+    ContextManager* stack = pGlobal->contextManager;
+    if (pStartButton != nullptr && pStartButton->wasClicked()) onButtonStart();
+    if (pHighScoresButton->wasClicked()) stack->pushContext(new ContextHighScores());
+}

@@ -1,0 +1,53 @@
+#include "MenuLook.h"
+
+#include "Context.h"
+#include "Jov.h"
+#include "JovGraphics.h"
+#include "JovInput.h"
+#include "Language.h"
+#include "ResourceManager.h"
+#include "Sound.h"
+
+namespace menulook {
+
+float halfViewWidth() {
+    const JovGraphics* graphics = theJov->graphics;
+    return float((graphics != nullptr && graphics->fovWidth > 0 ? graphics->fovWidth : 640) / 2);
+}
+
+float halfViewHeight() {
+    const JovGraphics* graphics = theJov->graphics;
+    return float((graphics != nullptr && graphics->fovHeight > 0 ? graphics->fovHeight : 480) / 2);
+}
+
+JString text(int stringId) {
+    return JString(theJov->language->getText(static_cast<Language::StringsEnum>(stringId)));
+}
+
+namespace {
+Sound* findSound(const char* name) {
+    return static_cast<Sound*>(theJov->resourceManager->find(JString(name), true));
+}
+}  // namespace
+
+void playSound(const char* name) {
+    findSound(name)->playRandomPitch();
+}
+
+void playSound(const char* name, float frequency) {
+    findSound(name)->play(frequency);
+}
+
+bool mousePressed() {
+    return theJov->input != nullptr && theJov->input->isMouseButtonPressed();
+}
+
+Context* currentScreen() {
+    return theJov->currentContext;
+}
+
+void renderScreenBelow(Context* screen) {
+    if (screen->prev != nullptr) static_cast<Context*>(screen->prev)->renderContext();
+}
+
+}  // namespace menulook

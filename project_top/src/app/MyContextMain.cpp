@@ -1,0 +1,5 @@
+#include "MyContextMain.h"
+
+MyContextMain::MyContextMain() = default;
+
+MyContextMain::~MyContextMain() = default;
