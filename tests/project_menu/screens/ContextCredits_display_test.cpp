@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ContextMain.h"
 #include "ContextScroller.h"
 #include "MenuTestEngine.h"
 #include "RenderableText.h"
@@ -86,4 +87,13 @@ TEST_F(CreditsScreen, FireKeysClicksAndEscapeEndItAtOnce) {
         EXPECT_EQ(stack->getTop(), nullptr) << c.what << ": no question asked";
     }
     credits = nullptr;
+}
+
+TEST_F(CreditsScreen, TheMainMenusCreditsButtonOpensIt) {
+    root->profiles.add(JString("Tester"));  // no profile question first
+    stack->pushContext(new ContextMain());
+    frame();
+    click(0.0f, -120.0f);
+    frame();
+    EXPECT_NE(dynamic_cast<ContextCredits*>(stack->getTop()), nullptr);
 }

@@ -37,6 +37,8 @@ void expectCleanExitWithFilesSaved(ProgramRun& run, int status) {
 
 TEST(Program, RunsTheLoaderShowsTheLogoAndEndsOnAltF4WithF9Screenshot) {
     ProgramRun run;
+    // A language chosen at an earlier start: no question before the menus.
+    testsupport::writeWholeFile(run.savedFile("Dodazed.cfg"), "[JovGraphics]\nbFullScreen=No\n\n[Jov]\ndefaultLanguage=0\n");
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(run.waitForLog("Global initialization complete at t=", START_SECONDS)) << run.output();
     // Applying the settings may have made the window anew: find it now.
@@ -51,7 +53,7 @@ TEST(Program, RunsTheLoaderShowsTheLogoAndEndsOnAltF4WithF9Screenshot) {
 
     const std::string log = run.log();
     EXPECT_TRUE(contains(log, "Loader(): Loading resources...")) << log;
-    EXPECT_TRUE(contains(log, "loadStuff(): Multilanguage mode (-1).")) << "the shipped data is multi-language";
+    EXPECT_TRUE(contains(log, "loadStuff(): Multilanguage mode (0).")) << "the shipped data is multi-language";
     EXPECT_TRUE(contains(log, "Creating stream for 'sfx/music/justtofunk.ogg'."));
     EXPECT_LT(log.find("Entering game loop."), log.find("Global initialization complete"));
     const std::string config = testsupport::readWholeFile(run.savedFile("Dodazed.cfg"));
