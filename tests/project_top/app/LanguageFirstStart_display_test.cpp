@@ -3,8 +3,11 @@
 // menus in its language and is saved, and the next start does not ask.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "ProgramRun.h"
 #include "TestSupport.h"
@@ -23,6 +26,21 @@ bool contains(const std::string& text, const std::string& part) {
 // 90 px from the top.
 int flagRow(int language) {
     return 90 + 75 * language;
+}
+
+// The colour ("#RRGGBB") of one pixel of the window, read from the display.
+std::string pixelOf(const ProgramRun& run, const std::string& window, int x, int y) {
+    const std::string command = "DISPLAY=" + run.display.name + " timeout 20 import -window " + window + " -crop 1x1+" +
+                                std::to_string(x) + "+" + std::to_string(y) + " -depth 8 txt:- 2>/dev/null";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+        pclose(pipe);
+    }
+    // After the header line: "0,0: (r,g,b)  #RRGGBB  srgb(r,g,b)".
+    const size_t hash = output.find("  #");
+    return hash == std::string::npos ? "" : output.substr(hash + 2, 7);
 }
 
 std::string screenshotsOf(const ProgramRun& run) {
@@ -45,17 +63,24 @@ TEST(LanguageFirstStart, EachFlagGivesTheMenusInItsLanguageAndIsSaved) {
         SCOPED_TRACE("language " + std::to_string(language));
         ProgramRun run;
         ASSERT_TRUE(run.start());
+        ASSERT_FALSE(run.focusWindow().empty()) << run.output();
+        // The log is written in blocks: the question is seen on the screen,
+        // by its dark blue beside the flags.
+        // The window stands at the display's corner (no window manager).
+        ASSERT_TRUE(run.waitFor([&] { return pixelOf(run, "root", 20, 20) == "#001030"; }, START_SECONDS))
+            << run.output();
         const std::string window = run.focusWindow();
-        ASSERT_FALSE(window.empty()) << run.output();
-        ASSERT_TRUE(run.waitForLog("loadStuff(): Multilanguage mode (-1).", START_SECONDS)) << run.output();
 
         // Escape does not answer the question, and loading waits under it.
         run.pressKey("Escape");
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         EXPECT_FALSE(contains(run.log(), "Global initialization complete"));
 
+        // The program holds the pointer; past the window's edge it lets it go,
+        // and the next click takes it back where it lands.
+        for (int i = 0; i < 5; ++i) run.xdotool("mousemove_relative -- -150 -150 sleep 0.1");
         run.xdotool("mousemove --window " + window + " 320 " + std::to_string(flagRow(language)) +
-                    " sleep 0.2 mousedown 1 sleep 0.15 mouseup 1");
+                    " sleep 0.3 mousedown 1 sleep 0.15 mouseup 1 sleep 0.3 mousedown 1 sleep 0.15 mouseup 1");
         ASSERT_TRUE(run.waitForLog("Global initialization complete at t=", START_SECONDS)) << run.output();
         // The maker's logo stands for 3.5 s, then the main menu shows.
         std::this_thread::sleep_for(std::chrono::milliseconds(5000));
@@ -66,6 +91,7 @@ TEST(LanguageFirstStart, EachFlagGivesTheMenusInItsLanguageAndIsSaved) {
         EXPECT_EQ(run.waitForExit(30.0), 0) << run.output();
         const std::string config = testsupport::readWholeFile(run.savedFile("Dodazed.cfg"));
         EXPECT_TRUE(contains(config, "defaultLanguage=" + std::to_string(language))) << config;
+        EXPECT_TRUE(contains(run.log(), "loadStuff(): Multilanguage mode (-1)."));
 
         if (language != 4) continue;
         // The next start asks nothing: loading runs through to the menus.
