@@ -5,20 +5,11 @@
 //
 // Reported: the wall time of 1,000 frames (the benchmark's time), and the
 // instructions of one frame, counted by running this program once more under
-// valgrind's callgrind, collecting only inside the counted frames. Run it
-// from a release build: valgrind cannot run a sanitizer build, and the count
-// is then reported as unavailable (-1).
-#include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
+// valgrind's callgrind (see FrameBench.h; -1 when unavailable).
 #include <memory>
-#include <sstream>
-#include <string>
 
 #include "../tests/support/VirtualClock.h"
+#include "FrameBench.h"
 #include "Console.h"
 #include "Context.h"
 #include "EventManager.h"
@@ -30,9 +21,6 @@
 #include "MemoryIniFile.h"
 
 namespace {
-
-const char* const CHILD_VARIABLE = "ENGINE_FRAME_BENCH_CALLGRIND";
-const int COUNTED_FRAMES = 1000;
 
 // Owns the engine and the devices the frame visits; the devices' own
 // shutdown is the engine's.
@@ -60,6 +48,7 @@ struct BenchEngine {
         theJov = nullptr;
     }
     BenchEngine(const BenchEngine&) = delete;
+    void frame() { jov->frame(root.get()); }
     BenchEngine& operator=(const BenchEngine&) = delete;
 
     testsupport::VirtualClock clock{1000};
@@ -68,70 +57,9 @@ struct BenchEngine {
     std::unique_ptr<Context> root;
 };
 
-// Callgrind collects inside this function only (--toggle-collect).
-__attribute__((noinline)) void countedFrames(BenchEngine& engine, int frames) {
-    for (int i = 0; i < frames; ++i) engine.jov->frame(engine.root.get());
-}
-
-// The first frames set up what later ones reuse.
-void warmUp(BenchEngine& engine) {
-    for (int i = 0; i < 10; ++i) engine.jov->frame(engine.root.get());
-}
-
-// The instructions of one frame, or -1 when callgrind could not run.
-double instructionsPerFrame(const char* self) {
-    char outTemplate[] = "/tmp/engine_frame_callgrind_XXXXXX";
-    const int fd = mkstemp(outTemplate);
-    if (fd < 0) return -1.0;
-    close(fd);
-    const std::string out = outTemplate;
-    const std::string command = std::string(CHILD_VARIABLE) + "=1 valgrind --tool=callgrind --collect-atstart=no " +
-                                "--toggle-collect='*countedFrames*' --callgrind-out-file=" + out + " '" + self +
-                                "' > /dev/null 2>&1";
-    double result = -1.0;
-    if (std::system(command.c_str()) == 0) {
-        std::ifstream file(out);
-        std::string line;
-        while (std::getline(file, line)) {
-            if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0) {
-                std::istringstream fields(line.substr(line.find(':') + 1));
-                double total = 0.0;
-                if (fields >> total) result = total / COUNTED_FRAMES;
-                break;
-            }
-        }
-    }
-    std::remove(out.c_str());
-    return result;
-}
-
-double measuredInstructions = -1.0;
-
-void BM_EmptyEngineFrames(benchmark::State& state) {
-    BenchEngine engine;
-    warmUp(engine);
-    for (auto _ : state) {
-        countedFrames(engine, COUNTED_FRAMES);
-    }
-    state.counters["frames"] = benchmark::Counter(double(COUNTED_FRAMES) * double(state.iterations()));
-    state.counters["instructions_per_frame"] = measuredInstructions;
-}
-BENCHMARK(BM_EmptyEngineFrames)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv(CHILD_VARIABLE) != nullptr) {
-        BenchEngine engine;
-        warmUp(engine);
-        countedFrames(engine, COUNTED_FRAMES);
-        return 0;
-    }
-    measuredInstructions = instructionsPerFrame(argv[0]);
-    std::printf("Empty engine frame: %.0f instructions (callgrind; -1: unavailable)\n", measuredInstructions);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::frameBenchMain<BenchEngine>(argc, argv, "ENGINE_FRAME_BENCH_CALLGRIND", "BM_EmptyEngineFrames",
+                                                     "Empty engine frame", 1000);
 }

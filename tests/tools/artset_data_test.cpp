@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FileManager.h"
+#include "ImageCodec.h"
 #include "MemoryFile.h"
 #include "MemoryIniFile.h"
 #include "TestEngine.h"
@@ -11,6 +12,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -107,6 +110,36 @@ const Expected kExtraPictures[] = {
     {"gfx/qro/cutscene_cop.tga", 1, 1},        {"gfx/qro/police-car.tga", 1, 64},
     {"gfx/qro/asteroid-small-ice.tga", 1, 64}, {"gfx/qro/asteroid-big-ice.tga", 1, 64},
 };
+
+// The widget themes' looks: regions 0, 1 and 2 are the disabled, normal and
+// focused looks of a nine-slice frame with these side borders (none for the
+// look that hides its widget).
+struct ThemeLookFile {
+    const char* path;
+    int border;
+};
+const ThemeLookFile kThemeLooks[] = {
+    {"gfx/gui/invisible.tga", 0},
+    {"gfx/gui/standard/generic.tga", 5},
+    {"gfx/gui/standard/thickframe.tga", 5},
+    {"gfx/gui/standard/thinframe.tga", 5},
+    {"gfx/gui/standard/groove.tga", 5},
+    {"gfx/gui/standard/panel-bevelinner.tga", 5},
+    {"gfx/gui/standard/editbox.tga", 5},
+    {"gfx/gui/standard/button.tga", 5},
+    {"gfx/gui/standard/button-nogroove.tga", 5},
+    {"gfx/gui/standard/tab.tga", 10},
+    {"gfx/gui/standard/tab-selected.tga", 10},
+    {"gfx/gui/minimal/generic.tga", 3},
+};
+
+std::vector<Expected> themePictures() {
+    std::vector<Expected> pictures;
+    for (const ThemeLookFile& look : kThemeLooks) pictures.push_back({look.path, 3, 64});
+    return pictures;
+}
+
+bool isInvisibleLook(const std::string& path) { return path == "gfx/gui/invisible.tga"; }
 
 void PrintTo(const Expected& e, std::ostream* os) { *os << e.path; }
 
@@ -258,29 +291,31 @@ TEST_P(PictureFile, ReadableWithRegionsInsideAndApart) {
             if (!covered && tga.alpha(x, y) != 0) ++opaqueOutside;
         }
     EXPECT_EQ(opaqueOutside, 0) << path << ": pixels in the gutter are not transparent";
-    // And every region shows something.
+    // And every region shows something, but for the look that is meant to hide its widget.
     for (size_t i = 0; i < regions.size(); ++i) {
         int visible = 0;
         for (int y = regions[i].top; y < regions[i].top + regions[i].height; ++y)
             for (int x = regions[i].left; x < regions[i].left + regions[i].width; ++x) visible += tga.alpha(x, y) > 0;
-        EXPECT_GT(visible, 0) << path << " region " << i << " is empty";
+        if (isInvisibleLook(path))
+            EXPECT_EQ(visible, 0) << path << " region " << i << " shows something";
+        else
+            EXPECT_GT(visible, 0) << path << " region " << i << " is empty";
     }
 }
 
+std::string testNameOf(const ::testing::TestParamInfo<Expected>& info) {
+    std::string name = info.param.path;
+    for (char& c : name)
+        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureFile, ::testing::ValuesIn(kPictures),
-                         [](const ::testing::TestParamInfo<Expected>& info) {
-                             std::string name = info.param.path;
-                             for (char& c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         testNameOf);
+INSTANTIATE_TEST_SUITE_P(ThemePicture, PictureFile, ::testing::ValuesIn(themePictures()),
+                         testNameOf);
 INSTANTIATE_TEST_SUITE_P(ExtraPicture, PictureFile, ::testing::ValuesIn(kExtraPictures),
-                         [](const ::testing::TestParamInfo<Expected>& info) {
-                             std::string name = info.param.path;
-                             for (char& c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         testNameOf);
 
 testsupport::TgaPicture loadTga(const std::string& path) {
     testsupport::TgaPicture image;
@@ -395,6 +430,38 @@ TEST_F(ArtSet, TurningPicturesStayInsideTheirCells) {
     }
 }
 
+// Mean colour of a picture's fully opaque pixels, as shares of its brightness.
+std::array<double, 3> meanHue(const std::string& path) {
+    const testsupport::TgaPicture image = loadTga(path);
+    std::array<double, 3> sum{};
+    for (size_t i = 0; i < image.rgba.size(); i += 4)
+        if (image.rgba[i + 3] == 255)
+            for (int c = 0; c < 3; ++c) sum[c] += image.rgba[i + c];
+    const double total = sum[0] + sum[1] + sum[2];
+    for (double& v : sum) v = total > 0 ? v / total : 0;
+    return sum;
+}
+
+double hueDistance(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    return std::fabs(a[0] - b[0]) + std::fabs(a[1] - b[1]) + std::fabs(a[2] - b[2]);
+}
+
+TEST_F(ArtSet, EachGiftBoxHasTheColourOfItsWeaponsShots) {
+    // Box k gives weapon k: 0 fires crystals, 1 neutron bolts, 2 the laser.
+    const char* boxes[3] = {"gfx/qro/giftbox-red.tga", "gfx/qro/giftbox-green.tga", "gfx/qro/giftbox-yellow.tga"};
+    const char* shots[3] = {"gfx/qro/crystal2.tga", "gfx/qro/zigzag.tga", "gfx/qro/laser.tga"};
+    std::array<double, 3> shotHue[3];
+    for (int k = 0; k < 3; ++k) shotHue[k] = meanHue(shots[k]);
+    for (int k = 0; k < 3; ++k) {
+        const std::array<double, 3> box = meanHue(boxes[k]);
+        for (int other = 0; other < 3; ++other) {
+            if (other == k) continue;
+            EXPECT_LT(hueDistance(box, shotHue[k]), hueDistance(box, shotHue[other]))
+                << boxes[k] << " looks more like " << shots[other] << " than " << shots[k];
+        }
+    }
+}
+
 TEST_F(ArtSet, EveryChickenKindHasItsOwnColour) {
     // Players tell the kinds apart by colour alone; a palette that wrapped
     // round would give two kinds one look.
@@ -424,6 +491,84 @@ TEST_F(ArtSet, EveryChickenKindHasItsOwnColour) {
             for (int c = 0; c < 3; ++c) d += std::fabs(means[a][c] - means[b][c]);
             EXPECT_GT(d, 30.0) << kinds[a] << " and " << kinds[b] << " look alike";
         }
+}
+
+DecodedImage loadJpeg(const std::string& path) {
+    const std::string bytes = readArchived(path);
+    DecodedImage image;
+    ImageError error;
+    EXPECT_TRUE(decodeJPEG(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false, image, error))
+        << path << ": " << error.message;
+    return image;
+}
+
+// Channel c (0 red, 1 green, 2 blue) of a decoded JPEG pixel.
+int channel(const DecodedImage& image, int x, int y, int c) {
+    return (image.pixels[static_cast<size_t>(y) * image.width + x] >> (8 * c)) & 0xFF;
+}
+
+TEST_F(ArtSet, FinalPanoramaJoinsTheEndingPictureWithoutASeam) {
+    // The final screen lays the sky tile, with the Earth panorama over its
+    // bottom, left of the ending picture and pans across the joint. The column
+    // left of the joint, as the screen composes it, must run into the ending
+    // picture's first column no more abruptly than the picture runs on inside.
+    const DecodedImage sky = loadJpeg("gfx/qro/salmonsky-tile.jpg");
+    const DecodedImage ending = loadJpeg("gfx/qro/ending.jpg");
+    const testsupport::TgaPicture pan = loadTga("gfx/qro/endingEarthPan.tga");
+    ASSERT_TRUE(sky.pixels && ending.pixels);
+    ASSERT_EQ(sky.height, 480);
+    ASSERT_EQ(ending.height, 480);
+    ASSERT_LE(pan.height, 480);
+    const int panTop = 480 - pan.height;
+    double seam = 0, inside = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int c = 0; c < 3; ++c) {
+            double left = channel(sky, sky.width - 1, y, c);
+            if (y >= panTop) {
+                const uint8_t* p = pixelAt(pan, pan.width - 1, y - panTop);
+                left += (p[c] - left) * p[3] / 255.0;
+            }
+            seam += std::fabs(left - channel(ending, 0, y, c));
+            inside += std::abs(channel(ending, 1, y, c) - channel(ending, 0, y, c));
+        }
+    seam /= 3 * 480;
+    inside /= 3 * 480;
+    EXPECT_LT(seam, inside + 4.0) << "the joint steps by " << seam << " a channel, the picture by " << inside;
+}
+
+TEST_F(ArtSet, ThemeLooksShowTheirStateAndStretchCleanly) {
+    // A widget shows region 0, 1 or 2 as it is disabled, normal or focused: the
+    // three must differ. The frames are stretched as nine slices with these
+    // side borders, so every pixel column between the borders must be the same
+    // column, or a detail there would smear when the frame widens.
+    for (const ThemeLookFile& look : kThemeLooks) {
+        if (look.border == 0) continue;
+        const std::string path = look.path;
+        const int border = look.border;
+        const testsupport::TgaPicture image = loadTga(path);
+        const std::vector<Region> regions = readRegions(path);
+        ASSERT_GE(regions.size(), 3u) << path;
+        for (size_t a = 0; a < 3; ++a) {
+            const Region& r = regions[a];
+            ASSERT_GT(r.width, 2 * border) << path;
+            for (size_t b = a + 1; b < 3; ++b) {
+                int differing = 0;
+                for (int y = 0; y < r.height; ++y)
+                    for (int x = 0; x < r.width; ++x)
+                        for (int c = 0; c < 4; ++c)
+                            differing += std::abs(pixelAt(image, r.left + x, r.top + y)[c] -
+                                                  pixelAt(image, regions[b].left + x, regions[b].top + y)[c]) > 24;
+                EXPECT_GT(differing, r.width * r.height / 20) << path << ": looks " << a << " and " << b << " alike";
+            }
+            int worst = 0;
+            for (int y = 0; y < r.height; ++y)
+                for (int x = r.left + border + 1; x < r.left + r.width - border; ++x)
+                    for (int c = 0; c < 4; ++c)
+                        worst = std::max(worst, std::abs(pixelAt(image, x, r.top + y)[c] -
+                                                         pixelAt(image, r.left + border, r.top + y)[c]));
+            EXPECT_LE(worst, 2) << path << " look " << a << " varies between its side borders";
+        }
+    }
 }
 
 TEST_F(ArtSet, StaticConfigurationHoldsItsFiveKeys) {

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <complex>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -202,7 +203,7 @@ const Loop LOOPS[] = {
 
 // What every file shares: it decodes whole, at the device's rate, with the channel count the
 // mixer expects, its declared length is what decodes (a loop must not gain or lose samples), and
-// its peak is near -6 dBFS, the headroom the clamping mixer needs.
+// its peak stays under -6 dBFS, the headroom the clamping mixer needs, without being silent.
 void expectCommon(const std::string& path, const Decoded& d, int channels, double minSeconds, double maxSeconds) {
     EXPECT_EQ(d.channels, channels) << path;
     EXPECT_EQ(d.rate, RATE) << path;
@@ -213,7 +214,8 @@ void expectCommon(const std::string& path, const Decoded& d, int channels, doubl
     float peak = 0.0f;
     for (const auto& c : d.ch)
         for (float s : c) peak = std::max(peak, std::fabs(s));
-    EXPECT_NEAR(dB(peak), -6.0, 1.0) << path;
+    EXPECT_LE(dB(peak), -6.0 + 0.5) << path;
+    EXPECT_GT(dB(peak), -30.0) << path;
 }
 
 void PrintTo(const Effect& e, std::ostream* os) { *os << e.path; }
@@ -322,6 +324,82 @@ TEST_F(SoundSet, VariantsDiffer) {
     for (const auto& [a, b] : pairs) {
         const Decoded da = decode(a), db = decode(b);
                 EXPECT_NE(da.ch[0], db.ch[0]) << a << " and " << b << " are the same sound";
+    }
+}
+
+// How loud a sound is to the ear: the RMS of its body, the 20 ms stretches within 20 dB of its
+// loudest, so neither a click of attack nor a long soft tail decides it.
+double bodyLevel(const std::vector<float>& x) {
+    const size_t window = RATE / 50;
+    std::vector<double> levels;
+    for (size_t from = 0; from + window <= x.size(); from += window) levels.push_back(rms(x, from, window));
+    if (levels.empty()) return -200.0;
+    const double loudest = *std::max_element(levels.begin(), levels.end());
+    double power = 0.0;
+    int count = 0;
+    for (double l : levels)
+        if (l >= loudest * 0.1) power += l * l, ++count;
+    return dB(std::sqrt(power / count));
+}
+
+// Effects are set by loudness, not by peak: a square-wave bleep peaking as high as an explosion
+// would sound far louder than it. Big events must stand above the small ones.
+TEST_F(SoundSet, BigEventsAreLouderThanSmallOnes) {
+    struct Pair {
+        const char* louder;
+        const char* quieter;
+        double marginDb;
+    };
+    const Pair pairs[] = {
+        {"sfx/qro/fx113.ogg", "sfx/qro/gpbleep.ogg", 6.0},        // explosion over the weapon-switch bleep
+        {"sfx/qro/gp82.ogg", "sfx/qro/tr3_239.ogg", 3.0},         // medium explosion over a shot
+        {"sfx/qro/crack.ogg", "sfx/qro/tr3_239.ogg", 1.0},        // the mother egg's crack over the gunfire
+        {"sfx/qro/fx39start-11k.ogg", "sfx/qro/rdfx31.ogg", 1.0}, // the boss's last call over a hit chicken
+        {"sfx/qro/tr3_239.ogg", "sfx/qro/clickXP.ogg", 3.0},      // a shot over a click
+    };
+    for (const Pair& p : pairs) {
+        const double louder = bodyLevel(decode(p.louder).ch[0]), quieter = bodyLevel(decode(p.quieter).ch[0]);
+        EXPECT_GE(louder - quieter, p.marginDb) << p.louder << " at " << louder << " dB over " << p.quieter << " at "
+                                                << quieter << " dB";
+    }
+}
+
+// The mix as it happens: two players firing the default gun at its 0.15 s interval, and a big
+// event dropped into it. The event must lift the level of its stretch clearly, or it is masked.
+TEST_F(SoundSet, BigEventsCutThroughTheGunfire) {
+    const std::vector<float> shot = decode("sfx/qro/tr3_239.ogg").ch[0];
+    const size_t length = size_t(3 * RATE);
+    std::vector<float> gunfire(length, 0.0f);
+    for (int player = 0; player < 2; ++player)
+        for (size_t at = size_t(player * 0.075 * RATE); at < length; at += size_t(0.15 * RATE))
+            for (size_t i = 0; i < shot.size() && at + i < length; ++i) gunfire[at + i] += shot[i];
+    for (const char* path : {"sfx/qro/crack.ogg", "sfx/qro/fx113.ogg"}) {
+        const std::vector<float> event = decode(path).ch[0];
+        const size_t at = size_t(RATE), span = std::min<size_t>(event.size(), size_t(0.3 * RATE));
+        std::vector<float> mix = gunfire;
+        for (size_t i = 0; i < event.size() && at + i < length; ++i) mix[at + i] += event[i];
+        const double lift = dB(rms(mix, at, span)) - dB(rms(gunfire, at, span));
+        EXPECT_GE(lift, 3.0) << path << " adds only " << lift << " dB to the gunfire it plays over";
+    }
+}
+
+// Players' media tools show the title tag; it names the sound by its file, nothing else.
+TEST_F(SoundSet, TitleTagIsTheFileName) {
+    for (const char* path : {"sfx/qro/laser.ogg", "sfx/music/shortage.ogg", "sfx/qro/policesiren.ogg"}) {
+        MemoryFile file{JString(path)};
+        const std::string bytes(reinterpret_cast<const char*>(file.data), file.size);
+        const size_t tag = bytes.find("TITLE=");
+        ASSERT_NE(tag, std::string::npos) << path;
+        ASSERT_GE(tag, 4u);
+        // Each comment is stored as a 32-bit little-endian length and its text.
+        const uint32_t length = uint32_t(uint8_t(bytes[tag - 4])) | uint32_t(uint8_t(bytes[tag - 3])) << 8 |
+                                uint32_t(uint8_t(bytes[tag - 2])) << 16 | uint32_t(uint8_t(bytes[tag - 1])) << 24;
+        ASSERT_LE(tag + length, bytes.size()) << path;
+        const std::string title = bytes.substr(tag + 6, length - 6);
+        std::string stem = path;
+        stem = stem.substr(stem.find_last_of('/') + 1);
+        stem = stem.substr(0, stem.find('.'));
+        EXPECT_EQ(title, stem) << path;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "SceneArt.h"
 #include "ShipArt.h"
 #include "SkyArt.h"
+#include "ThemeArt.h"
 
 #include <cmath>
 #include <utility>
@@ -138,8 +139,7 @@ std::vector<PictureRecipe> pictureCatalogue() {
         gridPicture("gfx/logo.tga", 1, 520, 200, [](cairo_t* cr, int, double w, double h) { drawGameLogo(cr, w, h); }));
     // The star tile is both the menus' backdrop and the game's sky; it tiles both ways.
     c.push_back(wholePicture("gfx/qro/salmonsky-tile.jpg", 640, 480, [](cairo_t* cr, int, double w, double h) {
-        drawSpaceBackground(cr, static_cast<int>(w), static_cast<int>(h), 5, 0.55);
-        drawStars(cr, w, h, 6, 420, true);
+        drawGameSky(cr, w, h);
     }));
     // Widgets: region 0 the bar, region 1 its hover highlight (nine-slice, 25-pixel ends).
     c.push_back(PictureRecipe{"gfx/gui/game/editbox.tga", gridLayout(2, 128, 32, 256),
@@ -274,10 +274,12 @@ std::vector<PictureRecipe> pictureCatalogue() {
         cairo_translate(cr, w / 2, h / 2);
         drawCoin(cr, w / 2 - 1.5, i * kPi / 8);
     })));
-    // Gift boxes by weapon (0 red, 1 green, 2 yellow): eight frames, looped.
-    c.push_back(shrunkToCells(gridPicture("gfx/qro/giftbox-red.tga", 8, 30, 30, giftBox(rgb(0xD82830), rgb(0xF4E060)))));
+    // Gift boxes by weapon, each in the colour of that weapon's shots so players
+    // know it at a glance: 0 the blue crystals, 1 the green neutron bolts, 2 the
+    // red laser. The file names are older than the colours. Eight frames, looped.
+    c.push_back(shrunkToCells(gridPicture("gfx/qro/giftbox-red.tga", 8, 30, 30, giftBox(rgb(0x2C8CE8), rgb(0xE8F8FF)))));
     c.push_back(shrunkToCells(gridPicture("gfx/qro/giftbox-green.tga", 8, 30, 30, giftBox(rgb(0x38B040), rgb(0xF4F0F0)))));
-    c.push_back(shrunkToCells(gridPicture("gfx/qro/giftbox-yellow.tga", 8, 30, 30, giftBox(rgb(0xF4D030), rgb(0xD82830)))));
+    c.push_back(shrunkToCells(gridPicture("gfx/qro/giftbox-yellow.tga", 8, 30, 30, giftBox(rgb(0xD82830), rgb(0xF4E060)))));
     // The power-up atom: eight frames, looped.
     c.push_back(shrunkToCells(gridPicture("gfx/qro/atom.tga", 8, 30, 30, [](cairo_t* cr, int i, double w, double h) {
         fitDesign(cr, w, h, 100, 100);
@@ -385,5 +387,35 @@ std::vector<PictureRecipe> pictureCatalogue() {
     }));
     c.push_back(shrunkToCells(gridPicture("gfx/qro/asteroid-small-ice.tga", 16, 30, 30, asteroid(43, rgb(0x8AB4D0)))));
     c.push_back(shrunkToCells(gridPicture("gfx/qro/asteroid-big-ice.tga", 16, 60, 60, asteroid(44, rgb(0x7AA4C4)))));
+
+    // The widget themes' looks, three regions each: disabled, normal, focused.
+    // Frame borders follow the themes: 5 pixels in the standard theme, 10 at
+    // the sides of a tab, 3 in the minimal theme.
+    c.push_back(gridPicture("gfx/gui/invisible.tga", 3, 8, 8, [](cairo_t*, int, double, double) {}));
+    struct ThemePicture {
+        const char* path;
+        ThemeLook look;
+        int width, height, border;
+    };
+    const ThemePicture themes[] = {
+        {"gfx/gui/standard/generic.tga", ThemeLook::Generic, 32, 32, 5},
+        {"gfx/gui/standard/thickframe.tga", ThemeLook::ThickFrame, 32, 32, 5},
+        {"gfx/gui/standard/thinframe.tga", ThemeLook::ThinFrame, 32, 32, 5},
+        {"gfx/gui/standard/groove.tga", ThemeLook::Groove, 32, 32, 5},
+        {"gfx/gui/standard/panel-bevelinner.tga", ThemeLook::BevelInner, 32, 32, 5},
+        {"gfx/gui/standard/editbox.tga", ThemeLook::EditBox, 32, 32, 5},
+        {"gfx/gui/standard/button.tga", ThemeLook::Button, 32, 32, 5},
+        {"gfx/gui/standard/button-nogroove.tga", ThemeLook::ButtonNoGroove, 32, 32, 5},
+        {"gfx/gui/standard/tab.tga", ThemeLook::Tab, 48, 28, 10},
+        {"gfx/gui/standard/tab-selected.tga", ThemeLook::TabSelected, 48, 28, 10},
+        {"gfx/gui/minimal/generic.tga", ThemeLook::Minimal, 16, 16, 3},
+    };
+    for (const ThemePicture& t : themes) {
+        const ThemeLook look = t.look;
+        const double border = t.border;
+        c.push_back(gridPicture(t.path, 3, t.width, t.height, [look, border](cairo_t* cr, int i, double w, double h) {
+            drawThemeLook(cr, look, static_cast<ThemeState>(i), w, h, border);
+        }));
+    }
     return c;
 }

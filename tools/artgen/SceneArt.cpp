@@ -397,12 +397,12 @@ void drawEndingScene(cairo_t* cr, double w, double h, double panoramaLeft, bool 
     cairo_translate(cr, -panoramaLeft, h - 480);
     const double total = 1280;
     if (sky) {
-        cairo_rectangle(cr, panoramaLeft, 0, w, 480);
-        drawWithGradient(cr, cairo_pattern_create_linear(0, 0, 0, 480),
-                         {{0, Rgb{0.02, 0.03, 0.1}}, {1, Rgb{0.1, 0.12, 0.3}}}, Use::Fill);
+        // The final screen pans from two sky tiles onto this picture: it shows
+        // the same sky, so the two join without a seam; the sunrise glow stays
+        // well clear of the joint.
         cairo_save(cr);
         cairo_translate(cr, panoramaLeft, 0);
-        drawStars(cr, w, 330, 31, 160, false);
+        drawGameSky(cr, w, 480);
         cairo_restore(cr);
         glow(cr, total - 110, 400, 300, rgb(0xFFC060), 0.6);
     }

@@ -35,6 +35,11 @@ void drawStars(cairo_t* cr, double w, double h, uint32_t seed, int count, bool w
     }
 }
 
+void drawGameSky(cairo_t* cr, double w, double h) {
+    drawSpaceBackground(cr, static_cast<int>(w), static_cast<int>(h), 5, 0.55);
+    drawStars(cr, w, h, 6, 420, true);
+}
+
 void drawSpaceBackground(cairo_t* cr, int w, int h, uint32_t seed, double nebula) {
     // A sum of waves with whole periods across the picture repeats exactly.
     Rng rng(seed);

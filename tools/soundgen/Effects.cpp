@@ -324,24 +324,31 @@ Signal eggSplat() {
 }
 
 Signal crack() {
+    // A big shell giving way: a run of sharp snaps over a dense crackle, loud enough in its body
+    // to cut through the gunfire it always plays over.
     Rng rng(71);
-    Signal s(size_t(samplesFor(0.3)), 0.0f);
-    const float times[] = {0.0f, 0.028f, 0.05f, 0.095f, 0.13f, 0.19f, 0.235f};
+    Signal s(size_t(samplesFor(0.36)), 0.0f);
+    const float times[] = {0.0f, 0.022f, 0.04f, 0.07f, 0.095f, 0.12f, 0.15f, 0.185f, 0.21f, 0.245f};
     for (float at : times) {
-        const float ring = 2000.0f + 3000.0f * rng.unit();
-        const float level = 0.5f + 0.5f * rng.unit();
+        const float ring = 1800.0f + 2700.0f * rng.unit();
+        const float level = 0.6f + 0.4f * rng.unit();
         Svf bp;
-        Signal snap = render(0.04, [&](float t) {
-            const float impulse = t < 1.0f / SAMPLE_RATE_F ? 40.0f : 0.0f;
-            return bp.bandpass(impulse + rng.bipolar() * expDecay(t, 0.003f), ring, 8.0f, SAMPLE_RATE_F);
+        Signal snap = render(0.05, [&](float t) {
+            const float impulse = t < 1.0f / SAMPLE_RATE_F ? 12.0f : 0.0f;
+            return bp.bandpass(impulse + rng.bipolar() * expDecay(t, 0.006f), ring, 3.0f, SAMPLE_RATE_F);
         });
         mixInto(s, snap, samplesFor(at), level);
     }
-    Svf body;
-    for (size_t i = 0; i < s.size(); ++i)
-        s[i] += 0.15f * body.bandpass(rng.bipolar(), 900.0f, 1.0f, SAMPLE_RATE_F) * attackDecay(timeAt(int(i)), 0.005f, 0.09f);
-    s.resize(size_t(samplesFor(0.3)));
-    return finish(s);
+    Svf grain, body;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = timeAt(int(i));
+        const float crackle = rng.unit() < 0.08f ? rng.bipolar() : 0.0f;
+        s[i] += 1.2f * grain.highpass(crackle, 2200.0f, 0.7f, SAMPLE_RATE_F) * attackDecay(t, 0.004f, 0.2f) +
+                0.3f * body.bandpass(rng.bipolar(), 1100.0f, 1.0f, SAMPLE_RATE_F) * attackDecay(t, 0.005f, 0.16f);
+        s[i] = softClip(2.5f * s[i]);
+    }
+    s.resize(size_t(samplesFor(0.36)));
+    return finish(s, 0.03);
 }
 
 // ---------------------------------------------------------------- food and coins

@@ -11,6 +11,24 @@ void normalisePeak(Signal& signal, float peak) {
     for (float& s : signal) s *= scale;
 }
 
+float bodyRms(const Signal& signal) {
+    const size_t window = size_t(samplesFor(0.02));
+    std::vector<double> power;
+    for (size_t start = 0; start < signal.size(); start += window) {
+        const size_t end = std::min(signal.size(), start + window);
+        double sum = 0.0;
+        for (size_t i = start; i < end; ++i) sum += double(signal[i]) * signal[i];
+        power.push_back(sum / double(end - start));
+    }
+    if (power.empty()) return 0.0f;
+    const double loudest = *std::max_element(power.begin(), power.end());
+    double sum = 0.0;
+    int count = 0;
+    for (double p : power)
+        if (p >= loudest * 0.01) sum += p, ++count;
+    return float(std::sqrt(sum / count));
+}
+
 void fadeIn(Signal& signal, double seconds) {
     const int n = std::min<int>(samplesFor(seconds), int(signal.size()));
     for (int i = 0; i < n; ++i) signal[i] *= float(i) / float(n);

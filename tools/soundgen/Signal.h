@@ -12,6 +12,10 @@ inline float timeAt(int index) { return float(index) / SAMPLE_RATE_F; }
 
 // Scales the buffer so that its largest magnitude is `peak`; a silent buffer stays silent.
 void normalisePeak(Signal& signal, float peak);
+// Loudness of the sound's body: the RMS over its 20 ms windows that come within 20 dB of the
+// loudest one, so that neither a short attack nor a long quiet tail decides how loud it sounds.
+// Interleaved channels are measured together.
+float bodyRms(const Signal& signal);
 // Linear fades at the edges, so a one-shot neither starts nor stops with a click.
 void fadeIn(Signal& signal, double seconds);
 void fadeOut(Signal& signal, double seconds);

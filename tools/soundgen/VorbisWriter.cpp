@@ -49,8 +49,8 @@ bool writePage(FILE* out, const ogg_page& page) {
 }
 }  // namespace
 
-bool writeOggVorbis(const std::string& path, const std::vector<float>& interleaved, int channels, int sampleRate,
-                    float quality, std::string& error) {
+bool writeOggVorbis(const std::string& path, const std::string& title, const std::vector<float>& interleaved,
+                    int channels, int sampleRate, float quality, std::string& error) {
     Encoder enc;
     if (vorbis_encode_init_vbr(&enc.info, channels, sampleRate, quality) != 0) {
         error = "the encoder refused the format";
@@ -61,7 +61,7 @@ bool writeOggVorbis(const std::string& path, const std::vector<float>& interleav
         error = "cannot open " + path + " for writing";
         return false;
     }
-    vorbis_comment_add_tag(&enc.comment, "TITLE", path.substr(path.find_last_of('/') + 1).c_str());
+    vorbis_comment_add_tag(&enc.comment, "TITLE", title.c_str());
     vorbis_analysis_init(&enc.dsp, &enc.info);
     enc.dspReady = true;
     vorbis_block_init(&enc.dsp, &enc.block);

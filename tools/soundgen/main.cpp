@@ -37,7 +37,15 @@ void removeDcPerChannel(Signal& samples, int channels) {
 bool makeFile(const std::filesystem::path& root, const SoundFile& file) {
     Signal samples = file.make();
     removeDcPerChannel(samples, file.channels);
-    normalisePeak(samples, TARGET_PEAK);
+    // Set by loudness, then held under the ceiling.
+    const float body = bodyRms(samples);
+    if (body > 0.0f) {
+        const float gain = std::pow(10.0f, file.loudness / 20.0f) / body;
+        for (float& s : samples) s *= gain;
+    }
+    float peak = 0.0f;
+    for (float s : samples) peak = std::max(peak, std::fabs(s));
+    if (peak > PEAK_CEILING) normalisePeak(samples, PEAK_CEILING);
     const std::filesystem::path target = root / file.path;
     std::error_code ec;
     std::filesystem::create_directories(target.parent_path(), ec);
@@ -49,22 +57,23 @@ bool makeFile(const std::filesystem::path& root, const SoundFile& file) {
     // that looks finished to the build.
     const std::filesystem::path partial = target.string() + ".part";
     const float quality = file.channels == 2 ? MUSIC_QUALITY : EFFECT_QUALITY;
+    const std::string title = target.stem().string();
     // The encoder moves peaks (noisy sounds by up to 3 dB), so the level is measured on the
-    // decoded file and corrected; two corrections bring every file within a few tenths of a dB.
+    // decoded file and brought back under the ceiling; two corrections are enough.
     for (int attempt = 0;; ++attempt) {
         std::string error;
-        if (!writeOggVorbis(partial.string(), samples, file.channels, SAMPLE_RATE, quality, error)) {
+        if (!writeOggVorbis(partial.string(), title, samples, file.channels, SAMPLE_RATE, quality, error)) {
             std::fprintf(stderr, "soundgen: %s\n", error.c_str());
             return false;
         }
-        const float peak = decodedPeak(partial.string());
-        if (peak <= 0.0f) {
+        const float decoded = decodedPeak(partial.string());
+        if (decoded <= 0.0f) {
             std::fprintf(stderr, "soundgen: %s does not decode\n", partial.c_str());
             return false;
         }
-        const float error_dB = 20.0f * std::log10(peak / TARGET_PEAK);
-        if (std::fabs(error_dB) < PEAK_TOLERANCE_DB || attempt == 2) break;
-        for (float& s : samples) s *= TARGET_PEAK / peak;
+        const float over_dB = 20.0f * std::log10(decoded / PEAK_CEILING);
+        if (over_dB < PEAK_TOLERANCE_DB || attempt == 2) break;
+        for (float& s : samples) s *= PEAK_CEILING / decoded;
     }
     std::filesystem::rename(partial, target, ec);
     if (ec) {

@@ -21,6 +21,7 @@
 #include "Platform.h"
 #include "ResourceManager.h"
 #include "TimeKeeper.h"
+#include "WebWorkers.h"
 
 JOV_IMPLEMENT_RUNTIME_CLASS(Jov, nullptr, nullptr)
 
@@ -154,6 +155,12 @@ void Jov::readStaticConfiguration() {
 Jov::~Jov() {
     JOV_LOG("~Jov", "Initiating shutdown...");
     bShuttingDown = true;
+    // Uploads still running would otherwise outlive everything below; a
+    // worker stuck in a name lookup is left to end on its own.
+    const std::size_t stillRunning = shutdownWebRequests(std::chrono::seconds(2));
+    if (stillRunning > 0) {
+        JOV_LOG("~Jov", "%zu web requests did not stop in time.", stillRunning);
+    }
     if (frameCount > 0) {
         JOV_LOG("~Jov", "Rendered %d frames, avg=%.1lfms.", frameCount, 1000.0 * totalFrameTime / frameCount);
     }

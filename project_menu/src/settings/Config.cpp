@@ -6,6 +6,7 @@
 #include "KeyCodes.h"
 #include "Platform.h"
 #include "RandomWord.h"
+#include "RecordCodec.h"
 #include "SealedRecord.h"
 
 namespace {
@@ -38,6 +39,79 @@ JString crashFile(bool bPortableFolder, const char* extension) {
     return getAppDataPath(bPortableFolder) + "crash." + GAME_NAME + extension;
 }
 
+// The layout, once for both directions: Entry and Settings are const for a
+// RecordWriter and not for a RecordReader.
+template <class Entry, class Io>
+void walkEntry(Entry& e, Io& io) {
+    const std::size_t start = io.position();
+    io.bytes(e.digest.bytes, sizeof e.digest.bytes);
+    io.bytes(e.playerName, sizeof e.playerName);
+    io.at(start + 32);
+    io.i32(e.score);
+    io.i32(e.wave);
+    io.i32(e.difficulty);
+    io.bytes(e.filler, sizeof e.filler);
+    io.i64(e.date.seconds);
+    io.at(start + HighScoreEntry::RECORD_SIZE);
+}
+
+template <class Settings, class Io>
+void walkRecord(Settings& c, Io& io) {
+    io.bytes(c.gameName, sizeof c.gameName);
+    io.at(0x020);
+    io.bytes(c.gameVersion, sizeof c.gameVersion);
+    io.bytes(c.reserved030, sizeof c.reserved030);
+    io.at(0x050);
+    io.u32(c.recordId);
+    io.bytes(c.countryCode, sizeof c.countryCode);
+    io.bytes(c.filler056, sizeof c.filler056);
+    io.at(0x058);
+    for (auto& entry : c.highScores) walkEntry(entry, io);
+    io.at(0x288);
+    io.i32(c.detailLevel);
+    io.i32(c.resolution);
+    io.i32(c.updateRate);
+    io.flag(c.bFullScreen, "bFullScreen", true);
+    io.flag(c.bBilinearFilter, "bBilinearFilter", true);
+    io.flag(c.bUseVSync, "bUseVSync", false);
+    io.flag(c.bShowFps, "bShowFps", false);
+    io.at(0x298);
+    io.i32(c.audioQuality);
+    io.i32(c.soundVolume);
+    io.i32(c.musicVolume);
+    io.flag(c.bInGameMusic, "bInGameMusic", true);
+    io.bytes(c.filler2A5, sizeof c.filler2A5);
+    io.at(0x2A8);
+    io.i32(c.mouseSpeed);
+    io.flag(c.bAllowCheats, "bAllowCheats", false);
+    io.flag(c.bSharedLives, "bSharedLives", true);
+    io.bytes(c.filler2AE, sizeof c.filler2AE);
+    io.at(0x2B0);
+    io.i32(c.difficulty);
+    io.bytes(c.unusedText, sizeof c.unusedText);
+    io.at(0x2D4);
+    io.flag(c.bNetworkConfigured, "bNetworkConfigured", false);
+    io.bytes(c.filler2D5, sizeof c.filler2D5);
+    io.at(0x2D8);
+    io.address(c.netAddress);
+    for (auto& value : c.unusedInts) io.i32(value);
+    io.at(0x2F8);
+    io.i32(c.country);
+    io.f32(c.countryVector.x);
+    io.f32(c.countryVector.y);
+    io.f32(c.countryVector.z);
+    io.at(0x308);
+    for (auto& code : c.keyCodes) io.i32(code);
+    io.at(0x338);
+    io.i32(c.extraKey);
+    io.bytes(c.filler33C, sizeof c.filler33C);
+    io.bytes(c.reserved340, sizeof c.reserved340);
+    io.at(0x34C);
+    io.flag(c.bNoCurrentProfile, "bNoCurrentProfile", true);
+    io.bytes(c.filler34D, sizeof c.filler34D);
+    io.at(Config::RECORD_SIZE);
+}
+
 }  // namespace
 
 Config::Config() {
@@ -49,12 +123,39 @@ Config::~Config() {
     save();
 }
 
+HighScoreEntry::Record HighScoreEntry::toRecord() const {
+    Record record;
+    RecordWriter writer(record.data(), record.size());
+    walkEntry(*this, writer);
+    return record;
+}
+
+MD5Digest HighScoreEntry::signature(std::uint32_t seed) const {
+    HighScoreEntry unsignedEntry = *this;
+    unsignedEntry.digest.clear();
+    const Record record = unsignedEntry.toRecord();
+    return MD5Digest(seed, record.data(), std::int32_t(record.size()));
+}
+
+Config::Record Config::toRecord() const {
+    Record record;
+    RecordWriter writer(record.data(), record.size());
+    walkRecord(*this, writer);
+    return record;
+}
+
+void Config::fromRecord(const Record& record) {
+    RecordReader reader(record.data(), record.size(), false);
+    walkRecord(*this, reader);
+}
+
 void Config::setDefaults() {
-    unsigned char* bytes = recordBytes();
+    Record fill;
     for (std::uint32_t offset = 0; offset < RECORD_SIZE; offset += 4) {
         const std::uint32_t word = drawRandomWord();
-        for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<unsigned char>(word >> (8 * i));
+        for (int i = 0; i < 4; ++i) fill[offset + i] = static_cast<unsigned char>(word >> (8 * i));
     }
+    fromRecord(fill);
 
     std::memcpy(gameName, GAME_NAME, sizeof GAME_NAME);
     std::memcpy(gameVersion, GAME_VERSION, sizeof GAME_VERSION);
@@ -92,36 +193,16 @@ void Config::setDefaults() {
 }
 
 void Config::load() {
-    if (loadSealedRecord(EXTENSION, this, RECORD_SIZE)) repairLoadedValues();
+    Record record;
+    if (loadSealedRecord(EXTENSION, record.data(), RECORD_SIZE)) {
+        RecordReader reader(record.data(), record.size(), true);
+        walkRecord(*this, reader);
+        repairLoadedValues();
+    }
     if (recordId == 0) recordId = drawRandomWord();
 }
 
 void Config::repairLoadedValues() {
-    // Flags are read as bytes: a bool holding anything but 0 or 1 must never be read.
-    struct FlagRule {
-        std::size_t offset;
-        const char* name;
-        bool fallback;
-    };
-    static const FlagRule flags[] = {
-        {offsetof(Config, bFullScreen), "bFullScreen", true},
-        {offsetof(Config, bBilinearFilter), "bBilinearFilter", true},
-        {offsetof(Config, bUseVSync), "bUseVSync", false},
-        {offsetof(Config, bShowFps), "bShowFps", false},
-        {offsetof(Config, bInGameMusic), "bInGameMusic", true},
-        {offsetof(Config, bAllowCheats), "bAllowCheats", false},
-        {offsetof(Config, bSharedLives), "bSharedLives", true},
-        {offsetof(Config, bNetworkConfigured), "bNetworkConfigured", false},
-        {offsetof(Config, bNoCurrentProfile), "bNoCurrentProfile", true},
-    };
-    unsigned char* bytes = recordBytes();
-    for (const FlagRule& rule : flags) {
-        if (bytes[rule.offset] > 1) {
-            bytes[rule.offset] = rule.fallback ? 1 : 0;
-            logFieldReset(rule.name);
-        }
-    }
-
     struct RangeRule {
         std::int32_t Config::*field;
         const char* name;
@@ -174,7 +255,8 @@ void Config::repairLoadedValues() {
 }
 
 bool Config::save() const {
-    return saveSealedRecord(EXTENSION, this, RECORD_SIZE);
+    const Record record = toRecord();
+    return saveSealedRecord(EXTENSION, record.data(), RECORD_SIZE);
 }
 
 void Config::resetHighScores() {
@@ -208,7 +290,7 @@ int Config::insertHighScore(const char* name, int score, int wave, int difficult
     entry.date = TimeStamp();
 
     if (sign) {
-        entry.digest = MD5Digest(HIGH_SCORE_SEED, &entry, sizeof entry);
+        entry.digest = entry.signature(HIGH_SCORE_SEED);
     } else {
         entry.digest.bytes[0] = 1;
     }

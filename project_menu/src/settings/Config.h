@@ -2,11 +2,12 @@
 // The player's settings and the local table of the ten best scores: one
 // 864-byte record that is at once its ".hst" save file's payload and the
 // block the score upload sends. Every byte has a fixed place, the filler
-// included, so the record is laid out by hand and checked below field by
-// field; the machine's little-endian order is the file's order.
+// included: the fields below are in record order, and Config.cpp writes and
+// reads them one by one at their offsets, little-endian.
 //
 // Read once when constructed, written once when destroyed. The rest of the
 // program reads and writes the fields in place.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -17,6 +18,13 @@
 #include "V3.h"
 
 struct HighScoreEntry {
+    static constexpr std::size_t RECORD_SIZE = 56;
+    using Record = std::array<unsigned char, RECORD_SIZE>;
+
+    Record toRecord() const;
+    // The MD5 of the seed and the entry's bytes, its digest left empty.
+    MD5Digest signature(std::uint32_t seed) const;
+
     // All zero: a default entry; 01 and fifteen 00: an unsigned entry;
     // anything else: the entry's signature.
     MD5Digest digest;
@@ -53,6 +61,13 @@ public:
     // One record, one file: a copy would save over it a second time.
     Config(const Config&) = delete;
     Config& operator=(const Config&) = delete;
+
+    using Record = std::array<unsigned char, RECORD_SIZE>;
+    // The record as its file holds it.
+    Record toRecord() const;
+    // Every field from a record; flag bytes other than 0 or 1 take their
+    // defaults. Nothing else is checked: load() does that.
+    void fromRecord(const Record& record);
 
     // The random fill over the whole record, then every default.
     void setDefaults();
@@ -118,40 +133,4 @@ private:
     // The checks that keep a record with a matching digest from bringing in
     // values this program never writes (the seal's rule is no secret).
     void repairLoadedValues();
-    unsigned char* recordBytes() { return reinterpret_cast<unsigned char*>(this); }
 };
-
-#if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
-#error "the settings record is stored in the machine's byte order, which must be little-endian"
-#endif
-static_assert(sizeof(bool) == 1, "a flag is one byte");
-static_assert(sizeof(MD5Digest) == 16 && sizeof(TimeStamp) == 8 && sizeof(V3) == 12 && sizeof(NetAddress) == 16,
-              "the record's embedded types have their file sizes");
-static_assert(sizeof(HighScoreEntry) == 56, "a high-score entry is 56 bytes");
-static_assert(offsetof(HighScoreEntry, playerName) == 16 && offsetof(HighScoreEntry, score) == 32 &&
-                  offsetof(HighScoreEntry, wave) == 36 && offsetof(HighScoreEntry, difficulty) == 40 &&
-                  offsetof(HighScoreEntry, filler) == 44 && offsetof(HighScoreEntry, date) == 48,
-              "high-score entry layout");
-static_assert(sizeof(Config) == Config::RECORD_SIZE, "the settings record is 864 bytes");
-static_assert(offsetof(Config, gameVersion) == 0x020 && offsetof(Config, reserved030) == 0x030 &&
-                  offsetof(Config, recordId) == 0x050 && offsetof(Config, countryCode) == 0x054 &&
-                  offsetof(Config, filler056) == 0x056 && offsetof(Config, highScores) == 0x058,
-              "settings record layout: header");
-static_assert(offsetof(Config, detailLevel) == 0x288 && offsetof(Config, resolution) == 0x28C &&
-                  offsetof(Config, updateRate) == 0x290 && offsetof(Config, bFullScreen) == 0x294 &&
-                  offsetof(Config, bBilinearFilter) == 0x295 && offsetof(Config, bUseVSync) == 0x296 &&
-                  offsetof(Config, bShowFps) == 0x297 && offsetof(Config, audioQuality) == 0x298 &&
-                  offsetof(Config, soundVolume) == 0x29C && offsetof(Config, musicVolume) == 0x2A0 &&
-                  offsetof(Config, bInGameMusic) == 0x2A4 && offsetof(Config, filler2A5) == 0x2A5 &&
-                  offsetof(Config, mouseSpeed) == 0x2A8 && offsetof(Config, bAllowCheats) == 0x2AC &&
-                  offsetof(Config, bSharedLives) == 0x2AD && offsetof(Config, filler2AE) == 0x2AE &&
-                  offsetof(Config, difficulty) == 0x2B0,
-              "settings record layout: settings");
-static_assert(offsetof(Config, unusedText) == 0x2B4 && offsetof(Config, bNetworkConfigured) == 0x2D4 &&
-                  offsetof(Config, filler2D5) == 0x2D5 && offsetof(Config, netAddress) == 0x2D8 &&
-                  offsetof(Config, unusedInts) == 0x2E8 && offsetof(Config, country) == 0x2F8 &&
-                  offsetof(Config, countryVector) == 0x2FC && offsetof(Config, keyCodes) == 0x308 &&
-                  offsetof(Config, extraKey) == 0x338 && offsetof(Config, filler33C) == 0x33C &&
-                  offsetof(Config, reserved340) == 0x340 && offsetof(Config, bNoCurrentProfile) == 0x34C &&
-                  offsetof(Config, filler34D) == 0x34D,
-              "settings record layout: network, country and keys");

@@ -4,11 +4,24 @@
 
 #include "Logger.h"
 #include "RandomWord.h"
+#include "RecordCodec.h"
 #include "SealedRecord.h"
 
 namespace {
 
 constexpr char EXTENSION[] = ".pro";
+
+// The layout, once for both directions (List is const for a RecordWriter).
+template <class List, class Io>
+void walkRecord(List& list, Io& io) {
+    io.i32(list.highlightPlace);
+    io.i32(list.current);
+    for (auto& slot : list.slots) {
+        io.bytes(slot.name, sizeof slot.name);
+        io.u32(slot.randomId);
+    }
+    io.at(ProfileList::RECORD_SIZE);
+}
 
 }  // namespace
 
@@ -47,6 +60,8 @@ int ProfileList::getCount() const {
 }
 
 void ProfileList::add(const JString& name) {
+    // An empty name would mark its slot free again: there is nothing to add.
+    if (name.empty() || name[0] == 0) return;
     int slot = 0;
     while (slot < MAXPROFILES && isUsed(slot)) ++slot;
     if (slot == MAXPROFILES) return;
@@ -77,12 +92,27 @@ void ProfileList::onCurrentProfileChanged() {
     highlightPlace = -1;
 }
 
+ProfileList::Record ProfileList::toRecord() const {
+    Record record;
+    RecordWriter writer(record.data(), record.size());
+    walkRecord(*this, writer);
+    return record;
+}
+
+void ProfileList::fromRecord(const Record& record) {
+    RecordReader reader(record.data(), record.size(), true);
+    walkRecord(*this, reader);
+}
+
 bool ProfileList::save() const {
-    return saveSealedRecord(EXTENSION, this, RECORD_SIZE);
+    const Record record = toRecord();
+    return saveSealedRecord(EXTENSION, record.data(), RECORD_SIZE);
 }
 
 void ProfileList::load() {
-    if (!loadSealedRecord(EXTENSION, this, RECORD_SIZE)) return;
+    Record record;
+    if (!loadSealedRecord(EXTENSION, record.data(), RECORD_SIZE)) return;
+    fromRecord(record);
     if (current < 0 || current >= MAXPROFILES) {
         current = 0;
         logFieldReset("current");

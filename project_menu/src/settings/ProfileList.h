@@ -4,8 +4,9 @@
 // destroyed. The used slots are always the first ones. The list also
 // carries the high-score row to highlight after a game.
 //
-// The fields are the file's 208-byte record, integers little-endian in the
-// machine's order, checked below.
+// The fields are the file's 208-byte record in record order; ProfileList.cpp
+// writes and reads them one by one, little-endian.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -36,7 +37,8 @@ public:
     bool isUsed(int slot) const;
     const char* getName(int slot) const;
     int getCount() const;
-    // Into the first free slot, which becomes current; a full list is left as it is.
+    // Into the first free slot, which becomes current, cut to 15 characters;
+    // a full list and an empty name leave the list as it is.
     void add(const JString& name);
     // The following slots move down and the last one is emptied; the
     // profile that followed a removed current one becomes current.
@@ -44,6 +46,10 @@ public:
     void setCurrent(int slot);
     // Logs the current name and clears the highlight.
     void onCurrentProfileChanged();
+    using Record = std::array<unsigned char, RECORD_SIZE>;
+    // The list as its file holds it, and back; fromRecord checks nothing.
+    Record toRecord() const;
+    void fromRecord(const Record& record);
     // False (and a log line) when the old file stays in place.
     bool save() const;
     // The file over the list when it is valid; a current slot outside the
@@ -56,11 +62,3 @@ public:
     std::int32_t current;
     Profile slots[MAXPROFILES];
 };
-
-#if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
-#error "the profile record is stored in the machine's byte order, which must be little-endian"
-#endif
-static_assert(sizeof(Profile) == 20 && offsetof(Profile, randomId) == 16, "a profile slot is 20 bytes");
-static_assert(sizeof(ProfileList) == ProfileList::RECORD_SIZE && offsetof(ProfileList, current) == 4 &&
-                  offsetof(ProfileList, slots) == 8,
-              "the profile record is 208 bytes");

@@ -19,7 +19,11 @@ const char* signOf(std::int64_t value) {
 JString formatNumber(int value) {
     const JString digits = format("%lld", static_cast<long long>(std::llabs(static_cast<long long>(value))));
     if (digits.size() <= 3) return JString(signOf(value)) + digits;
-    const char* separator = theJov->language->getText(Language::THOUSANDSEPARATOR);
+    // Before a language is current there is no text to read: the English mark stands in.
+    const Language* language = theJov != nullptr ? theJov->language : nullptr;
+    const char* separator = language != nullptr && language->currentLanguage >= 0
+                                ? language->getText(Language::THOUSANDSEPARATOR)
+                                : ",";
     JString text = signOf(value);
     const std::size_t firstGroup = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
     text.append(digits, 0, firstGroup);

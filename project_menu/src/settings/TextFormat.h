@@ -4,7 +4,7 @@
 
 // The value with the current language's thousands separator between groups
 // of three digits, the sign before the first group: 1,234,567 and -1,000 in
-// English. Needs the engine's language tables with a current language.
+// English (and before any language is current).
 JString formatNumber(int value);
 // Tenths of a percent, always with a "." mark: 1234 is "123.4%", -5 is "-0.5%".
 JString formatPercent(int value);

@@ -3,11 +3,19 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "Direction.h"
+#include "AngleToFrame.h"
+#include "ErrorManager.h"
 
 namespace {
 
 constexpr double TWO_PI = 6.283185307179586;
+
+void check(bool holds, const char* statement, const char* constructor) {
+    if (!holds) {
+        ErrorManager::error("Error: %s\n Statement: %s\n Function: %s()\n File: %s\n Line: %d", "Assertion failed.",
+                            statement, constructor, __FILE__, __LINE__);
+    }
+}
 
 double fraction() {
     return (std::rand() & 0xFFFF) / 65536.0;
@@ -15,11 +23,12 @@ double fraction() {
 
 }  // namespace
 
-Burst::Burst(int count) : numSparcs(count) {}
-
-Burst::~Burst() = default;
-
-void Burst::scatter(double x, double y, double maxSpeed, double direction, double spread, bool withColumns) {
+Burst::Burst(const char* constructor, double x, double y, int count, double maxSpeed, double direction, double spread,
+             bool withColumns)
+    : numSparcs(count) {
+    check(numSparcs <= MAXSPARCS, "numSparcs<=MAXSPARCS", constructor);
+    // Written so that a NaN fails as well.
+    check(maxSpeed <= MAXSPEED, "_maxSpeed<=MAXSPEED", constructor);
     for (int i = 0; i < numSparcs; ++i) {
         Sparc& s = sparcs[i];
         const double offset = fraction() * spread - spread / 2;
@@ -35,3 +44,5 @@ void Burst::scatter(double x, double y, double maxSpeed, double direction, doubl
         if (withColumns) s.column = angleToFrame(angle, DIRECTIONS);
     }
 }
+
+Burst::~Burst() = default;

@@ -21,9 +21,11 @@ public:
     int numSparcs = 0;
 
 protected:
-    explicit Burst(int count);
-    // In particle order: the angle's draw, then the speed's. Particles near
-    // the edges of a cone narrower than a full turn die sooner.
-    // withColumns also gives each particle its direction frame.
-    void scatter(double x, double y, double maxSpeed, double direction, double spread, bool withColumns);
+    // Checks the limits (a fatal assertion naming the constructor, the
+    // derived class's), then throws the particles in particle order: the
+    // angle's draw, then the speed's. Particles near the edges of a cone
+    // narrower than a full turn die sooner. withColumns also gives each
+    // particle its direction frame.
+    Burst(const char* constructor, double x, double y, int count, double maxSpeed, double direction, double spread,
+          bool withColumns);
 };

@@ -1,6 +1,5 @@
 #include "Explosion.h"
 
-#include "AssertText.h"
 #include "Surface.h"
 #include "SurfaceChain.h"
 
@@ -20,12 +19,7 @@ int rowFor(double life) {
 
 Explosion::Explosion(double x, double y, int count, double _maxSpeed, double direction, double spread,
                      SurfaceChain* sparks)
-    : Burst(count), pSparks(sparks) {
-    JOV_ASSERT_TEXT(numSparcs <= MAXSPARCS, "numSparcs<=MAXSPARCS");
-    // Written so that a NaN fails as well.
-    JOV_ASSERT_TEXT(_maxSpeed <= MAXSPEED, "_maxSpeed<=MAXSPEED");
-    scatter(x, y, _maxSpeed, direction, spread, true);
-}
+    : Burst("Explosion", x, y, count, _maxSpeed, direction, spread, true), pSparks(sparks) {}
 
 Explosion::~Explosion() = default;
 

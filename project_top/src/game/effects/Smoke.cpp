@@ -1,16 +1,10 @@
 #include "Smoke.h"
 
-#include "AssertText.h"
 #include "Surface.h"
 #include "SurfaceChain.h"
 
 Smoke::Smoke(double x, double y, int count, double _maxSpeed, double direction, double spread, SurfaceChain* frames)
-    : Burst(count), pFrames(frames) {
-    JOV_ASSERT_TEXT(numSparcs <= MAXSPARCS, "numSparcs<=MAXSPARCS");
-    // Written so that a NaN fails as well.
-    JOV_ASSERT_TEXT(_maxSpeed <= MAXSPEED, "_maxSpeed<=MAXSPEED");
-    scatter(x, y, _maxSpeed, direction, spread, false);
-}
+    : Burst("Smoke", x, y, count, _maxSpeed, direction, spread, false), pFrames(frames) {}
 
 Smoke::~Smoke() = default;
 

@@ -1,0 +1,20 @@
+#pragma once
+// The proxy a request goes through, from the environment: "http_proxy" names
+// it (an empty value names none), "no_proxy" (or "NO_PROXY") lists hosts that
+// are reached directly.
+#include <optional>
+
+#include "JString.h"
+
+struct HttpProxy {
+    JString host;
+    int port = 80;
+};
+
+std::optional<HttpProxy> findHttpProxy(const JString& originHost);
+
+// noProxy: names separated by commas or blanks; "*" matches every host, and
+// a name matches itself and every host below it ("example.org" and
+// ".example.org" both match "www.example.org"). A port after a name is
+// ignored; letters are compared without regard to case.
+bool isExcludedFromProxy(const JString& host, const JString& noProxy);
