@@ -57,6 +57,7 @@ bool doFrame() {
             pGlobal = root;
             root->initPreLoader();
             JOV_LOG("doFrame", "Entering game loop.");
+            Global::flushLog();
         }
         theJov->frame(pGlobal->contextManager);
         return !pGlobal->contextManager->bDone;

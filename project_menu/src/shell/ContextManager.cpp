@@ -42,7 +42,13 @@ ContextManager::~ContextManager() {
     delete pFaderLayer;
     pFaderLayer = nullptr;
     pRadialFader = nullptr;
-    while (tail != nullptr) remove(tail);
+    // The screens the stack would have deleted on popping them are its own:
+    // they go now, top first, instead of outliving the program. The others
+    // belong to whoever made them.
+    while (Context* top = getTop()) {
+        remove(top);
+        if (top->bDeleteWhenFinished) delete top;
+    }
 }
 
 Context* ContextManager::pointerLayer() const {

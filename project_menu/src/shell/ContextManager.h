@@ -17,8 +17,8 @@ public:
 
     ContextManager();
     RuntimeClass* getRuntimeClass() const override;
-    // Deletes the two layers; the screens still on the stack are unlinked,
-    // not deleted.
+    // Deletes the two layers and the screens still on the stack that it
+    // would delete on popping them; the others are only unlinked.
     ~ContextManager() override;
 
     // The screen becomes the top at the next tick. A screen is pushed once.

@@ -12,6 +12,7 @@
 #include "Jov.h"
 #include "JovBase.h"
 #include "Loader.h"
+#include "FileStream.h"
 #include "Logger.h"
 #include "RuntimeClassManager.h"
 #include "FontCompleteness.h"
@@ -62,6 +63,12 @@ void Global::initPostLoader() {
     contextManager->pushContext(new ContextOrvLogo());
     contextManager->pushContext(new ContextAutoConfigure());
     JOV_LOG("initPostLoader", "Global initialization complete at t=%.3lf sec.", theJov->timeKeeper->getTime());
+    flushLog();
+}
+
+void Global::flushLog() {
+    Logger* logger = theJov != nullptr ? theJov->logger : nullptr;
+    if (logger != nullptr && logger->stream) logger->stream->flush();
 }
 
 void Global::applySettings() {

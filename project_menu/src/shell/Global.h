@@ -34,6 +34,10 @@ public:
     // The loader's last step: the layers, the game, the start-up screens.
     void initPostLoader();
 
+    // Writes out what the log holds so far: the start-up's milestones reach
+    // the disk even when the program hangs or is killed after them.
+    static void flushLog();
+
     void applySettings();
     void verifyFontCompleteness(FontQuad* font);
     JString formatNumber(int value);

@@ -144,13 +144,14 @@ TEST_F(ScreenStack, TheLastScreenFinishingEndsTheProgram) {
     EXPECT_EQ(stack->getTop(), nullptr);
 }
 
-TEST_F(ScreenStack, TheStackLeavesScreensStillOnItToTheirOwners) {
+TEST_F(ScreenStack, AtShutdownTheStackDeletesOnlyTheScreensItWouldHaveDeleted) {
     Probe* a = push("a", false);
+    push("b");
     tick();
     events.clear();
     delete stack;
     root->contextManager = nullptr;
-    EXPECT_TRUE(events.empty()) << "neither deactivated nor deleted";
+    EXPECT_EQ(events, (std::vector<std::string>{"b:deleted"})) << "no deactivation at shutdown";
     EXPECT_EQ(a->owner, nullptr);
     delete a;
 }

@@ -117,6 +117,10 @@ void MenuItem::render() {
     }
     renderValue(position);
     if (bHover) drawHint();
+    if (captionLocation != CAPTION_LEFT && captionLocation != CAPTION_CENTRE && captionLocation != CAPTION_RIGHT &&
+        captionLocation != CAPTION_ABOVE) {
+        JOV_FATAL("Invalid caption location.");
+    }
     drawCaption();
 }
 
@@ -148,13 +152,10 @@ void MenuItem::drawCaption() {
             offset = V3(w / 2.0f + 5.0f, 0.0f, 0.0f);
             flags = 0x12;
             break;
-        case CAPTION_ABOVE:
+        default:  // CAPTION_ABOVE, the last one render lets through
             offset = V3(0.0f, h / 2.0f + 5.0f, 0.0f);
             flags = 0x24;
             break;
-        default:
-            JOV_FATAL("Invalid caption location.");
-            return;
     }
     drawText(local2world(offset), textColor, flags, caption, bDisabled);
 }

@@ -1,0 +1,217 @@
+#pragma once
+// Runs the built program as a player would: on a private Xvfb display of the
+// test program's own (so tests that run side by side never share a window), from a private
+// folder holding links to the generated data, with HOME and
+// U3_APP_DATA_PATH in a fresh temporary folder and a user configuration that
+// asks for a window. Keys go in through xdotool.
+//
+// Header only: the tests of the game layer include it.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "TestSupport.h"
+
+namespace testsupport {
+
+// An Xvfb of its own, stopped by its process id.
+class PrivateDisplay {
+public:
+    PrivateDisplay() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            const int devnull = open("/dev/null", O_WRONLY);
+            dup2(devnull, STDERR_FILENO);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                   "-noreset", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        char buffer[16] = {};
+        const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+        close(fds[0]);
+        if (n <= 0) return;
+        // The number can come before the server takes connections: wait
+        // until a client gets through.
+        const std::string candidate = ":" + std::to_string(std::atoi(buffer));
+        for (int tries = 0; tries < 100; ++tries) {
+            if (answers(candidate)) {
+                name = candidate;
+                return;
+            }
+            usleep(100 * 1000);
+        }
+    }
+    bool alive() const { return !name.empty() && answers(name); }
+    ~PrivateDisplay() {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+
+    std::string name;  // empty when Xvfb did not start
+
+private:
+    static bool answers(const std::string& display) {
+        return std::system(("DISPLAY=" + display + " xdotool getmouselocation >/dev/null 2>&1").c_str()) == 0;
+    }
+
+    pid_t pid = -1;
+};
+
+class ProgramRun {
+public:
+    // One display serves every run of a test program, one run at a time; a
+    // display that went away (stopped from outside) is replaced.
+    static PrivateDisplay& sharedDisplay() {
+        static std::unique_ptr<PrivateDisplay> display;
+        if (!display || !display->alive()) {
+            display.reset();
+            display = std::make_unique<PrivateDisplay>();
+        }
+        return *display;
+    }
+
+    // The program's run folder links the generated data; folders are made here.
+    explicit ProgramRun(const std::string& dataDir = JOV_DATA_DIR)
+        : program(dataDir + "/plumora"), runFolder(root.path() + "/run"), appData(root.path() + "/appdata") {
+        mkdir(runFolder.c_str(), 0755);
+        mkdir(appData.c_str(), 0755);
+        mkdir((appData + "/2.80").c_str(), 0755);
+        for (const char* file : {"Dodazed.dat", "Dodazed.cfg.static", "readme.htm"}) {
+            symlink((dataDir + "/" + file).c_str(), (runFolder + "/" + file).c_str());
+        }
+        writeWholeFile(appData + "/2.80/Dodazed.cfg", "[JovGraphics]\nbFullScreen=No\n");
+    }
+    ~ProgramRun() {
+        if (pid > 0 && !done) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    // Replaces a linked data file by a file of the run's own.
+    void replaceFile(const std::string& name, const std::string& bytes) {
+        unlink((runFolder + "/" + name).c_str());
+        writeWholeFile(runFolder + "/" + name, bytes);
+    }
+
+    bool start() {
+        if (display.name.empty()) return false;
+        pid = fork();
+        if (pid == 0) {
+            if (chdir(runFolder.c_str()) != 0) _exit(126);
+            const int out = open((root.path() + "/stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(out, STDOUT_FILENO);
+            dup2(out, STDERR_FILENO);
+            setenv("DISPLAY", display.name.c_str(), 1);
+            setenv("HOME", root.path().c_str(), 1);
+            setenv("U3_APP_DATA_PATH", appData.c_str(), 1);
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            // The OpenGL driver is unloaded with SDL at shutdown; what it
+            // keeps shows as leaks of an unknown module that no suppression
+            // can name. The in-process tests check the program's own objects.
+            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        return pid > 0;
+    }
+
+    // The log of the run: with U3_APP_DATA_PATH set it is in the run folder.
+    std::string log() const { return fileExists(runFolder + "/Dodazed.log") ? readWholeFile(runFolder + "/Dodazed.log") : ""; }
+    std::string output() const { return readWholeFile(root.path() + "/stdout.txt"); }
+    std::string savedFile(const std::string& name) const { return appData + "/2.80/" + name; }
+
+    // Polls the log until it holds the text; false after the time-out or
+    // when the program ended first.
+    bool waitForLog(const std::string& text, double seconds) {
+        return waitFor([&] { return log().find(text) != std::string::npos; }, seconds);
+    }
+    template <class Condition>
+    bool waitFor(Condition condition, double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            if (condition()) return true;
+            if (exited()) return condition();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    // The exit status, or -1000 when it did not end in time (it is killed).
+    int waitForExit(double seconds) {
+        if (!waitFor([&] { return exited(); }, seconds)) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            pid = -1;
+            return -1000;
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+    }
+
+    // An xdotool command on the run's display; its output.
+    std::string xdotool(const std::string& arguments) const {
+        const std::string command = "DISPLAY=" + display.name + " timeout 20 xdotool " + arguments + " 2>/dev/null";
+        std::string output;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[256];
+            while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+            pclose(pipe);
+        }
+        return output;
+    }
+    // Finds the program's window, focuses it and puts the pointer over it,
+    // so that keys reach it. Empty when there is none.
+    std::string focusWindow() {
+        std::string window = xdotool("search --sync --onlyvisible --class orv");
+        window = window.substr(0, window.find('\n'));
+        if (window.empty()) return window;
+        xdotool("windowfocus --sync " + window);
+        xdotool("mousemove --window " + window + " 10 10");
+        return window;
+    }
+    // Holds the keys (xdotool names, "alt+F4") a little longer than a frame.
+    void pressKey(const std::string& keys) { xdotool("keydown " + keys + " sleep 0.15 keyup " + keys); }
+    void signal(int number) const { kill(pid, number); }
+
+    std::string program;
+    TempDir root;
+    std::string runFolder;
+    std::string appData;
+    PrivateDisplay& display = sharedDisplay();
+
+private:
+    bool exited() {
+        if (pid <= 0) return true;
+        if (done) return true;
+        if (waitpid(pid, &status, WNOHANG) == pid) done = true;
+        return done;
+    }
+
+    pid_t pid = -1;
+    int status = 0;
+    bool done = false;
+};
+
+}  // namespace testsupport
