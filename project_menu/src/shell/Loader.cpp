@@ -194,56 +194,56 @@ void Loader::loadCodePageTextures(const char* pattern, const char* namePattern, 
     }
 }
 
+namespace {
+// How the loader builds each font; what a recipe leaves out keeps the font's default.
+struct FontRecipe {
+    FontQuad* Global::*field;
+    const char* name;
+    const char* textures[2];
+    std::int16_t firstSymbol;
+    std::int32_t advance;
+    std::int32_t spacing;
+    std::int32_t accentUpper;
+    std::int32_t accentLower;
+    bool cache;
+    bool clearWhite;
+    // Composite letters, the completeness check, in this order: the large
+    // font is checked before its composites exist.
+    enum Checks { NONE, COMPOSITES_THEN_CHECK, CHECK_THEN_COMPOSITES } checks;
+};
+
+const FontRecipe FONTS[] = {
+    {&Global::fontTiny, "fontTiny", {"fontTinyTex", nullptr}, FontQuad::CONTINUE, 3, 1, 0, 0, true, true,
+     FontRecipe::NONE},
+    {&Global::fontSmall, "fontSmall", {"fontSmallTex", nullptr}, 0, 2, 1, 0, 3, true, true,
+     FontRecipe::COMPOSITES_THEN_CHECK},
+    {&Global::fontMedium, "fontMedium", {"fontMediumTex", nullptr}, 0, 5, 0, 4, 4, true, true,
+     FontRecipe::COMPOSITES_THEN_CHECK},
+    {&Global::fontLarge, "fontLarge", {"fontLargeTex1", "fontLargeTex2"}, 0, 8, 1, 8, 8, false, false,
+     FontRecipe::CHECK_THEN_COMPOSITES},
+};
+}  // namespace
+
 void Loader::buildFont(int which) {
-    Global* root = pGlobal;
+    const FontRecipe& recipe = FONTS[which];
     FontQuad* font = new FontQuad();
-    switch (which) {
-        case 0:
-            root->fontTiny = font;
-            font->defaultAdvance = 3;
-            font->defaultSpacing = 1;
-            font->bCacheClearWhite = true;
-            font->addSourceTexture(findTexture("fontTinyTex"), FontQuad::CONTINUE);
-            registerResource("fontTiny", font);
-            return;
-        case 1:
-            root->fontSmall = font;
-            font->defaultAdvance = 2;
-            font->defaultSpacing = 1;
-            font->accentOffsetUpper = 0;
-            font->accentOffsetLower = 3;
-            font->bCacheClearWhite = true;
-            font->addSourceTexture(findTexture("fontSmallTex"), 0);
-            font->defineCompositeChars();
-            root->verifyFontCompleteness(font);
-            registerResource("fontSmall", font);
-            return;
-        case 2:
-            root->fontMedium = font;
-            font->defaultAdvance = 5;
-            font->defaultSpacing = 0;
-            font->accentOffsetUpper = 4;
-            font->accentOffsetLower = 4;
-            font->bCacheClearWhite = true;
-            font->addSourceTexture(findTexture("fontMediumTex"), 0);
-            font->defineCompositeChars();
-            root->verifyFontCompleteness(font);
-            registerResource("fontMedium", font);
-            return;
-        default:
-            root->fontLarge = font;
-            font->defaultAdvance = 8;
-            font->defaultSpacing = 1;
-            font->accentOffsetUpper = 8;
-            font->accentOffsetLower = 8;
-            font->bCacheEnabled = false;
-            font->addSourceTexture(findTexture("fontLargeTex1"), 0);
-            font->addSourceTexture(findTexture("fontLargeTex2"), FontQuad::CONTINUE);
-            root->verifyFontCompleteness(font);
-            font->defineCompositeChars();
-            registerResource("fontLarge", font);
-            return;
+    pGlobal->*recipe.field = font;
+    font->defaultAdvance = recipe.advance;
+    font->defaultSpacing = recipe.spacing;
+    font->accentOffsetUpper = recipe.accentUpper;
+    font->accentOffsetLower = recipe.accentLower;
+    font->bCacheEnabled = recipe.cache;
+    font->bCacheClearWhite = recipe.clearWhite;
+    font->addSourceTexture(findTexture(recipe.textures[0]), recipe.firstSymbol);
+    if (recipe.textures[1] != nullptr) font->addSourceTexture(findTexture(recipe.textures[1]), FontQuad::CONTINUE);
+    if (recipe.checks == FontRecipe::COMPOSITES_THEN_CHECK) {
+        font->defineCompositeChars();
+        pGlobal->verifyFontCompleteness(font);
+    } else if (recipe.checks == FontRecipe::CHECK_THEN_COMPOSITES) {
+        pGlobal->verifyFontCompleteness(font);
+        font->defineCompositeChars();
     }
+    registerResource(recipe.name, font);
 }
 
 void Loader::addCodePageGlyphs(int which) {

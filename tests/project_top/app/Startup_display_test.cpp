@@ -11,12 +11,14 @@
 #include "ContextManager.h"
 #include "ContextOrvLogo.h"
 #include "EventManager.h"
+#include "FontQuad.h"
 #include "FileManager.h"
 #include "GraphicsTestEngine.h"
 #include "InputSource.h"
 #include "JovInput.h"
 #include "Language.h"
 #include "Loader.h"
+#include "MyContextMain.h"
 #include "MyGlobal.h"
 #include "Percentage.h"
 #include "ResourceManager.h"
@@ -94,14 +96,34 @@ TEST_F(Startup, TheLoaderRunsItsStepsAndHandsOverToACompleteCatalogue) {
     EXPECT_EQ(jov()->language->currentLanguage, 0) << "a first start runs in the first language";
     EXPECT_EQ(jov()->defaultLanguage, -1) << "and leaves the choice open";
 
-    // The second half pushed the logo, then the auto-configure screen.
-    ASSERT_EQ(stack->getCount(), 3);
+    // The second half pushed the game's main menu, the logo, then the auto-configure screen.
+    ASSERT_EQ(stack->getCount(), 4);
     EXPECT_EQ(stack->head, loader);
-    EXPECT_NE(dynamic_cast<ContextOrvLogo*>(static_cast<BasicLink*>(loader->next)), nullptr);
+    EXPECT_NE(dynamic_cast<MyContextMain*>(static_cast<BasicLink*>(loader->next)), nullptr);
+    EXPECT_NE(dynamic_cast<ContextOrvLogo*>(loader->next->next), nullptr);
     EXPECT_NE(dynamic_cast<ContextAutoConfigure*>(stack->getTop()), nullptr);
     EXPECT_NE(root->contextPre, nullptr);
     EXPECT_NE(root->contextPost, nullptr);
-    for (FontQuad* font : {root->fontTiny, root->fontSmall, root->fontMedium, root->fontLarge}) EXPECT_NE(font, nullptr);
+    struct FontCase {
+        FontQuad* font;
+        const char* name;
+        int advance, spacing, accentUpper, accentLower;
+        bool cache, clearWhite;
+    };
+    for (const FontCase& c : {FontCase{root->fontTiny, "fontTiny", 3, 1, 0, 0, true, true},
+                              FontCase{root->fontSmall, "fontSmall", 2, 1, 0, 3, true, true},
+                              FontCase{root->fontMedium, "fontMedium", 5, 0, 4, 4, true, true},
+                              FontCase{root->fontLarge, "fontLarge", 8, 1, 8, 8, false, false}}) {
+        ASSERT_NE(c.font, nullptr) << c.name;
+        EXPECT_EQ(jov()->resourceManager->find(c.name, true), c.font);
+        EXPECT_EQ(c.font->defaultAdvance, c.advance) << c.name;
+        EXPECT_EQ(c.font->defaultSpacing, c.spacing) << c.name;
+        EXPECT_EQ(c.font->accentOffsetUpper, c.accentUpper) << c.name;
+        EXPECT_EQ(c.font->accentOffsetLower, c.accentLower) << c.name;
+        EXPECT_EQ(c.font->bCacheEnabled, c.cache) << c.name;
+        EXPECT_EQ(c.font->bCacheClearWhite, c.clearWhite) << c.name;
+    }
+    EXPECT_NE(root->fontSmall->symbolData[0xE9].pAccentQuad, nullptr) << "composite letters are defined";
 
     // Every catalogue field filled, each object a child of the game's root.
     const std::vector<const JovBase*> entries = root->catalogueEntries();
