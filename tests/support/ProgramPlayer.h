@@ -6,6 +6,7 @@
 // pointer back, and the next press grabs it again at the pixel pressed.
 //
 // Header only, like ProgramRun.h.
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -28,10 +29,17 @@ public:
         run.pressKey(keys);
         pause(0.2);
     }
+    // One character a frame, as a player types: Shift goes down first, so
+    // that the letter is the only key going down in its frame.
     void type(const std::string& text) {
         for (char c : text) {
             const std::string name = c == ' ' ? "space" : std::string(1, c);
-            key(c >= 'A' && c <= 'Z' ? "shift+" + name : name);
+            if (c >= 'A' && c <= 'Z') {
+                run.xdotool("keydown Shift_L sleep 0.15 keydown " + name + " sleep 0.15 keyup " + name + " keyup Shift_L");
+                pause(0.2);
+            } else {
+                key(name);
+            }
         }
     }
     // The pointer over a window pixel, released from the program's grab.
@@ -68,6 +76,13 @@ public:
         decodeJPEG(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false, image, error);
         return image;
     }
+    // Player 2's fire key, which leaves the maker's logo and types nothing.
+    void passTheLogo() {
+        for (int i = 0; i < 3; ++i) {
+            key("Shift_L");
+            pause(0.8);
+        }
+    }
     static void pause(double seconds) { usleep(useconds_t(seconds * 1e6)); }
 
     double viewScale = 1.0;
@@ -91,6 +106,26 @@ private:
     ProgramRun& run;
     std::string window;
 };
+
+// Starts the run and waits out the start-up: the program's window, focused,
+// or empty (with the failure told) when it did not come.
+inline std::string startToWindow(ProgramRun& run, double seconds) {
+    if (!run.start() || !run.waitForLog("Global initialization complete at t=", seconds)) {
+        ADD_FAILURE() << "no start-up: " << run.output() << run.log().substr(0, 3000);
+        return std::string();
+    }
+    const std::string window = run.focusWindow();
+    if (window.empty()) ADD_FAILURE() << "no window: " << run.output();
+    return window;
+}
+
+// A second start in the same state: the saved settings, profiles and user
+// configuration of one run copied into another's folder.
+inline void copySavedFiles(const ProgramRun& from, ProgramRun& to) {
+    for (const char* file : {"Dodazed.cfg", "Dodazed.pro", "Dodazed.hst"}) {
+        writeWholeFile(to.savedFile(file), readWholeFile(from.savedFile(file)));
+    }
+}
 
 // Channels of a screenshot pixel (top row first; the bytes R, G, B, A).
 inline int greenAt(const DecodedImage& image, int x, int y) {

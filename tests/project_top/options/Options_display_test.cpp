@@ -18,6 +18,7 @@
 
 using testsupport::blueAt;
 using testsupport::brightPixels;
+using testsupport::copySavedFiles;
 using testsupport::Player;
 using testsupport::ProgramRun;
 
@@ -71,12 +72,6 @@ std::string windowSize(const ProgramRun& run, const std::string& window) {
     return geometry.substr(at + 10, geometry.find('\n', at) - at - 10);
 }
 
-void copySavedFiles(const ProgramRun& from, ProgramRun& to) {
-    for (const char* file : {"Dodazed.cfg", "Dodazed.pro", "Dodazed.hst"}) {
-        testsupport::writeWholeFile(to.savedFile(file), testsupport::readWholeFile(from.savedFile(file)));
-    }
-}
-
 // The hub drawn whole: the Gameplay button's bar at (0, 80), 200 wide, with
 // its caption's white letters, and dark beside it.
 void expectHubDrawn(const Player& player, const DecodedImage& shot, const char* when) {
@@ -124,17 +119,11 @@ Pace paceOf(const std::string& log) {
 
 TEST(Options, EveryPageChangesAValueThatTheNextStartKeeps) {
     ProgramRun first;
-    ASSERT_TRUE(first.start());
-    ASSERT_TRUE(first.waitForLog("Global initialization complete at t=", START_SECONDS)) << first.output();
-    const std::string window = first.focusWindow();
-    ASSERT_FALSE(window.empty()) << first.output();
+    const std::string window = testsupport::startToWindow(first, START_SECONDS);
+    ASSERT_FALSE(window.empty());
     Player player(first, window);
-
     // Past the logo, then the first start's name.
-    for (int i = 0; i < 3; ++i) {
-        player.key("Shift_L");
-        Player::pause(0.8);
-    }
+    player.passTheLogo();
     player.type("Tester");
     player.key("Return");
     Player::pause(0.5);
@@ -209,9 +198,7 @@ TEST(Options, EveryPageChangesAValueThatTheNextStartKeeps) {
     const int slowRate = 10;
     saved.set(UPDATE_RATE, slowRate);
     ASSERT_TRUE(FileManager::saveSealedFile(second.appData + "/2.80", "Dodazed.hst", "2.80", saved.bytes, RECORD_SIZE));
-    ASSERT_TRUE(second.start());
-    ASSERT_TRUE(second.waitForLog("Global initialization complete at t=", START_SECONDS)) << second.output();
-    const std::string secondWindow = second.focusWindow();
+    const std::string secondWindow = testsupport::startToWindow(second, START_SECONDS);
     ASSERT_FALSE(secondWindow.empty());
     EXPECT_TRUE(second.waitFor([&] { return windowSize(second, secondWindow) == "800x600"; }, 10.0))
         << windowSize(second, secondWindow);
