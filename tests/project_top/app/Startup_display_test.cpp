@@ -18,6 +18,7 @@
 #include "JovInput.h"
 #include "Language.h"
 #include "Loader.h"
+#include "MyContextMain.h"
 #include "MyGlobal.h"
 #include "Percentage.h"
 #include "ResourceManager.h"
@@ -95,10 +96,11 @@ TEST_F(Startup, TheLoaderRunsItsStepsAndHandsOverToACompleteCatalogue) {
     EXPECT_EQ(jov()->language->currentLanguage, 0) << "a first start runs in the first language";
     EXPECT_EQ(jov()->defaultLanguage, -1) << "and leaves the choice open";
 
-    // The second half pushed the logo, then the auto-configure screen.
-    ASSERT_EQ(stack->getCount(), 3);
+    // The second half pushed the game's main menu, the logo, then the auto-configure screen.
+    ASSERT_EQ(stack->getCount(), 4);
     EXPECT_EQ(stack->head, loader);
-    EXPECT_NE(dynamic_cast<ContextOrvLogo*>(static_cast<BasicLink*>(loader->next)), nullptr);
+    EXPECT_NE(dynamic_cast<MyContextMain*>(static_cast<BasicLink*>(loader->next)), nullptr);
+    EXPECT_NE(dynamic_cast<ContextOrvLogo*>(loader->next->next), nullptr);
     EXPECT_NE(dynamic_cast<ContextAutoConfigure*>(stack->getTop()), nullptr);
     EXPECT_NE(root->contextPre, nullptr);
     EXPECT_NE(root->contextPost, nullptr);

@@ -3,6 +3,7 @@
 #include "ContextCredits.h"
 #include "ContextHighScores.h"
 #include "ContextManager.h"
+#include "ContextOptions.h"
 #include "ContextPost.h"
 #include "ContextPre.h"
 #include "ErrorManager.h"
@@ -51,10 +52,11 @@ ContextMain::ContextMain() {
     addTail(logo);
     addTail(new MenuUserDisplay());
 
-    // Start and Options (at 0 and -80) join the column once the game and
-    // the screens they open are part of the program.
+    // Start (at 0) joins the column once the game is part of the program.
     pHighScoresButton = new MenuButton(0.0f, -40.0f, 0.0f, menulook::text(Language::HIGHSCORES), JString());
     addTail(pHighScoresButton);
+    pOptionsButton = new MenuButton(0.0f, -80.0f, 0.0f, menulook::text(Language::OPTIONSDOTS), JString());
+    addTail(pOptionsButton);
     pCreditsButton = new MenuButton(0.0f, -120.0f, 0.0f, menulook::text(Language::CREDITS), JString());
     addTail(pCreditsButton);
 
@@ -81,5 +83,6 @@ void ContextMain::tickContents(double t, double dtStep) {
     ContextManager* stack = pGlobal->contextManager;
     if (pStartButton != nullptr && pStartButton->wasClicked()) onButtonStart();
     if (pHighScoresButton->wasClicked()) stack->pushContext(new ContextHighScores());
+    if (pOptionsButton->wasClicked()) stack->pushContext(new ContextOptions());
     if (pCreditsButton->wasClicked()) stack->pushContext(new ContextCredits());
 }

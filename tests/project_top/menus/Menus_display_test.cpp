@@ -1,0 +1,95 @@
+// The menus of the built program driven as a player drives them, from a
+// first start: the name asked for, the greeting, the high-score table, a
+// second profile added and chosen, Quit; then a second start in the same
+// folder picks up the chosen profile. Screenshots taken with F9 are checked
+// by pixels where the layout puts the widgets.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ProgramPlayer.h"
+#include "ProgramRun.h"
+#include "TestSupport.h"
+
+using testsupport::blueAt;
+using testsupport::brightPixels;
+using testsupport::copySavedFiles;
+using testsupport::Player;
+using testsupport::ProgramRun;
+
+namespace {
+
+constexpr double START_SECONDS = 90.0;
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+TEST(Menus, FirstStartAsksForANameThenTheMenuGreetsItAndAChosenProfileLastsToTheNextStart) {
+    ProgramRun first;
+    const std::string window = testsupport::startToWindow(first, START_SECONDS);
+    ASSERT_FALSE(window.empty());
+    Player player(first, window);
+    player.passTheLogo();
+    // No way out of the name: Escape does nothing. The 16th letter is refused.
+    player.key("Escape");
+    player.type("Adalovelacexyzwq");
+    player.key("Return");
+
+    // The main menu: the High scores button's frame at (0, -40), 200 x 32
+    // around it, and Quit's at (-220, -190), 128 wide.
+    const DecodedImage menu = player.screenshot();
+    ASSERT_EQ(menu.width, 640);
+    ASSERT_EQ(menu.height, 480);
+    for (const auto& inside : {std::pair{230, 280}, {410, 280}, {320, 266}, {60, 430}, {140, 430}}) {
+        EXPECT_GT(blueAt(menu, inside.first, inside.second), 90) << inside.first << ", " << inside.second;
+    }
+    for (const auto& outside : {std::pair{205, 280}, {435, 280}, {320, 300}, {320, 254}, {25, 430}, {175, 430}}) {
+        EXPECT_LT(blueAt(menu, outside.first, outside.second), 70) << outside.first << ", " << outside.second;
+    }
+
+    // The table of ten default entries: the first row's "100,000" ends at x = 250.
+    player.clickView(0, -40);
+    const DecodedImage table = player.screenshot();
+    ASSERT_EQ(table.width, 640);
+    EXPECT_GT(brightPixels(table, 500, 88, 572, 108), 40) << "the first row's score";
+    EXPECT_GT(brightPixels(table, 500, 358, 572, 378), 30) << "the tenth row's score";
+    EXPECT_GT(brightPixels(table, 70, 88, 100, 108), 0) << "the first row's empty name, \"...\" at x = -250";
+    player.clickView(-220, -190);  // OK
+
+    // The profile manager through the greeting; Add asks for the second name.
+    player.clickView(0, 60);
+    player.clickView(-160, -128);
+    player.type("Bob");
+    player.key("Return");
+    // Back to the first profile: its row is the first.
+    player.clickView(0, 60);
+    player.clickView(-100, 135);
+    player.clickView(160, -128);  // Done
+    player.clickView(-220, -190);  // Quit
+    ASSERT_EQ(first.waitForExit(30.0), 0) << first.output();
+    // The log reaches its file in pieces: read it once the program has ended.
+    const std::string log = first.log();
+    EXPECT_TRUE(contains(log, "Done. Clean exit."));
+    const size_t named = log.find("Changing profile to 'Adalovelacexyzw'...");
+    const size_t added = log.find("Changing profile to 'Bob'...");
+    const size_t chosen = log.find("Changing profile to 'Adalovelacexyzw'...", named + 1);
+    ASSERT_NE(named, std::string::npos) << log;
+    ASSERT_NE(added, std::string::npos) << log;
+    ASSERT_NE(chosen, std::string::npos) << log;
+    EXPECT_LT(named, added);
+    EXPECT_LT(added, chosen);
+
+    ProgramRun second;
+    copySavedFiles(first, second);
+    ASSERT_TRUE(second.start());
+    ASSERT_TRUE(second.waitForLog("Global initialization complete at t=", START_SECONDS)) << second.output();
+    EXPECT_TRUE(contains(second.log(), "Changing profile to 'Adalovelacexyzw'...")) << second.log();
+    second.signal(SIGTERM);
+    EXPECT_EQ(second.waitForExit(30.0), 0);
+}
