@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ContextOptions.h"
 #include "MenuButtonQuit.h"
 #include "MenuButtonURL.h"
 #include "MenuTestEngine.h"
@@ -68,4 +69,15 @@ TEST_F(HelpScreen, BackClosesItWithoutOpeningAnything) {
     EXPECT_EQ(stack->getTop(), nullptr);
     EXPECT_TRUE(root->urlToOpen.empty());
     help = nullptr;
+}
+
+TEST_F(HelpScreen, TheOptionsHubsHelpButtonOpensIt) {
+    help->bFinished = true;
+    frame();
+    help = nullptr;
+    stack->pushContext(new ContextOptions());
+    frame();
+    click(0.0f, -190.0f);
+    frame();
+    EXPECT_NE(dynamic_cast<ContextHelp*>(stack->getTop()), nullptr);
 }

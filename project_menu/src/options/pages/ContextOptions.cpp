@@ -1,5 +1,6 @@
 #include "ContextOptions.h"
 
+#include "ContextHelp.h"
 #include "ContextManager.h"
 #include "ContextOptionsControls.h"
 #include "ContextOptionsGameplay.h"
@@ -21,9 +22,11 @@ ContextOptions::ContextOptions() : OptionPage(text(Language::OPTIONS), false) {
     pControlsButton = column(40.0f, Language::CONTROLS);
     pGraphicsButton = column(0.0f, Language::GRAPHICS);
     pSoundButton = column(-40.0f, Language::SOUND);
-    // Network Wizard (at -80) and Help (bottom centre) join once the screens
-    // they open are part of the program.
+    // Network Wizard (at -80) joins once the screen it opens is part of the
+    // program.
     if (theJov->bMultilanguage) pLanguageButton = column(-120.0f, Language::CHANGELANGUAGE);
+    pHelpButton = add(new MenuButton(0.0f, -menulook::halfViewHeight() + 50.0f, 0.0f, text(Language::HELP), JString()));
+    pHelpButton->setWidth(128);
     addBackButton();
 }
 
@@ -37,6 +40,7 @@ void ContextOptions::tickContents(double t, double dt) {
     if (pGraphicsButton->wasClicked()) stack->pushContext(new ContextOptionsGraphics());
     if (pSoundButton->wasClicked()) stack->pushContext(new ContextOptionsSound());
     if (pLanguageButton != nullptr && pLanguageButton->wasClicked()) askForLanguageAtNextStart();
+    if (pHelpButton->wasClicked()) stack->pushContext(new ContextHelp());
 }
 
 void ContextOptions::askForLanguageAtNextStart() {
