@@ -6,8 +6,7 @@
 #include "FontQuad.h"
 #include "GUItheme.h"
 #include "Global.h"
-#include "Jov.h"
-#include "JovGraphics.h"
+#include "MenuLook.h"
 #include "Quad.h"
 #include "StretchSkin.h"
 #include "Texture.h"
@@ -16,10 +15,6 @@ namespace {
 constexpr double FADE_RATE = 4.0;
 // An outside caption is never cut.
 constexpr int UNLIMITED_WIDTH = 9999;
-
-float viewHeight() {
-    return theJov->graphics != nullptr ? float(theJov->graphics->fovHeight) : 480.0f;
-}
 }  // namespace
 
 GUIitem::GUIitem(GUItheme* theme_, std::int32_t style) : theme(theme_) {
@@ -121,13 +116,7 @@ void GUIitem::render() {
 }
 
 void GUIitem::drawHint() {
-    const V3 at(0.0f, 4.0f - viewHeight() / 2.0f, 0.0f);
-    const JColor white(255, 255, 255, 255);
-    if (!isDisabled(this)) {
-        pGlobal->fontSmall->drawTextShadowedAt(at, white, 0x24, hint, V3(0.0f, -1.0f, 0.0f), JColor(0, 0, 0, 255));
-    } else {
-        pGlobal->fontSmall->drawTextAt(at, white, 0x24, disabledHint);
-    }
+    menulook::drawHint(hint, disabledHint, isDisabled(this));
 }
 
 void GUIitem::drawCaption() {

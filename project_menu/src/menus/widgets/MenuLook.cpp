@@ -1,6 +1,8 @@
 #include "MenuLook.h"
 
 #include "Context.h"
+#include "FontQuad.h"
+#include "Global.h"
 #include "Jov.h"
 #include "JovGraphics.h"
 #include "JovInput.h"
@@ -36,6 +38,17 @@ void playSound(const char* name) {
 
 void playSound(const char* name, float frequency) {
     findSound(name)->play(frequency);
+}
+
+void drawHint(const JString& hint, const JString& disabledHint, bool disabled) {
+    if ((disabled ? disabledHint : hint).empty()) return;
+    const V3 at(0.0f, 4.0f - halfViewHeight(), 0.0f);
+    FontQuad* font = pGlobal->fontSmall;
+    if (!disabled) {
+        font->drawTextShadowedAt(at, COLOR_WHITE, 0x24, hint, V3(0.0f, -1.0f, 0.0f), JColor(0, 0, 0, 255));
+    } else {
+        font->drawTextAt(at, COLOR_WHITE, 0x24, disabledHint);
+    }
 }
 
 bool mousePressed() {

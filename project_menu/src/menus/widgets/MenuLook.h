@@ -29,6 +29,10 @@ JString text(int stringId);
 void playSound(const char* name);
 void playSound(const char* name, float frequency);
 
+// A widget's hint, one line standing 4 px above the bottom of the view in
+// the small font: shadowed, or the disabled hint plain while disabled.
+void drawHint(const JString& hint, const JString& disabledHint, bool disabled);
+
 // A mouse button went down in this frame.
 bool mousePressed();
 
