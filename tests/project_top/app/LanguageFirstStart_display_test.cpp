@@ -44,7 +44,7 @@ std::string pixelOf(const ProgramRun& run, const std::string& window, int x, int
 }
 
 std::string screenshotsOf(const ProgramRun& run) {
-    return "ls '" + run.appData + "/2.80/'Dodazed*.jpg 2>/dev/null";
+    return "ls '" + run.appData + "/2.80/'Dodazed*.jpg >/dev/null 2>&1";
 }
 
 // The screenshots, kept for a person to look at when the variable names a folder.
@@ -58,17 +58,20 @@ void keepScreenshots(const ProgramRun& run, int language) {
 
 }  // namespace
 
-TEST(LanguageFirstStart, EachFlagGivesTheMenusInItsLanguageAndIsSaved) {
-    for (int language = 0; language < 5; ++language) {
-        SCOPED_TRACE("language " + std::to_string(language));
+class LanguageFirstStart : public ::testing::TestWithParam<int> {};
+
+TEST_P(LanguageFirstStart, TheFlagGivesTheMenusInItsLanguageAndIsSaved) {
+    const int language = GetParam();
+    {
         ProgramRun run;
         ASSERT_TRUE(run.start());
         ASSERT_FALSE(run.focusWindow().empty()) << run.output();
         // The log is written in blocks: the question is seen on the screen,
         // by its dark blue beside the flags.
-        // The window stands at the display's corner (no window manager).
-        ASSERT_TRUE(run.waitFor([&] { return pixelOf(run, "root", 20, 20) == "#001030"; }, START_SECONDS))
-            << run.output();
+        // The window stands at the display's corner (no window manager); the
+        // pixel is away from where the system pointer may stand.
+        ASSERT_TRUE(run.waitFor([&] { return pixelOf(run, "root", 600, 20) == "#001030"; }, START_SECONDS))
+            << run.log();
         const std::string window = run.focusWindow();
 
         // Escape does not answer the question, and loading waits under it.
@@ -93,7 +96,7 @@ TEST(LanguageFirstStart, EachFlagGivesTheMenusInItsLanguageAndIsSaved) {
         EXPECT_TRUE(contains(config, "defaultLanguage=" + std::to_string(language))) << config;
         EXPECT_TRUE(contains(run.log(), "loadStuff(): Multilanguage mode (-1)."));
 
-        if (language != 4) continue;
+        if (language != 4) return;
         // The next start asks nothing: loading runs through to the menus.
         ProgramRun again;
         const std::string saved = testsupport::readWholeFile(run.savedFile("Dodazed.cfg"));
@@ -105,3 +108,5 @@ TEST(LanguageFirstStart, EachFlagGivesTheMenusInItsLanguageAndIsSaved) {
         EXPECT_EQ(again.waitForExit(60.0), 0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, LanguageFirstStart, ::testing::Range(0, 5));
