@@ -64,6 +64,8 @@ TEST_P(LanguageFirstStart, TheFlagGivesTheMenusInItsLanguageAndIsSaved) {
     const int language = GetParam();
     {
         ProgramRun run;
+        // A first start: no language saved.
+        testsupport::writeWholeFile(run.savedFile("Dodazed.cfg"), "[JovGraphics]\nbFullScreen=No\n");
         ASSERT_TRUE(run.start());
         ASSERT_FALSE(run.focusWindow().empty()) << run.output();
         // The log is written in blocks: the question is seen on the screen,

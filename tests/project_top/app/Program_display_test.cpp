@@ -37,8 +37,6 @@ void expectCleanExitWithFilesSaved(ProgramRun& run, int status) {
 
 TEST(Program, RunsTheLoaderShowsTheLogoAndEndsOnAltF4WithF9Screenshot) {
     ProgramRun run;
-    // A language chosen at an earlier start: no question before the menus.
-    testsupport::writeWholeFile(run.savedFile("Dodazed.cfg"), "[JovGraphics]\nbFullScreen=No\n\n[Jov]\ndefaultLanguage=0\n");
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(run.waitForLog("Global initialization complete at t=", START_SECONDS)) << run.output();
     // Applying the settings may have made the window anew: find it now.
