@@ -3,7 +3,7 @@
 // test program's own (so tests that run side by side never share a window), from a private
 // folder holding links to the generated data, with HOME and
 // U3_APP_DATA_PATH in a fresh temporary folder and a user configuration that
-// asks for a window. Keys go in through xdotool.
+// asks for a window and names the first language. Keys go in through xdotool.
 //
 // Header only: the tests of the game layer include it.
 #include <fcntl.h>
@@ -98,7 +98,8 @@ public:
         for (const char* file : {"Dodazed.dat", "Dodazed.cfg.static", "readme.htm"}) {
             symlink((dataDir + "/" + file).c_str(), (runFolder + "/" + file).c_str());
         }
-        writeWholeFile(appData + "/2.80/Dodazed.cfg", "[JovGraphics]\nbFullScreen=No\n");
+        // A language chosen at an earlier start: no question before the menus.
+        writeWholeFile(appData + "/2.80/Dodazed.cfg", "[JovGraphics]\nbFullScreen=No\n\n[Jov]\ndefaultLanguage=0\n");
     }
     ~ProgramRun() {
         if (pid > 0 && !done) {

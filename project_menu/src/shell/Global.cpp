@@ -8,6 +8,8 @@
 #include "ContextPre.h"
 #include "ErrorManager.h"
 #include "FileManager.h"
+#include "GUIthemeMinimal.h"
+#include "GUIthemeStandard.h"
 #include "GameInfo.h"
 #include "Jov.h"
 #include "JovBase.h"
@@ -32,6 +34,10 @@ Global::~Global() {
     contextPost = nullptr;
     delete contextManager;
     contextManager = nullptr;
+    delete themeStandard;
+    themeStandard = nullptr;
+    delete themeMinimal;
+    themeMinimal = nullptr;
     delete resourceRoot;
     resourceRoot = nullptr;
     fontTiny = fontSmall = fontMedium = fontLarge = nullptr;
@@ -57,6 +63,8 @@ void Global::initPreLoader() {
 }
 
 void Global::initPostLoader() {
+    themeStandard = new GUIthemeStandard();
+    themeMinimal = new GUIthemeMinimal();
     contextPre = new ContextPre();
     contextPost = new ContextPost();
     initGame();

@@ -12,6 +12,8 @@ class ContextManager;
 class ContextPost;
 class ContextPre;
 class FontQuad;
+class GUIthemeMinimal;
+class GUIthemeStandard;
 class JovBase;
 
 class Global {
@@ -56,6 +58,9 @@ public:
     ContextPost* contextPost = nullptr;
     // Owns every loaded resource as its child.
     JovBase* resourceRoot = nullptr;
+    // Owned; made after loading, since they take the fonts.
+    GUIthemeStandard* themeStandard = nullptr;
+    GUIthemeMinimal* themeMinimal = nullptr;
     // Set by a link button; opened after shutdown.
     JString urlToOpen;
 };

@@ -1,5 +1,7 @@
 #include "Loader.h"
 
+#include "ContextLanguageSelect.h"
+#include "ContextManager.h"
 #include "ErrorManager.h"
 #include "FileManager.h"
 #include "FontQuad.h"
@@ -263,6 +265,8 @@ void Loader::settleLanguage() {
             theJov->defaultLanguage = -1;
         }
         JOV_LOG("loadStuff", "Multilanguage mode (%d).", theJov->defaultLanguage);
+        // Only the top screen is ticked: loading waits under the question.
+        if (theJov->defaultLanguage < 0) pGlobal->contextManager->pushContext(new ContextLanguageSelect());
     } else {
         theJov->defaultLanguage = theJov->singleLanguage;
         JOV_LOG("loadStuff", "Single language mode (%d).", theJov->defaultLanguage);
@@ -270,8 +274,8 @@ void Loader::settleLanguage() {
 }
 
 void Loader::handOver() {
-    // Until the menus provide the language-select screen, a first start runs
-    // in the first language and leaves the choice open for a later start.
+    // Without a choice (the question ended some other way) the first
+    // language serves, and the question comes again at the next start.
     const int language = theJov->defaultLanguage < 0 ? 0 : theJov->defaultLanguage;
     theJov->language->setCurrentLanguage(language);
     pGlobal->initPostLoader();

@@ -133,6 +133,19 @@ const ResourceEntry MAIN[] = {
     {"wav_policeSiren", "sfx/qro/policesiren.ogg", ResourceEntry::SOUND, 1},
     {"wav_copWhistle", "sfx/qro/copwhistle.ogg", ResourceEntry::SOUND},
     {"wav_gameOver", "sfx/qro/gameover.ogg", ResourceEntry::SOUND},
+    // The GUI themes' looks: regions 0, 1 and 2 are disabled, normal, focused.
+    {"gui-invisible", "gfx/gui/invisible.tga", ResourceEntry::IMAGE},
+    {"gui-standard-generic", "gfx/gui/standard/generic.tga", ResourceEntry::IMAGE},
+    {"gui-standard-thickframe", "gfx/gui/standard/thickframe.tga", ResourceEntry::IMAGE},
+    {"gui-standard-thinframe", "gfx/gui/standard/thinframe.tga", ResourceEntry::IMAGE},
+    {"gui-standard-groove", "gfx/gui/standard/groove.tga", ResourceEntry::IMAGE},
+    {"gui-standard-panel-bevelinner", "gfx/gui/standard/panel-bevelinner.tga", ResourceEntry::IMAGE},
+    {"gui-standard-editbox", "gfx/gui/standard/editbox.tga", ResourceEntry::IMAGE},
+    {"gui-standard-button", "gfx/gui/standard/button.tga", ResourceEntry::IMAGE},
+    {"gui-standard-button-nogroove", "gfx/gui/standard/button-nogroove.tga", ResourceEntry::IMAGE},
+    {"gui-standard-tab", "gfx/gui/standard/tab.tga", ResourceEntry::IMAGE},
+    {"gui-standard-tab-selected", "gfx/gui/standard/tab-selected.tga", ResourceEntry::IMAGE},
+    {"gui-minimal-generic", "gfx/gui/minimal/generic.tga", ResourceEntry::IMAGE},
 };
 }  // namespace
 

@@ -20,10 +20,10 @@ TEST(LoaderSteps, TotalsByLanguageMode) {
         int firstFont;
     };
     // The original list's 118, 121 and 124, each grown by the 14 loads the
-    // later systems need.
-    const Case cases[] = {{"multi-language", false, false, 132, 13, 126},
-                          {"single language", false, true, 135, 13, 126},
-                          {"single language with a code page", true, true, 138, 16, 129}};
+    // later systems need and the 12 looks of the GUI themes.
+    const Case cases[] = {{"multi-language", false, false, 144, 13, 138},
+                          {"single language", false, true, 147, 13, 138},
+                          {"single language with a code page", true, true, 150, 16, 141}};
     for (const Case& c : cases) {
         Loader::Plan plan;
         plan.codePage = c.codePage;
@@ -45,7 +45,7 @@ TEST(LoaderSteps, TheOriginalListKeepsItsStepNumbers) {
     EXPECT_STREQ(main[76 - 13].name, "bmp_endingEarthPan") << "step 76";
     EXPECT_STREQ(main[77 - 13].name, "mouseClick") << "step 77";
     EXPECT_STREQ(main[111 - 13].name, "wav_carhorn") << "step 111";
-    EXPECT_EQ(main.count, 99u + 14u);
+    EXPECT_EQ(main.count, 99u + 14u + 12u);
 }
 
 class LoaderPlan : public TestEngine {
@@ -63,20 +63,20 @@ TEST_F(LoaderPlan, TheEnginesLanguageSettingsChooseTheGroups) {
     std::unique_ptr<Language> plain = std::make_unique<Language>();
     jov()->language = plain.get();
     jov()->bMultilanguage = true;
-    EXPECT_EQ(Loader::currentPlan().total(), 132);
+    EXPECT_EQ(Loader::currentPlan().total(), 144);
     jov()->bMultilanguage = false;
-    EXPECT_EQ(Loader::currentPlan().total(), 135) << "every shipped language has an empty code page";
+    EXPECT_EQ(Loader::currentPlan().total(), 147) << "every shipped language has an empty code page";
 
     std::unique_ptr<Language> withCodePage = tablesWithCodePage(0, "cp1250");
     jov()->language = withCodePage.get();
     jov()->singleLanguage = 0;
-    EXPECT_EQ(Loader::currentPlan().total(), 138);
+    EXPECT_EQ(Loader::currentPlan().total(), 150);
     jov()->singleLanguage = 9;
-    EXPECT_EQ(Loader::currentPlan().total(), 138) << "a language out of range reads language 0";
+    EXPECT_EQ(Loader::currentPlan().total(), 150) << "a language out of range reads language 0";
     jov()->singleLanguage = 1;
-    EXPECT_EQ(Loader::currentPlan().total(), 135);
+    EXPECT_EQ(Loader::currentPlan().total(), 147);
     jov()->bMultilanguage = true;
     jov()->singleLanguage = 0;
-    EXPECT_EQ(Loader::currentPlan().total(), 132) << "multi-language mode opens no code page";
+    EXPECT_EQ(Loader::currentPlan().total(), 144) << "multi-language mode opens no code page";
     jov()->language = nullptr;
 }

@@ -25,5 +25,5 @@ TEST_F(ResourceListData, EveryFileIsInTheArchiveUnderOneName) {
     check(ResourceList::menuMusic());
     for (size_t i = 0; i < ResourceList::early().count; ++i) check(ResourceList::early()[i]);
     for (size_t i = 0; i < ResourceList::main().count; ++i) check(ResourceList::main()[i]);
-    EXPECT_EQ(entries, 109 + 14) << "the original 109 loads and the 14 the later systems need";
+    EXPECT_EQ(entries, 109 + 14 + 12) << "the original 109 loads, the 14 the later systems need, the 12 theme looks";
 }

@@ -51,7 +51,7 @@ TEST(Program, RunsTheLoaderShowsTheLogoAndEndsOnAltF4WithF9Screenshot) {
 
     const std::string log = run.log();
     EXPECT_TRUE(contains(log, "Loader(): Loading resources...")) << log;
-    EXPECT_TRUE(contains(log, "loadStuff(): Multilanguage mode (-1).")) << "the shipped data is multi-language";
+    EXPECT_TRUE(contains(log, "loadStuff(): Multilanguage mode (0).")) << "the shipped data is multi-language";
     EXPECT_TRUE(contains(log, "Creating stream for 'sfx/music/justtofunk.ogg'."));
     EXPECT_LT(log.find("Entering game loop."), log.find("Global initialization complete"));
     const std::string config = testsupport::readWholeFile(run.savedFile("Dodazed.cfg"));

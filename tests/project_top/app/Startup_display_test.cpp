@@ -8,6 +8,7 @@
 #include <set>
 
 #include "ContextAutoConfigure.h"
+#include "ContextLanguageSelect.h"
 #include "ContextLogo.h"
 #include "ContextManager.h"
 #include "ContextOrvLogo.h"
@@ -81,29 +82,31 @@ TEST_F(Startup, TheLoaderRunsItsStepsAndHandsOverToACompleteCatalogue) {
     ASSERT_NE(stack, nullptr);
     Loader* loader = dynamic_cast<Loader*>(stack->getTop());
     ASSERT_NE(loader, nullptr);
-    EXPECT_EQ(loader->totalSteps, 132);
+    EXPECT_EQ(loader->totalSteps, 144);
 
     int frames = 0;
     while (!loader->bFinished && frames < 1000) {
         loader->tickContents(0.0, 0.04);
         ++frames;
         if (frames == 1) {
-            EXPECT_FLOAT_EQ(loader->percentage->value, 1.0f / 132.0f) << "the first frame only shows the bar";
+            EXPECT_FLOAT_EQ(loader->percentage->value, 1.0f / 144.0f) << "the first frame only shows the bar";
         }
     }
-    EXPECT_EQ(frames, 132) << "one step a frame";
+    EXPECT_EQ(frames, 144) << "one step a frame";
     EXPECT_FLOAT_EQ(loader->percentage->value, 1.0f);
-    EXPECT_EQ(loader->loadStuff(false), 132) << "after the last step nothing more is done";
+    EXPECT_EQ(loader->loadStuff(false), 144) << "after the last step nothing more is done";
     EXPECT_EQ(jov()->language->currentLanguage, 0) << "a first start runs in the first language";
     EXPECT_EQ(jov()->defaultLanguage, -1) << "and leaves the choice open";
 
-    // The second half pushed the main menu, the intro story, the logo, then
-    // the auto-configure screen.
-    ASSERT_EQ(stack->getCount(), 5);
+    // Without a saved language the question went over the loader (driven
+    // here by hand, so it went on); the second half pushed the main menu,
+    // the intro story, the logo, then the auto-configure screen.
+    ASSERT_EQ(stack->getCount(), 6);
     EXPECT_EQ(stack->head, loader);
-    EXPECT_NE(dynamic_cast<MyContextMain*>(static_cast<BasicLink*>(loader->next)), nullptr);
-    EXPECT_NE(dynamic_cast<ContextLogo*>(static_cast<BasicLink*>(loader->next->next)), nullptr);
-    EXPECT_NE(dynamic_cast<ContextOrvLogo*>(static_cast<BasicLink*>(loader->next->next->next)), nullptr);
+    EXPECT_NE(dynamic_cast<ContextLanguageSelect*>(static_cast<BasicLink*>(loader->next)), nullptr);
+    EXPECT_NE(dynamic_cast<MyContextMain*>(static_cast<BasicLink*>(loader->next->next)), nullptr);
+    EXPECT_NE(dynamic_cast<ContextLogo*>(static_cast<BasicLink*>(loader->next->next->next)), nullptr);
+    EXPECT_NE(dynamic_cast<ContextOrvLogo*>(static_cast<BasicLink*>(loader->next->next->next->next)), nullptr);
     EXPECT_NE(dynamic_cast<ContextAutoConfigure*>(stack->getTop()), nullptr);
     EXPECT_NE(root->contextPre, nullptr);
     EXPECT_NE(root->contextPost, nullptr);

@@ -1,7 +1,9 @@
 #include "ContextMain.h"
 
+#include "ContextCredits.h"
 #include "ContextHighScores.h"
 #include "ContextManager.h"
+#include "ContextOptions.h"
 #include "ContextPost.h"
 #include "ContextPre.h"
 #include "ErrorManager.h"
@@ -50,10 +52,13 @@ ContextMain::ContextMain() {
     addTail(logo);
     addTail(new MenuUserDisplay());
 
-    // Start, Options and Credits (at 0, -80 and -120) join the column once
-    // the game and the screens they open are part of the program.
+    // Start (at 0) joins the column once the game is part of the program.
     pHighScoresButton = new MenuButton(0.0f, -40.0f, 0.0f, menulook::text(Language::HIGHSCORES), JString());
     addTail(pHighScoresButton);
+    pOptionsButton = new MenuButton(0.0f, -80.0f, 0.0f, menulook::text(Language::OPTIONSDOTS), JString());
+    addTail(pOptionsButton);
+    pCreditsButton = new MenuButton(0.0f, -120.0f, 0.0f, menulook::text(Language::CREDITS), JString());
+    addTail(pCreditsButton);
 
     MenuButtonURL* webSite = new MenuButtonURL(w - 100.0f, -h + 50.0f, 0.0f, menulook::text(Language::WEBSITE),
                                                menulook::text(Language::WEBSITEHINT));
@@ -78,4 +83,6 @@ void ContextMain::tickContents(double t, double dtStep) {
     ContextManager* stack = pGlobal->contextManager;
     if (pStartButton != nullptr && pStartButton->wasClicked()) onButtonStart();
     if (pHighScoresButton->wasClicked()) stack->pushContext(new ContextHighScores());
+    if (pOptionsButton->wasClicked()) stack->pushContext(new ContextOptions());
+    if (pCreditsButton->wasClicked()) stack->pushContext(new ContextCredits());
 }

@@ -125,14 +125,7 @@ void MenuItem::render() {
 }
 
 void MenuItem::drawHint() {
-    if ((bDisabled ? disabledHint : hint).empty()) return;
-    const V3 at(0.0f, 4.0f - menulook::halfViewHeight(), 0.0f);
-    FontQuad* font = pGlobal->fontSmall;
-    if (!bDisabled) {
-        font->drawTextShadowedAt(at, menulook::COLOR_WHITE, 0x24, hint, V3(0.0f, -1.0f, 0.0f), JColor(0, 0, 0, 255));
-    } else {
-        font->drawTextAt(at, menulook::COLOR_WHITE, 0x24, disabledHint);
-    }
+    menulook::drawHint(hint, disabledHint, bDisabled != 0);
 }
 
 void MenuItem::drawCaption() {

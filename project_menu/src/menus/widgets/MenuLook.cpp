@@ -1,6 +1,7 @@
 #include "MenuLook.h"
 
 #include "Context.h"
+#include "FontQuad.h"
 #include "Global.h"
 #include "Jov.h"
 #include "JovGraphics.h"
@@ -44,6 +45,17 @@ RenderableText* makeTitle(const JString& title) {
     RenderableText* text = new RenderableText(0.0f, halfViewHeight() - 50.0f, 0.0f, title, pGlobal->fontLarge, COLOR_WHITE);
     text->alignment |= 0x10;
     return text;
+}
+
+void drawHint(const JString& hint, const JString& disabledHint, bool disabled) {
+    if ((disabled ? disabledHint : hint).empty()) return;
+    const V3 at(0.0f, 4.0f - halfViewHeight(), 0.0f);
+    FontQuad* font = pGlobal->fontSmall;
+    if (!disabled) {
+        font->drawTextShadowedAt(at, COLOR_WHITE, 0x24, hint, V3(0.0f, -1.0f, 0.0f), JColor(0, 0, 0, 255));
+    } else {
+        font->drawTextAt(at, COLOR_WHITE, 0x24, disabledHint);
+    }
 }
 
 bool mousePressed() {

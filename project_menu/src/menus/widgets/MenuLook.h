@@ -32,6 +32,9 @@ void playSound(const char* name, float frequency);
 // The title every menu screen shows, centred near the top of the view in
 // the large font.
 RenderableText* makeTitle(const JString& text);
+// A widget's hint, one line standing 4 px above the bottom of the view in
+// the small font: shadowed, or the disabled hint plain while disabled.
+void drawHint(const JString& hint, const JString& disabledHint, bool disabled);
 
 // A mouse button went down in this frame.
 bool mousePressed();

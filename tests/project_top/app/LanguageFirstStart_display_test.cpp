@@ -1,0 +1,114 @@
+// The built program's first start in multi-language mode: the flags ask
+// for the language before the menus exist, each flag's click gives the
+// menus in its language and is saved, and the next start does not ask.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "ProgramRun.h"
+#include "TestSupport.h"
+
+using testsupport::ProgramRun;
+
+namespace {
+
+constexpr double START_SECONDS = 90.0;
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// The flags stand in a column at the window's centre, 75 px apart, English
+// 90 px from the top.
+int flagRow(int language) {
+    return 90 + 75 * language;
+}
+
+// The colour ("#RRGGBB") of one pixel of the window, read from the display.
+std::string pixelOf(const ProgramRun& run, const std::string& window, int x, int y) {
+    const std::string command = "DISPLAY=" + run.display.name + " timeout 20 import -window " + window + " -crop 1x1+" +
+                                std::to_string(x) + "+" + std::to_string(y) + " -depth 8 txt:- 2>/dev/null";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+        pclose(pipe);
+    }
+    // After the header line: "0,0: (r,g,b)  #RRGGBB  srgb(r,g,b)".
+    const size_t hash = output.find("  #");
+    return hash == std::string::npos ? "" : output.substr(hash + 2, 7);
+}
+
+std::string screenshotsOf(const ProgramRun& run) {
+    return "ls '" + run.appData + "/2.80/'Dodazed*.jpg >/dev/null 2>&1";
+}
+
+// The screenshots, kept for a person to look at when the variable names a folder.
+void keepScreenshots(const ProgramRun& run, int language) {
+    const char* folder = std::getenv("PLUMORA_TEST_SCREENSHOTS");
+    if (folder == nullptr) return;
+    const std::string command = "for f in '" + run.appData + "/2.80/'Dodazed*.jpg; do cp \"$f\" '" + folder +
+                                "/language" + std::to_string(language) + ".jpg'; done";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+}  // namespace
+
+class LanguageFirstStart : public ::testing::TestWithParam<int> {};
+
+TEST_P(LanguageFirstStart, TheFlagGivesTheMenusInItsLanguageAndIsSaved) {
+    const int language = GetParam();
+    {
+        ProgramRun run;
+        // A first start: no language saved.
+        testsupport::writeWholeFile(run.savedFile("Dodazed.cfg"), "[JovGraphics]\nbFullScreen=No\n");
+        ASSERT_TRUE(run.start());
+        ASSERT_FALSE(run.focusWindow().empty()) << run.output();
+        // The log is written in blocks: the question is seen on the screen,
+        // by its dark blue beside the flags.
+        // The window stands at the display's corner (no window manager); the
+        // pixel is away from where the system pointer may stand.
+        ASSERT_TRUE(run.waitFor([&] { return pixelOf(run, "root", 600, 20) == "#001030"; }, START_SECONDS))
+            << run.log();
+        const std::string window = run.focusWindow();
+
+        // Escape does not answer the question, and loading waits under it.
+        run.pressKey("Escape");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_FALSE(contains(run.log(), "Global initialization complete"));
+
+        // The program holds the pointer; past the window's edge it lets it go,
+        // and the next click takes it back where it lands.
+        for (int i = 0; i < 5; ++i) run.xdotool("mousemove_relative -- -150 -150 sleep 0.1");
+        run.xdotool("mousemove --window " + window + " 320 " + std::to_string(flagRow(language)) +
+                    " sleep 0.3 mousedown 1 sleep 0.15 mouseup 1 sleep 0.3 mousedown 1 sleep 0.15 mouseup 1");
+        ASSERT_TRUE(run.waitForLog("Global initialization complete at t=", START_SECONDS)) << run.output();
+        // The maker's logo stands for 3.5 s, then the main menu shows.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5000));
+        run.pressKey("F9");
+        EXPECT_TRUE(run.waitFor([&] { return std::system(screenshotsOf(run).c_str()) == 0; }, 10.0));
+        keepScreenshots(run, language);
+        run.pressKey("alt+F4");
+        EXPECT_EQ(run.waitForExit(30.0), 0) << run.output();
+        const std::string config = testsupport::readWholeFile(run.savedFile("Dodazed.cfg"));
+        EXPECT_TRUE(contains(config, "defaultLanguage=" + std::to_string(language))) << config;
+        EXPECT_TRUE(contains(run.log(), "loadStuff(): Multilanguage mode (-1)."));
+
+        if (language != 4) return;
+        // The next start asks nothing: loading runs through to the menus.
+        ProgramRun again;
+        const std::string saved = testsupport::readWholeFile(run.savedFile("Dodazed.cfg"));
+        testsupport::writeWholeFile(again.savedFile("Dodazed.cfg"), saved);
+        ASSERT_TRUE(again.start());
+        EXPECT_TRUE(again.waitForLog("Global initialization complete at t=", START_SECONDS)) << again.output();
+        EXPECT_TRUE(contains(again.log(), "loadStuff(): Multilanguage mode (4).")) << again.log();
+        again.signal(SIGTERM);
+        EXPECT_EQ(again.waitForExit(60.0), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, LanguageFirstStart, ::testing::Range(0, 5));

@@ -1,0 +1,223 @@
+// The option pages of the built program driven as a player drives them: every
+// page opened from the main menu, a value changed on each (a key taken while
+// hovered, a choice and a volume by their arrows, switches), the video mode
+// changed with the menu still drawn whole in the new size, and a second start
+// that keeps every value and paces its frames by the stored update rate.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "FileManager.h"
+#include "ProgramPlayer.h"
+#include "ProgramRun.h"
+#include "TestSupport.h"
+
+using testsupport::blueAt;
+using testsupport::brightPixels;
+using testsupport::copySavedFiles;
+using testsupport::Player;
+using testsupport::ProgramRun;
+
+namespace {
+
+constexpr double START_SECONDS = 90.0;
+constexpr std::uint32_t RECORD_SIZE = 864;
+
+// Offsets of the settings record's fields.
+constexpr std::size_t RESOLUTION = 0x28C;
+constexpr std::size_t UPDATE_RATE = 0x290;
+constexpr std::size_t AUDIO_QUALITY = 0x298;
+constexpr std::size_t SOUND_VOLUME = 0x29C;
+constexpr std::size_t MUSIC_VOLUME = 0x2A0;
+constexpr std::size_t IN_GAME_MUSIC = 0x2A4;
+constexpr std::size_t SHARED_LIVES = 0x2AD;
+constexpr std::size_t DIFFICULTY = 0x2B0;
+// Key codes interleaved by player: action a of player p at 0x308 + 4 (2a + p).
+constexpr std::size_t KEY_CODES = 0x308;
+constexpr int ACTION_LEFT = 0;
+constexpr int ACTION_FIRE = 4;
+
+std::size_t keyOffset(int player, int action) {
+    return KEY_CODES + 4 * std::size_t(2 * action + player);
+}
+
+struct Record {
+    unsigned char bytes[RECORD_SIZE] = {};
+    bool loaded = false;
+
+    std::int32_t at(std::size_t offset) const {
+        return std::int32_t(std::uint32_t(bytes[offset]) | std::uint32_t(bytes[offset + 1]) << 8 |
+                            std::uint32_t(bytes[offset + 2]) << 16 | std::uint32_t(bytes[offset + 3]) << 24);
+    }
+    void set(std::size_t offset, std::int32_t value) {
+        for (int i = 0; i < 4; ++i) bytes[offset + std::size_t(i)] = std::uint8_t(std::uint32_t(value) >> (8 * i));
+    }
+};
+
+Record loadRecord(const ProgramRun& run) {
+    Record record;
+    record.loaded = FileManager::loadSealedFile(run.appData + "/2.80", "Dodazed.hst", "2.80", record.bytes, RECORD_SIZE);
+    return record;
+}
+
+// "WIDTHxHEIGHT" of the program's window.
+std::string windowSize(const ProgramRun& run, const std::string& window) {
+    const std::string geometry = run.xdotool("getwindowgeometry " + window);
+    const std::size_t at = geometry.find("Geometry: ");
+    if (at == std::string::npos) return geometry;
+    return geometry.substr(at + 10, geometry.find('\n', at) - at - 10);
+}
+
+// The hub drawn whole: the Gameplay button's bar at (0, 80), 200 wide, with
+// its caption's white letters, and dark beside it.
+void expectHubDrawn(const Player& player, const DecodedImage& shot, const char* when) {
+    ASSERT_EQ(shot.width, player.windowX(320)) << when;
+    const int y = player.windowY(80);
+    EXPECT_GT(blueAt(shot, player.windowX(-90), y + 4), 90) << when << ": the bar's texture";
+    EXPECT_GT(blueAt(shot, player.windowX(90), y + 4), 90) << when;
+    EXPECT_LT(blueAt(shot, player.windowX(-130), y), 70) << when;
+    EXPECT_LT(blueAt(shot, player.windowX(130), y), 70) << when;
+    // The caption in the items' light blue, the title in white.
+    int captionInk = 0;
+    for (int py = player.windowY(90); py < player.windowY(70); ++py) {
+        for (int px = player.windowX(-60); px < player.windowX(60); ++px) {
+            captionInk += testsupport::greenAt(shot, px, py) > 160 && blueAt(shot, px, py) > 220 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(captionInk, 20) << when << ": the caption from the font";
+    EXPECT_GT(brightPixels(shot, player.windowX(-60), player.windowY(205), player.windowX(60), player.windowY(175)), 40)
+        << when << ": the title";
+}
+
+// The frames the log counts and the milliseconds it saw pass from the end of
+// the start-up to the start of the shutdown.
+struct Pace {
+    int frames = -1;
+    long millisecondsAfterStartUp = 0;
+};
+
+Pace paceOf(const std::string& log) {
+    Pace pace;
+    std::istringstream lines(log);
+    std::string line;
+    bool afterStartUp = false;
+    while (std::getline(lines, line)) {
+        if (afterStartUp && line.size() > 1 && line[0] == '+') pace.millisecondsAfterStartUp += std::atol(line.c_str() + 1);
+        if (line.find("Global initialization complete") != std::string::npos) afterStartUp = true;
+        if (line.find("Initiating shutdown...") != std::string::npos) afterStartUp = false;
+        const std::size_t rendered = line.find("Rendered ");
+        if (rendered != std::string::npos) pace.frames = std::atoi(line.c_str() + rendered + 9);
+    }
+    return pace;
+}
+
+}  // namespace
+
+TEST(Options, EveryPageChangesAValueThatTheNextStartKeeps) {
+    ProgramRun first;
+    const std::string window = testsupport::startToWindow(first, START_SECONDS);
+    ASSERT_FALSE(window.empty());
+    Player player(first, window);
+    // Past the logo, then the first start's name.
+    player.passTheLogo();
+    player.type("Tester");
+    player.key("Return");
+    Player::pause(0.5);
+
+    player.clickView(0, -80);  // Options...
+    const DecodedImage hubBefore = player.screenshot();
+    expectHubDrawn(player, hubBefore, "640 x 480");
+
+    // Gameplay: veteran by the right arrow, shared lives off.
+    player.clickView(0, 80);
+    player.clickView(151, 40);
+    player.clickView(0, 0);
+    player.clickView(-220, -190);
+
+    // Controls: player 2's left key (A) taken for player 1's fire, by a key
+    // pressed while the pointer rests on the row.
+    // A click on the row binds the mouse button first (a grabbed pointer
+    // moves only where it is pressed); the key then replaces it.
+    player.clickView(0, 40);
+    player.clickView(0, -40);
+    player.key("a");
+    player.clickView(-220, -190);
+
+    // Sound: a step down on both volumes, quality up, no music in the game.
+    player.clickView(0, -40);
+    player.clickView(-12, 40);
+    player.clickView(-12, 0);
+    player.clickView(140, 80);
+    player.clickView(-11, -40);
+    player.clickView(-220, -190);
+
+    // Graphics: 800 x 600 by the right arrow; it takes effect on leaving.
+    player.clickView(0, 0);
+    player.clickView(264, 80);
+    player.clickView(-220, -190);
+    ASSERT_TRUE(first.waitFor([&] { return windowSize(first, window) == "800x600"; }, 10.0))
+        << windowSize(first, window);
+    Player::pause(1.0);
+    player.viewScale = 800.0 / 640.0;
+    const DecodedImage hubAfter = player.screenshot();
+    expectHubDrawn(player, hubAfter, "800 x 600");
+    EXPECT_EQ(hubAfter.height, 600);
+
+    player.clickView(-220, -190);  // Back to the main menu
+    player.clickView(-220, -190);  // Quit
+    ASSERT_EQ(first.waitForExit(30.0), 0) << first.output();
+    EXPECT_NE(first.log().find("Changing profile to 'Tester'..."), std::string::npos);
+    EXPECT_NE(first.log().find("Restarting to apply configuration."), std::string::npos);
+
+    Record saved = loadRecord(first);
+    ASSERT_TRUE(saved.loaded);
+    const struct {
+        const char* name;
+        std::size_t offset;
+        std::int32_t expected;
+    } changes[] = {
+        {"difficulty", DIFFICULTY, 1},
+        {"player 1 fire", keyOffset(0, ACTION_FIRE), 30},
+        {"player 2 left", keyOffset(1, ACTION_LEFT), 0},
+        {"sound volume", SOUND_VOLUME, 23},
+        {"music volume", MUSIC_VOLUME, 14},
+        {"audio quality", AUDIO_QUALITY, 2},
+        {"video mode", RESOLUTION, 2},
+    };
+    for (const auto& c : changes) EXPECT_EQ(saved.at(c.offset), c.expected) << c.name;
+    EXPECT_EQ(saved.bytes[SHARED_LIVES], 0);
+    EXPECT_EQ(saved.bytes[IN_GAME_MUSIC], 0);
+
+    // The second start, with a slower update rate stored beside the changes.
+    ProgramRun second;
+    copySavedFiles(first, second);
+    const int slowRate = 10;
+    saved.set(UPDATE_RATE, slowRate);
+    ASSERT_TRUE(FileManager::saveSealedFile(second.appData + "/2.80", "Dodazed.hst", "2.80", saved.bytes, RECORD_SIZE));
+    const std::string secondWindow = testsupport::startToWindow(second, START_SECONDS);
+    ASSERT_FALSE(secondWindow.empty());
+    EXPECT_TRUE(second.waitFor([&] { return windowSize(second, secondWindow) == "800x600"; }, 10.0))
+        << windowSize(second, secondWindow);
+    Player::pause(5.0);
+    second.signal(SIGTERM);
+    ASSERT_EQ(second.waitForExit(30.0), 0) << second.output();
+
+    const Record kept = loadRecord(second);
+    ASSERT_TRUE(kept.loaded);
+    for (const auto& c : changes) EXPECT_EQ(kept.at(c.offset), c.expected) << c.name << " after the second start";
+    EXPECT_EQ(kept.bytes[SHARED_LIVES], 0);
+    EXPECT_EQ(kept.bytes[IN_GAME_MUSIC], 0);
+
+    // Paced at 10 frames a second once the record is applied: the loader's
+    // frames (one a step) and at most one frame a tenth of a second after.
+    const Pace pace = paceOf(second.log());
+    ASSERT_GT(pace.frames, 0) << second.log();
+    ASSERT_GT(pace.millisecondsAfterStartUp, 4000);
+    const int loaderFrames = 140;
+    EXPECT_LE(pace.frames, loaderFrames + slowRate * (pace.millisecondsAfterStartUp / 1000 + 1))
+        << pace.millisecondsAfterStartUp << " ms";
+}

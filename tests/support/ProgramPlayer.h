@@ -1,0 +1,149 @@
+#pragma once
+// A player at the window of a ProgramRun: keys held longer than a frame,
+// typed text, the pointer moved to or clicked at a window pixel or a point of
+// the view, and F9 screenshots decoded. The program tracks a grabbed pointer
+// by its motion alone; pushing it past the window's edge hands the system
+// pointer back, and the next press grabs it again at the pixel pressed.
+//
+// Header only, like ProgramRun.h.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ImageCodec.h"
+#include "ProgramRun.h"
+#include "TestSupport.h"
+
+namespace testsupport {
+
+class Player {
+public:
+    Player(ProgramRun& run, std::string window) : run(run), window(std::move(window)) {}
+
+    void key(const std::string& keys) {
+        run.pressKey(keys);
+        pause(0.2);
+    }
+    // One character a frame, as a player types: Shift goes down first, so
+    // that the letter is the only key going down in its frame.
+    void type(const std::string& text) {
+        for (char c : text) {
+            const std::string name = c == ' ' ? "space" : std::string(1, c);
+            if (c >= 'A' && c <= 'Z') {
+                run.xdotool("keydown Shift_L sleep 0.15 keydown " + name + " sleep 0.15 keyup " + name + " keyup Shift_L");
+                pause(0.2);
+            } else {
+                key(name);
+            }
+        }
+    }
+    // The pointer over a window pixel, released from the program's grab.
+    void moveTo(int x, int y) {
+        for (int i = 0; i < 3; ++i) {
+            run.xdotool("mousemove_relative -- -3000 0");
+            pause(0.2);
+        }
+        run.xdotool("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
+        pause(0.3);
+    }
+    void clickAt(int x, int y) {
+        moveTo(x, y);
+        run.xdotool("mousedown 1 sleep 0.15 mouseup 1");
+        pause(0.5);
+    }
+    // Points of the 640 x 480 view (centred, y up), on a window viewScale
+    // times its size.
+    int windowX(int viewX) const { return int(std::lround((320 + viewX) * viewScale)); }
+    int windowY(int viewY) const { return int(std::lround((240 - viewY) * viewScale)); }
+    void clickView(int x, int y) { clickAt(windowX(x), windowY(y)); }
+
+    // F9, then the new screenshot decoded; empty when none came.
+    DecodedImage screenshot() {
+        const std::vector<std::string> before = shots();
+        key("F9");
+        DecodedImage image;
+        run.waitFor([&] { return shots().size() > before.size(); }, 10.0);
+        const std::vector<std::string> after = shots();
+        if (after.size() <= before.size()) return image;
+        pause(0.5);  // written whole
+        const std::string bytes = readWholeFile(after.back());
+        ImageError error;
+        decodeJPEG(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false, image, error);
+        return image;
+    }
+    // Player 2's fire key, which leaves the maker's logo and types nothing.
+    void passTheLogo() {
+        for (int i = 0; i < 3; ++i) {
+            key("Shift_L");
+            pause(0.8);
+        }
+    }
+    static void pause(double seconds) { usleep(useconds_t(seconds * 1e6)); }
+
+    double viewScale = 1.0;
+
+private:
+    std::vector<std::string> shots() const {
+        std::vector<std::string> names;
+        const std::string command = "ls '" + run.appData + "/2.80/' 2>/dev/null | grep '^Dodazed.*jpg$' | sort";
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char line[512];
+            while (fgets(line, sizeof line, pipe) != nullptr) {
+                std::string name(line);
+                if (!name.empty() && name.back() == '\n') name.pop_back();
+                names.push_back(run.appData + "/2.80/" + name);
+            }
+            pclose(pipe);
+        }
+        return names;
+    }
+
+    ProgramRun& run;
+    std::string window;
+};
+
+// Starts the run and waits out the start-up: the program's window, focused,
+// or empty (with the failure told) when it did not come.
+inline std::string startToWindow(ProgramRun& run, double seconds) {
+    if (!run.start() || !run.waitForLog("Global initialization complete at t=", seconds)) {
+        ADD_FAILURE() << "no start-up: " << run.output() << run.log().substr(0, 3000);
+        return std::string();
+    }
+    const std::string window = run.focusWindow();
+    if (window.empty()) ADD_FAILURE() << "no window: " << run.output();
+    return window;
+}
+
+// A second start in the same state: the saved settings, profiles and user
+// configuration of one run copied into another's folder.
+inline void copySavedFiles(const ProgramRun& from, ProgramRun& to) {
+    for (const char* file : {"Dodazed.cfg", "Dodazed.pro", "Dodazed.hst"}) {
+        writeWholeFile(to.savedFile(file), readWholeFile(from.savedFile(file)));
+    }
+}
+
+// Channels of a screenshot pixel (top row first; the bytes R, G, B, A).
+inline int greenAt(const DecodedImage& image, int x, int y) {
+    return int(image.pixels[size_t(y) * size_t(image.width) + size_t(x)] >> 8 & 0xFF);
+}
+inline int blueAt(const DecodedImage& image, int x, int y) {
+    return int(image.pixels[size_t(y) * size_t(image.width) + size_t(x)] >> 16 & 0xFF);
+}
+// Pixels with all three channels above 200 in the rectangle.
+inline int brightPixels(const DecodedImage& image, int left, int top, int right, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const uint32_t p = image.pixels[size_t(y) * size_t(image.width) + size_t(x)];
+            n += ((p >> 16 & 0xFF) > 200 && (p >> 8 & 0xFF) > 200 && (p & 0xFF) > 200) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+}  // namespace testsupport
