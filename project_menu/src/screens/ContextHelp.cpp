@@ -14,7 +14,7 @@
 ContextHelp::ContextHelp() {
     bDeleteWhenFinished = true;
     pPreLayer = pGlobal->contextPre;
-    addTail(makeMenuTitle(menulook::text(Language::HELPTITLE)));
+    addTail(menulook::makeTitle(menulook::text(Language::HELPTITLE)));
 
     MenuButtonURL* documentation = new MenuButtonURL(0.0f, 50.0f, 0.0f, menulook::text(Language::DOCUMENTATION),
                                                      menulook::text(Language::DOCUMENTATIONHINT));

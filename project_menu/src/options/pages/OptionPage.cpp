@@ -12,7 +12,7 @@ OptionPage::OptionPage(const JString& title, bool applyOnPop) : bApplyOnPop(appl
     bDeleteWhenFinished = true;
     pPreLayer = pGlobal->contextPre;
     pPostLayer = nullptr;
-    addTail(makeMenuTitle(title));
+    addTail(menulook::makeTitle(title));
 }
 
 OptionPage::~OptionPage() = default;
