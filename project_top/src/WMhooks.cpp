@@ -89,9 +89,14 @@ int main(int, char**) {
         bool quit = false;
         if (quitSignal) {
             quitSignal = 0;
-            SDL_Event event = {};
-            event.type = SDL_QUIT;
-            SDL_PushEvent(&event);
+            // Before the first frame SDL has no queue yet to take the event.
+            if (theJov != nullptr) {
+                SDL_Event event = {};
+                event.type = SDL_QUIT;
+                SDL_PushEvent(&event);
+            } else {
+                quit = true;
+            }
         }
         SDL_Event event;
         while (SDL_PollEvent(&event)) {

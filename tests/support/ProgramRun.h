@@ -191,8 +191,10 @@ public:
         xdotool("mousemove --window " + window + " 10 10");
         return window;
     }
-    // Holds the keys (xdotool names, "alt+F4") a little longer than a frame.
-    void pressKey(const std::string& keys) { xdotool("keydown " + keys + " sleep 0.15 keyup " + keys); }
+    // Holds the keys (xdotool names, "alt+F4") for half a second: the input
+    // device sees a key only when it is down at a frame's start, and a frame
+    // on a busy machine can take far longer than its 40 ms.
+    void pressKey(const std::string& keys) { xdotool("keydown " + keys + " sleep 0.5 keyup " + keys); }
     void signal(int number) const { kill(pid, number); }
 
     std::string program;

@@ -236,3 +236,17 @@ TEST_F(ScreenStack, ThePointerFollowsTheTopScreensWish) {
     tick();
     EXPECT_TRUE(jov()->input->bPointerScreen);
 }
+
+TEST_F(ScreenStack, ThePointerIsDrawnOverTheTopOnlyWhenItShowsOne) {
+    Probe* a = push("a");
+    a->clearColor = JColor(255, 255, 255, 255);
+    jov()->input->mousePosition = V3(320.0f, 240.0f, 0.0f);  // the middle of the view
+    tick();
+    stack->renderContext();
+    EXPECT_EQ(pixelAt(readBack(), 320, 240), 0x280000u) << "the pointer's released frame";
+
+    a->bShowPointer = false;
+    tick();
+    stack->renderContext();
+    EXPECT_EQ(pixelAt(readBack(), 320, 240), 0xFFFFFFu);
+}
