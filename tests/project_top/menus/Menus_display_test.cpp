@@ -36,19 +36,19 @@ public:
 
     void key(const std::string& keys) {
         run.pressKey(keys);
-        pause(0.2);
+        pause(0.1);
     }
     // One character a frame, as a player types: Shift goes down first, so
-    // that the letter is the only key going down in its frame.
+    // that the letter is the only key going down in its frame. Each letter is
+    // held longer than the slowest frame of a loaded machine: a letter that
+    // goes down and up between two frames is never seen.
     void type(const std::string& text) {
         for (char c : text) {
             const std::string name = c == ' ' ? "space" : std::string(1, c);
-            if (c >= 'A' && c <= 'Z') {
-                run.xdotool("keydown Shift_L sleep 0.15 keydown " + name + " sleep 0.15 keyup " + name + " keyup Shift_L");
-                pause(0.2);
-            } else {
-                key(name);
-            }
+            const bool shifted = c >= 'A' && c <= 'Z';
+            run.xdotool(std::string(shifted ? "keydown Shift_L sleep 0.3 " : "") + "keydown " + name + " sleep 0.8 keyup " +
+                        name + (shifted ? " keyup Shift_L" : ""));
+            pause(0.1);
         }
     }
     void clickAt(int x, int y) {
@@ -58,7 +58,8 @@ public:
         }
         run.xdotool("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
         pause(0.2);
-        run.xdotool("mousedown 1 sleep 0.15 mouseup 1");
+        // Held, like the keys, longer than a slow frame.
+        run.xdotool("mousedown 1 sleep 0.4 mouseup 1");
         pause(0.5);
     }
     // A click at a point of the 640 x 480 view (centred, y up).
