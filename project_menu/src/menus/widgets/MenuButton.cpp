@@ -15,20 +15,12 @@ MenuButton::~MenuButton() = default;
 
 void MenuButton::tick(double t, double dt) {
     MenuItem::tick(t, dt);
-    if (isClickedNow()) {
-        if (questionTitle.empty() && questionText.empty()) {
-            onClick();
-        } else {
-            ask();
-        }
-    }
+    // A button with a question acts only on the dialog's "Yes"; the dialog
+    // that asks is not part of the program yet, so such a button waits.
+    if (isClickedNow() && questionTitle.empty() && questionText.empty()) onClick();
     // Also while disabled: the answer was given while the button could act.
     if (answer == 0) {
         onClick();
         answer = -1;
     }
-}
-
-void MenuButton::ask() {
-    // Until the dialog is part of the program a button with a question does not fire.
 }

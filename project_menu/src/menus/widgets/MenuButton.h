@@ -17,7 +17,4 @@ public:
     JString questionText;
     // The dialog's answer: -1 none, 0 "Yes", 1 "No".
     std::int32_t answer = -1;
-
-private:
-    void ask();
 };
