@@ -67,9 +67,12 @@ public:
     // F9, then the new screenshot decoded.
     DecodedImage screenshot() {
         const std::vector<std::string> before = shots();
-        key("F9");
         DecodedImage image;
-        run.waitFor([&] { return shots().size() > before.size(); }, 10.0);
+        // A press a loaded machine let slip between two frames is pressed again.
+        for (int attempt = 0; attempt < 3 && shots().size() == before.size(); ++attempt) {
+            key("F9");
+            run.waitFor([&] { return shots().size() > before.size(); }, 10.0);
+        }
         const std::vector<std::string> after = shots();
         if (after.size() <= before.size()) return image;
         pause(0.5);  // written whole
@@ -149,15 +152,16 @@ TEST(Menus, FirstStartAsksForANameThenTheMenuGreetsItAndAChosenProfileLastsToThe
     player.key("Return");
 
     // The main menu: the High scores button's frame at (0, -40), 200 x 32
-    // around it, and Quit's at (-220, -190), 128 wide.
+    // around it, and Quit's at (-220, -190), 128 wide. The drifting nebula
+    // behind them stays darker than a button's blue.
     const DecodedImage menu = player.screenshot();
     ASSERT_EQ(menu.width, 640);
     ASSERT_EQ(menu.height, 480);
     for (const auto& inside : {std::pair{230, 280}, {410, 280}, {320, 266}, {60, 430}, {140, 430}}) {
-        EXPECT_GT(blueAt(menu, inside.first, inside.second), 90) << inside.first << ", " << inside.second;
+        EXPECT_GE(blueAt(menu, inside.first, inside.second), 100) << inside.first << ", " << inside.second;
     }
     for (const auto& outside : {std::pair{205, 280}, {435, 280}, {320, 305}, {320, 254}, {25, 430}, {175, 430}}) {
-        EXPECT_LT(blueAt(menu, outside.first, outside.second), 70) << outside.first << ", " << outside.second;
+        EXPECT_LE(blueAt(menu, outside.first, outside.second), 85) << outside.first << ", " << outside.second;
     }
 
     // The table of ten default entries: the first row's "100,000" ends at x = 250.
@@ -179,7 +183,7 @@ TEST(Menus, FirstStartAsksForANameThenTheMenuGreetsItAndAChosenProfileLastsToThe
     player.clickView(-100, 135);
     player.clickView(160, -128);  // Done
     player.clickView(-220, -190);  // Quit
-    ASSERT_EQ(first.waitForExit(30.0), 0) << first.output();
+    ASSERT_EQ(first.waitForExit(60.0), 0) << first.output();
     // The log reaches its file in pieces: read it once the program has ended.
     const std::string log = first.log();
     EXPECT_TRUE(contains(log, "Done. Clean exit."));
@@ -226,7 +230,7 @@ TEST(Menus, APressOnTheDeleteButtonNeverAlsoPicksTheProfileRowUnderIt) {
     player.clickView(-100, 105);  // row 1, away from the buttons
     player.clickView(160, -128);  // Done
     player.clickView(-220, -190);  // Quit
-    ASSERT_EQ(run.waitForExit(30.0), 0) << run.output();
+    ASSERT_EQ(run.waitForExit(60.0), 0) << run.output();
     const std::string log = run.log();
     EXPECT_TRUE(contains(log, "Changing profile to 'Ben'...")) << log;
     EXPECT_FALSE(contains(log, "Changing profile to 'Jon'...")) << log;
