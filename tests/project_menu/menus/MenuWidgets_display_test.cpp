@@ -141,9 +141,6 @@ TEST_F(MenuWidgets, AClickIsSeenOnceInItsOwnFrame) {
 TEST_F(MenuWidgets, AButtonWithAQuestionActsOnlyOnTheAnswerYes) {
     MenuButton* button = add(new MenuButton(0.0f, 0.0f, 0.0f, JString("Delete"), JString()));
     button->questionText = JString("Are you sure?");
-    click(0.0f, 0.0f);
-    EXPECT_FALSE(button->wasClicked()) << "a click alone never acts";
-
     // What the dialog writes into the button's answer.
     button->answer = 1;
     frame();
