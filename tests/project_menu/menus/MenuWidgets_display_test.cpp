@@ -138,6 +138,22 @@ TEST_F(MenuWidgets, AClickIsSeenOnceInItsOwnFrame) {
     EXPECT_FALSE(button->wasClicked()) << "a press away from the button";
 }
 
+TEST_F(MenuWidgets, AButtonWithAQuestionActsOnlyOnTheAnswerYes) {
+    MenuButton* button = add(new MenuButton(0.0f, 0.0f, 0.0f, JString("Delete"), JString()));
+    button->questionText = JString("Are you sure?");
+    // What the dialog writes into the button's answer.
+    button->answer = 1;
+    frame();
+    EXPECT_FALSE(button->wasClicked()) << "No";
+    button->answer = 0;
+    button->bDisabled = true;
+    frame();
+    EXPECT_TRUE(button->wasClicked()) << "Yes, read on the button's next tick";
+    EXPECT_EQ(button->answer, -1);
+    frame();
+    EXPECT_FALSE(button->wasClicked()) << "once";
+}
+
 TEST_F(MenuWidgets, QuitButtonClosesItsScreenAndLinkButtonEndsTheProgram) {
     MenuButtonURL* link = add(new MenuButtonURL(0.0f, 60.0f, 0.0f, JString("Web"), JString()));
     link->address = JString("http://example.invalid/");
