@@ -12,7 +12,7 @@
 #include "Jov.h"
 #include "JovBase.h"
 #include "JovNetwork.h"
-#include "Logger.h"
+#include "NetFuzz.h"
 #include "NetRole.h"
 #include "Packet.h"
 #include "ResourceManager.h"
@@ -24,17 +24,12 @@ namespace {
 
 struct Engine {
     Engine() {
-        // Millions of dropped messages would each log a line.
-        delete theJov->logger;
-        theJov->logger = nullptr;
-        RuntimeClassManager::getInstance()->buildClassArray();
-        theJov->network = new JovNetwork;
         theJov->resourceManager = new ResourceManager;
         theJov->resourceManager->addResource("bmp_ship", &ship);
         theJov->resourceManager->addResource("snd_boom", &boom);
     }
     // First: the resources below need the engine.
-    Jov* jov = new Jov(Jov::Bare{});
+    Jov* jov = startNetworkEngine();
     JovBase ship;
     JovBase boom;
 };
@@ -111,10 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Tear down without the role: replicated objects may then go directly.
     theJov->network->THEROLE = nullptr;
+    // Every registered object that no list owns, the ones a message
+    // spawned among them.
     std::vector<JovBase*> loose;
-    for (int uid = 1; uid <= 5; ++uid) {
-        JovBase* const o = role->lookupObject(uid);
-        if (o != nullptr && o->owner == nullptr) loose.push_back(o);
+    for (const auto& entry : role->objectMap) {
+        if (entry.second->owner == nullptr) loose.push_back(entry.second);
     }
     for (JovBase* o : loose) delete o;
     reader.reset();

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "ConfigSection.h"
 #include "ErrorManager.h"
 #include "Jov.h"
 #include "Logger.h"
@@ -17,18 +18,20 @@ namespace {
 
 const char* section() { return JovAudio::staticRuntimeClass()->name.c_str(); }
 
+constexpr std::int32_t DEFAULT_FREQUENCY = 22050;
+// What sound devices open; outside it SDL's threads misbehave (a negative
+// rate never lets the device close again).
+constexpr std::int32_t LOWEST_FREQUENCY = 8000;
+constexpr std::int32_t HIGHEST_FREQUENCY = 96000;
+
 }  // namespace
 
 JovAudio::JovAudio() {
     JOV_LOG("JovAudio", "Starting...");
-    MemoryIniFile* config = theJov->config;
-    if (!config->hasKey(section(), "bMute")) config->setBool(section(), "bMute", bMute);
-    bMute = config->getBool(section(), "bMute");
-    frequency = 22050;
-    if (!config->hasKey(section(), "frequency")) config->setInt(section(), "frequency", frequency);
-    frequency = config->getInt(section(), "frequency");
-    if (!config->hasKey(section(), "mixBufferDuration")) config->setDouble(section(), "mixBufferDuration", 0.1);
-    const double mixBufferDuration = config->getDouble(section(), "mixBufferDuration");
+    ConfigSection keys(theJov->config, section());
+    bMute = keys.readBool("bMute", bMute);
+    frequency = keys.readInt("frequency", DEFAULT_FREQUENCY, LOWEST_FREQUENCY, HIGHEST_FREQUENCY);
+    const double mixBufferDuration = keys.readDouble("mixBufferDuration", 0.1, 0.001, 1.0);
 
     if (bMute) {
         JOV_LOG("JovAudio", "Sound has been muted.");
@@ -46,7 +49,17 @@ JovAudio::JovAudio() {
         desired.userdata = this;
         JOV_LOG("JovAudio", "Desired audio spec:");
         dumpInfo(&desired);
-        JOV_CHECK(SDL_OpenAudio(&desired,&obtained)==0, "Assertion failed.");
+        if (SDL_OpenAudio(&desired, &obtained) != 0) {
+            // A rate this device refuses falls back to the one every device opens.
+            if (frequency != DEFAULT_FREQUENCY) {
+                JOV_LOG("JovAudio", "The device refuses %d Hz: %s", frequency, SDL_GetError());
+                keys.repairInt("frequency", DEFAULT_FREQUENCY);
+                frequency = DEFAULT_FREQUENCY;
+                desired.freq = frequency;
+                desired.samples = static_cast<Uint16>(bufferFrames(frequency, mixBufferDuration));
+            }
+            JOV_CHECK(SDL_OpenAudio(&desired,&obtained)==0, "Assertion failed.");
+        }
         bOpened = true;
         JOV_LOG("JovAudio", "Obtained audio spec:");
         dumpInfo(&obtained);

@@ -10,6 +10,7 @@
 #include "JovInput.h"
 #include "KeyCodes.h"
 #include "Logger.h"
+#include "OutsideText.h"
 
 JOV_IMPLEMENT_RUNTIME_CLASS(Console, JovBase::staticRuntimeClass(), nullptr)
 
@@ -70,7 +71,8 @@ void Console::tick(double /*t*/, double /*dt*/) {
     } else if (typed == CHAR_BACKSPACE) {
         if (!commandLine.empty()) commandLine.pop_back();
     } else if (typed != 0) {
-        commandLine.push_back(static_cast<char>(typed));
+        const char typedText[] = {static_cast<char>(typed), '\0'};
+        commandLine += filterOutsideText(typedText);
     }
 
     if (input->keys[DIK_PRIOR] != 0) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "ConfigSection.h"
 #include "Console.h"
 #include "ErrorManager.h"
 #include "EventManager.h"
@@ -35,24 +36,8 @@ constexpr const char* WARNING_TEXT = "Do NOT modify this file unless you are exp
 // putenv keeps the very text it is given.
 char wmClassSetting[] = "SDL_VIDEO_X11_WMCLASS=orv";
 
-// A key of the section Jov: the default is written when the key is absent,
-// then the value is read back, so a present value always wins.
-JString readString(MemoryIniFile& config, const char* key, const JString& value) {
-    if (!config.hasKey(SECTION, key)) config.setString(SECTION, key, value);
-    return config.getString(SECTION, key);
-}
-std::int32_t readInt(MemoryIniFile& config, const char* key, std::int32_t value) {
-    if (!config.hasKey(SECTION, key)) config.setInt(SECTION, key, value);
-    return config.getInt(SECTION, key);
-}
-double readDouble(MemoryIniFile& config, const char* key, double value) {
-    if (!config.hasKey(SECTION, key)) config.setDouble(SECTION, key, value);
-    return config.getDouble(SECTION, key);
-}
-bool readBool(MemoryIniFile& config, const char* key, bool value) {
-    if (!config.hasKey(SECTION, key)) config.setBool(SECTION, key, value);
-    return config.getBool(SECTION, key);
-}
+// A frame step of 0 would freeze every screen.
+constexpr double SHORTEST_STEP = 0.001;
 
 template <class T>
 void deleteAndClear(T*& member) {
@@ -108,14 +93,20 @@ double Jov::readUserConfiguration() {
     fileManager->bForceDisk = true;
     config = new MemoryIniFile(getAppDataPath(true) + GAME_NAME + ".cfg");
     fileManager->bForceDisk = false;
+    return readEngineKeys();
+}
 
-    readString(*config, "warning", WARNING_TEXT);
-    debugLevel = readInt(*config, "debugLevel", 0);
-    const std::int32_t debugCode = readInt(*config, "debugCode", 1);
-    const double framePeriod = readDouble(*config, "frameRate", 0.015);
-    maxFrameDuration = readDouble(*config, "maxFrameDuration", 0.05);
-    defaultLanguage = readInt(*config, "defaultLanguage", -1);
-    bTickWhilePaused = readBool(*config, "bTickWhilePaused", true);
+double Jov::readEngineKeys() {
+    ConfigSection keys(config, SECTION);
+    keys.readString("warning", WARNING_TEXT);
+    debugLevel = keys.readInt("debugLevel", 0, INT32_MIN, INT32_MAX);
+    const std::int32_t debugCode = keys.readInt("debugCode", 1, INT32_MIN, INT32_MAX);
+    // A period of 0 runs unpaced, as the console's "fps 0" does.
+    const double framePeriod = keys.readDouble("frameRate", 0.015, 0.0, FramePacer::LONGEST_PERIOD);
+    maxFrameDuration = keys.readDouble("maxFrameDuration", 0.05, SHORTEST_STEP, FramePacer::LONGEST_PERIOD);
+    // The loader makes this language current, and any other index is fatal there.
+    defaultLanguage = keys.readInt("defaultLanguage", -1, -1, Language::LANGUAGE_MAX - 1);
+    bTickWhilePaused = keys.readBool("bTickWhilePaused", true);
 
     bRelease = debugCode != DEBUG_CODE;
     if (bRelease) {

@@ -60,6 +60,11 @@ public:
     // Logs focus events and hands every event to the input device.
     void sdlOnEvent(const SDL_Event* event);
 
+    // Reads the section Jov of config into the engine's fields, every value
+    // checked against what the engine works with (a repaired value is
+    // logged and stored), and returns the configured frame period.
+    double readEngineKeys();
+
     // The start of the current frame, engine time.
     double getFrameTime() const;
     // The length of the previous full frame: the step every screen advances
@@ -138,7 +143,7 @@ private:
     // The first steps of every start-up: become theJov, seed the random
     // generator, start SDL's clock and open the log.
     void startCore();
-    // Returns the configured frame period.
+    // Loads config from the disk; returns the configured frame period.
     double readUserConfiguration();
     void createDevices();
     void readStaticConfiguration();

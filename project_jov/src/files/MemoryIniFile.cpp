@@ -49,21 +49,42 @@ void MemoryIniFile::parse(const char* text, std::size_t length) {
     }
 }
 
+JString MemoryIniFile::storedForm(const JString& text, bool isName) {
+    JString stored;
+    stored.reserve(text.size());
+    for (const char c : text) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) continue;
+        if (isName && c == '=') continue;
+        stored += c;
+    }
+    return stored;
+}
+
 JString MemoryIniFile::toText() const {
-    // Lines are joined rather than formatted, so no length limit applies and
-    // a zero byte in a value survives.
+    // Lines are joined rather than formatted, so no length limit applies.
+    // Names already in their stored form go first: when a cleaned name meets
+    // one of them, the first occurrence wins on reading, and so the name the
+    // engine wrote keeps its value.
+    auto isClean = [](const JString& name) { return storedForm(name, true) == name; };
     JString text;
-    for (const auto& [name, section] : sections) {
-        text += '[';
-        text += name;
-        text += "]\n";
-        for (const auto& [key, value] : section) {
-            text += key;
-            text += '=';
-            text += value;
+    for (const bool cleanSections : {true, false}) {
+        for (const auto& [name, section] : sections) {
+            if (isClean(name) != cleanSections) continue;
+            text += '[';
+            text += storedForm(name, true);
+            text += "]\n";
+            for (const bool cleanKeys : {true, false}) {
+                for (const auto& [key, value] : section) {
+                    if (isClean(key) != cleanKeys) continue;
+                    text += storedForm(key, true);
+                    text += '=';
+                    text += storedForm(value, false);
+                    text += '\n';
+                }
+            }
             text += '\n';
         }
-        text += '\n';
     }
     return text;
 }

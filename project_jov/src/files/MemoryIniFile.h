@@ -30,8 +30,15 @@ public:
     void parse(const char* text, std::size_t length);
 
     // The content as save writes it: "[section]", its "key=value" lines and
-    // an empty line for each section, every line ended by LF.
+    // an empty line for each section, every line ended by LF. Each name and
+    // value is written in its stored form.
     JString toText() const;
+
+    // What the file holds of a section name or key (isName) or of a value:
+    // control bytes, line breaks among them, are dropped, and so is "=" from
+    // names, so that nothing a caller stores can start a line, a section or
+    // a key of its own when the file is read again.
+    static JString storedForm(const JString& text, bool isName);
 
     // Replaces the file with the content, through a temporary file beside it,
     // so a failed save leaves the previous file whole. False when the file

@@ -7,15 +7,45 @@
 #include <cstdio>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+
+constexpr char TEMPORARY_SUFFIX[] = ".tmp-XXXXXX";
+constexpr std::size_t SUFFIX_LENGTH = sizeof(TEMPORARY_SUFFIX) - 1;
+// mkstemp's replacement characters.
+constexpr std::size_t RANDOM_LENGTH = 6;
+
+// The folder part of a path, with its slash; "./" for a bare name.
+JString folderOf(const JString& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == JString::npos ? JString("./") : JString(path.substr(0, slash + 1));
+}
+
+bool isMkstempCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// A temporary of this writer beside the target: the target's name, ".tmp-"
+// and six characters of mkstemp.
+bool isTemporaryOf(const char* entry, const JString& targetName) {
+    const JString name(entry);
+    const JString stem = targetName + JString(TEMPORARY_SUFFIX, SUFFIX_LENGTH - RANDOM_LENGTH);
+    if (name.size() != stem.size() + RANDOM_LENGTH || name.compare(0, stem.size(), stem) != 0) return false;
+    for (std::size_t i = stem.size(); i < name.size(); ++i)
+        if (!isMkstempCharacter(name[i])) return false;
+    return true;
+}
+
+}  // namespace
 
 SafeFileWriter::SafeFileWriter(const JString& targetPath) : target(targetPath) {
     // A content that lives in memory only has no file to replace.
     if (target.empty()) return;
     std::vector<char> pattern(targetPath.begin(), targetPath.end());
-    const char suffix[] = ".tmp-XXXXXX";
-    pattern.insert(pattern.end(), suffix, suffix + sizeof(suffix));
+    pattern.insert(pattern.end(), TEMPORARY_SUFFIX, TEMPORARY_SUFFIX + sizeof(TEMPORARY_SUFFIX));
     fd = mkstemp(pattern.data());
     if (fd < 0) return;
     temporary = pattern.data();
@@ -74,7 +104,27 @@ bool SafeFileWriter::commit() {
         return false;
     }
     temporary.clear();
+    // The rename lives in the folder's own data: only its sync makes the new
+    // content survive a power cut.
+    const int folder = open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+    removeStaleTemporaries();
     return true;
+}
+
+void SafeFileWriter::removeStaleTemporaries() const {
+    const JString folder = folderOf(target);
+    const std::size_t slash = target.rfind('/');
+    const JString targetName = slash == JString::npos ? target : JString(target.substr(slash + 1));
+    DIR* listing = opendir(folder.c_str());
+    if (listing == nullptr) return;
+    while (const dirent* entry = readdir(listing)) {
+        if (isTemporaryOf(entry->d_name, targetName)) unlink((folder + entry->d_name).c_str());
+    }
+    closedir(listing);
 }
 
 bool SafeFileWriter::writeFile(const JString& targetPath, const void* data, std::size_t count) {

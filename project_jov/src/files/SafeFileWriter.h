@@ -4,7 +4,8 @@
 // the disk and the close are checked, and only then is the temporary renamed
 // over the target. A failure, a full disk or a kill part way leaves the old
 // file as it was. A writer destroyed without a successful commit removes its
-// temporary file.
+// temporary file; a temporary left by a process killed part way is removed
+// by the next successful save of the same target.
 #include <cstddef>
 
 #include "JString.h"
@@ -24,8 +25,8 @@ public:
     // The text's bytes and one LF.
     bool writeLine(const JString& text);
 
-    // Flushes, closes and renames over the target. True when the target now
-    // holds exactly what was written.
+    // Flushes, closes and renames over the target, then syncs the folder.
+    // True when the target now holds exactly what was written.
     bool commit();
 
     // The whole job for a content that is already in memory.
@@ -33,6 +34,7 @@ public:
 
 private:
     void discard();
+    void removeStaleTemporaries() const;
 
     JString target;
     JString temporary;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "AssertText.h"
+#include "ConfigSection.h"
 #include "ErrorManager.h"
 #include "FontQuadCacheEntry.h"
 #include "Jov.h"
 #include "JovGraphics.h"
 #include "Logger.h"
-#include "MemoryIniFile.h"
 #include "Quad.h"
 #include "Renderable.h"
 #include "Texture.h"
@@ -23,6 +23,8 @@ constexpr std::uint16_t NO_SYMBOL = 0xFFFF;
 constexpr int CACHE_TEXTURE_SIZE = 256;
 // Symbol 32 (the space) never takes a glyph.
 constexpr std::uint16_t SPACE = 32;
+// A cache entry kept longer than about half an hour of frames is no longer a cache.
+constexpr std::int32_t LONGEST_TTL = 100000;
 
 const FontQuad::Symbol EMPTY_SYMBOL;
 
@@ -78,11 +80,8 @@ bool startsSymbol(unsigned char b) { return b == FontQuad::SYMBOL_ESCAPE || b < 
 }  // namespace
 
 FontQuad::FontQuad() {
-    MemoryIniFile* config = theJov->config;
-    if (config != nullptr) {
-        if (!config->hasKey("FontQuad", "cacheTTLframes")) config->setInt("FontQuad", "cacheTTLframes", cacheTTLframes);
-        cacheTTLframes = config->getInt("FontQuad", "cacheTTLframes");
-    }
+    // Below 0 an entry drawn this frame could be refilled before the frame is shown.
+    cacheTTLframes = ConfigSection(theJov->config, "FontQuad").readInt("cacheTTLframes", cacheTTLframes, 0, LONGEST_TTL);
 }
 
 FontQuad::~FontQuad() {
@@ -423,7 +422,8 @@ FontQuadCacheEntry* FontQuad::getFreeCacheEntry() {
     for (BasicLink* node = cacheEntries.head; node != nullptr; node = node->next) {
         if (!node->isLive()) continue;
         auto* entry = static_cast<FontQuadCacheEntry*>(node);
-        if (frame > entry->lastUsedFrame + cacheTTLframes) return entry;
+        // In 64 bits: the sum passes the 32-bit range near the end of either count.
+        if (std::int64_t{frame} > std::int64_t{entry->lastUsedFrame} + cacheTTLframes) return entry;
     }
     return createCacheTexture();
 }

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "ConfigSection.h"
 #include "ErrorManager.h"
 #include "GameInfo.h"
 #include "ImagePixels.h"
@@ -16,17 +17,17 @@ namespace {
 
 const char* const SECTION = "JovGraphics";
 
-// The default is written when the key is missing, then the key is read.
-int readIntKey(const char* key, int defaultValue) {
-    MemoryIniFile* config = theJov->config;
-    if (!config->hasKey(SECTION, key)) config->setInt(SECTION, key, defaultValue);
-    return config->getInt(SECTION, key);
+// Beyond these sizes no view or video mode makes sense; a field of view
+// narrower than this puts the eye on the picture plane.
+constexpr int SMALLEST_FIELD = 16;
+constexpr int LARGEST_SIZE = 16384;
+
+int readIntKey(const char* key, int defaultValue, int lowest) {
+    return ConfigSection(theJov->config, SECTION).readInt(key, defaultValue, lowest, LARGEST_SIZE);
 }
 
 bool readBoolKey(const char* key, bool defaultValue) {
-    MemoryIniFile* config = theJov->config;
-    if (!config->hasKey(SECTION, key)) config->setBool(SECTION, key, defaultValue);
-    return config->getBool(SECTION, key);
+    return ConfigSection(theJov->config, SECTION).readBool(key, defaultValue);
 }
 
 // The device the fatal-error sink works on: set once the device is built.
@@ -65,10 +66,10 @@ FullScreenModes JovGraphics::listFullScreenModes(SDL_PixelFormat* format) {
 
 JovGraphics::JovGraphics() {
     JOV_LOG("JovGraphics", "%s", "Starting...");
-    fovWidth = readIntKey("fovWidth", 640);
-    fovHeight = readIntKey("fovHeight", 480);
-    screenWidth = readIntKey("screenWidth", 640);
-    screenHeight = readIntKey("screenHeight", 480);
+    fovWidth = readIntKey("fovWidth", 640, SMALLEST_FIELD);
+    fovHeight = readIntKey("fovHeight", 480, SMALLEST_FIELD);
+    screenWidth = readIntKey("screenWidth", 640, 1);
+    screenHeight = readIntKey("screenHeight", 480, 1);
     bFullScreen = readBoolKey("bFullScreen", true);
     bBilinearFilter = readBoolKey("bBilinearFilter", true);
     bUseReferenceDevice = readBoolKey("bUseReferenceDevice", false);

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "ConfigSection.h"
 #include "ErrorManager.h"
 #include "Jov.h"
 #include "JovGraphics.h"
 #include "Logger.h"
-#include "MemoryIniFile.h"
 
 JOV_IMPLEMENT_RUNTIME_CLASS(JovInput, nullptr, nullptr)
 
@@ -79,16 +79,19 @@ JovInput::~JovInput() {
 }
 
 void JovInput::readConfiguration() {
-    MemoryIniFile* config = theJov != nullptr ? theJov->config : nullptr;
+    ConfigSection config(theJov != nullptr ? theJov->config : nullptr, SECTION);
     struct BoolKey {
         const char* name;
         bool* field;
         bool value;
     };
+    // Seconds for the repeat, a fraction of the full stick travel for the dead zone.
     struct DoubleKey {
         const char* name;
         double* field;
         double value;
+        double lowest;
+        double highest;
     };
     const BoolKey boolKeys[] = {
         {"bTrackKeyboard", &bTrackKeyboard, true},
@@ -97,22 +100,13 @@ void JovInput::readConfiguration() {
         {"bSwapMouseButtons", &bSwapMouseButtons, false},
     };
     const DoubleKey doubleKeys[] = {
-        {"joystickDeadZone", &joystickDeadZone, 0.2},
-        {"repeatRate", &repeatRate, 0.1},
-        {"repeatDelay", &repeatDelay, 0.25},
+        {"joystickDeadZone", &joystickDeadZone, 0.2, 0.0, 1.0},
+        {"repeatRate", &repeatRate, 0.1, 0.01, 10.0},
+        {"repeatDelay", &repeatDelay, 0.25, 0.0, 10.0},
     };
-    for (const BoolKey& key : boolKeys) {
-        *key.field = key.value;
-        if (config == nullptr) continue;
-        if (!config->hasKey(SECTION, key.name)) config->setBool(SECTION, key.name, key.value);
-        *key.field = config->getBool(SECTION, key.name);
-    }
-    for (const DoubleKey& key : doubleKeys) {
-        *key.field = key.value;
-        if (config == nullptr) continue;
-        if (!config->hasKey(SECTION, key.name)) config->setDouble(SECTION, key.name, key.value);
-        *key.field = config->getDouble(SECTION, key.name);
-    }
+    for (const BoolKey& key : boolKeys) *key.field = config.readBool(key.name, key.value);
+    for (const DoubleKey& key : doubleKeys)
+        *key.field = config.readDouble(key.name, key.value, key.lowest, key.highest);
 }
 
 void JovInput::openJoystick() {

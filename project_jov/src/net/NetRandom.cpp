@@ -58,7 +58,16 @@ float NetRandom::getF(float f) {
     if (f == 0.0f) {
         return 0.0f;
     }
-    const double r = nextRaw();
+    return scaleToRange(nextRaw(), f);
+}
+
+float NetRandom::scaleToRange(std::uint32_t raw, float f) {
     const double range = f;
-    return static_cast<float>(std::fmod(range * r / 4294967295.0, range));
+    const float result = static_cast<float>(std::fmod(range * static_cast<double>(raw) / 4294967295.0, range));
+    // The largest raw numbers land within half a float step of f, and the
+    // conversion to float would round them onto f itself.
+    if (std::fabs(result) >= std::fabs(f)) {
+        return std::nextafter(f, 0.0f);
+    }
+    return result;
 }

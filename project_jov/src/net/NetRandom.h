@@ -16,6 +16,8 @@ public:
     std::uint32_t getI(std::uint32_t n);
     // 0 for f 0 (nothing drawn), else a draw scaled into [0, f).
     float getF(float f);
+    // A raw draw scaled into [0, f), or (f, 0] for a negative f.
+    static float scaleToRange(std::uint32_t raw, float f);
 
     std::uint32_t mt[N];
     // N: regenerate before the next draw; N + 1: never seeded.

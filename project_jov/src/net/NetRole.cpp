@@ -1,13 +1,17 @@
 #include "NetRole.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "AssertText.h"
 #include "ErrorManager.h"
 #include "Jov.h"
 #include "JovNetwork.h"
+#include "Language.h"
 #include "Logger.h"
+#include "NetConnection.h"
 #include "RPC.h"
 #include "RuntimeClassManager.h"
 
@@ -66,15 +70,138 @@ JovBase* NetRole::lookupObject(std::int32_t uid) const {
     return found != objectMap.end() ? found->second : nullptr;
 }
 
-Packet& NetRole::writeCommand(Packet* packet, std::uint8_t code, RuntimeClass* runtimeClass) {
+Packet& NetRole::writeCode(Packet* packet, std::uint8_t code) {
+    // The shared message never grows: when it runs short of room, what it
+    // holds goes out at once as a message of its own, between two commands.
+    if (packet == nullptr && globalPacket.capacity - globalPacket.getDataLength() < GLOBAL_PACKET_MARGIN) {
+        flushGlobalState();
+    }
     Packet& out = packet != nullptr ? *packet : globalPacket;
     out.doBits(code, 2);
+    if (connection != nullptr) ++connection->getStats()->commandCounts[code];
+    return out;
+}
+
+Packet& NetRole::writeCommand(Packet* packet, std::uint8_t code, RuntimeClass* runtimeClass) {
+    Packet& out = writeCode(packet, code);
     out.doClassID(runtimeClass);
     return out;
 }
 
 void NetRole::sendSpawnObj(JovBase* o, Packet* packet) {
     writeCommand(packet, SPAWNOBJ, o->getRuntimeClass());
+}
+
+void NetRole::sendSpawnNamed(JovBase* o, Packet* packet) {
+    std::uint32_t uid = static_cast<std::uint32_t>(o->objectUID);
+    writeCommand(packet, SPAWNNAMED, o->getRuntimeClass()).doVarInt(uid);
+}
+
+void NetRole::sendCopyObj(JovBase* o, Packet* packet) {
+    std::uint32_t uid = static_cast<std::uint32_t>(o->objectUID);
+    Packet& out = writeCode(packet, COPYOBJ);
+    out.doVarInt(uid);
+    o->netSerialize(out);
+}
+
+void NetRole::writeSnapshot(Packet& packet) {
+    std::vector<std::int32_t> uids;
+    uids.reserve(objectMap.size());
+    for (const auto& entry : objectMap) uids.push_back(entry.first);
+    std::sort(uids.begin(), uids.end());
+    for (std::int32_t uid : uids) sendSpawnNamed(objectMap.at(uid), &packet);
+    for (std::int32_t uid : uids) sendCopyObj(objectMap.at(uid), &packet);
+}
+
+void NetRole::tick(double /*time*/, double /*dt*/) {
+    theJov->network->THEROLE = this;
+    frameDelta = theJov->getFrameDelta();
+    bNetTick = false;
+    roleTime += frameDelta;
+    if (roleTime >= nextNetTick) {
+        // Counted from now: a long frame gives one net tick, never a burst.
+        nextNetTick = roleTime + netTickPeriod;
+        bNetTick = true;
+        if (netPlayback) {
+            if (Packet* const message = netPlayback->getNextPacket()) {
+                processPacket(*message);
+                delete message;
+            }
+            if (netPlayback->bFinished) quitReason = PLAYBACK_FINISHED;
+        } else {
+            service();
+        }
+    }
+    JovBase::tick(roleTime, frameDelta);
+    if (bNetTick) {
+        flushGlobalState();
+        std::copy(std::begin(rpcCount), std::end(rpcCount), std::begin(rpcCountLastTick));
+        std::fill(std::begin(rpcCount), std::end(rpcCount), 0);
+    }
+    theJov->network->THEROLE = nullptr;
+}
+
+void NetRole::render() {
+    theJov->network->THEROLE = this;
+    JovBase::render();
+    theJov->network->THEROLE = nullptr;
+}
+
+void NetRole::flushGlobalState() {
+    sendToAll(&globalPacket);
+    globalPacket.reset();
+}
+
+void NetRole::startRecording(const JString& fileName) {
+    netRecording = std::make_unique<NetRecording>(fileName);
+    netRecording->recordHeader(hostUID);
+    NetRole* const previous = theJov->network->THEROLE;
+    theJov->network->THEROLE = this;
+    Packet snapshot(PACKET_NETWORK, -1);
+    snapshot.timeStamp = JovNetwork::getTime();
+    writeSnapshot(snapshot);
+    netRecording->recordPacket(snapshot);
+    theJov->network->THEROLE = previous;
+}
+
+bool NetRole::startPlayback(const JString& fileName) {
+    JOV_ASSERT(netPlayback==NULL);
+    netPlayback = std::make_unique<NetPlayback>(fileName);
+    if (!netPlayback->playbackHeader(&hostUID)) {
+        JOV_LOG("startPlayback", "'%s' is no recording of this game; nothing is played.", fileName.c_str());
+        return false;
+    }
+    return true;
+}
+
+void NetRole::dumpObjectMap() const {
+    JOV_LOG("dumpObjectMap", "%s", "Starting dump..");
+    JOV_LOG("dumpObjectMap", "Map size: %d", static_cast<int>(objectMap.size()));
+    for (const auto& entry : objectMap) {
+        JOV_LOG("dumpObjectMap", "Object ID %d (%p) (class=%s)", static_cast<int>(entry.first),
+                static_cast<const void*>(entry.second), entry.second->getRuntimeClass()->name.c_str());
+    }
+    JOV_LOG("dumpObjectMap", "%s", "Dump done.");
+}
+
+void NetRole::netPostReplicateGlobalAll() {
+    std::vector<JovBase*> objects;
+    objects.reserve(objectMap.size());
+    for (const auto& entry : objectMap) objects.push_back(entry.second);
+    for (JovBase* o : objects) o->netPostReplicateGlobal();
+}
+
+JString NetRole::getQuitReasonText() const {
+    Language::StringsEnum id = Language::QUITUNKNOWN;
+    switch (quitReason) {
+        case USER_QUIT: id = Language::QUITUSERQUIT; break;
+        case DISCONNECTED: id = Language::QUITDISCONNECTED; break;
+        case GAME_OVER: id = Language::QUITGAMEOVER; break;
+        case PLAYBACK_FINISHED: id = Language::QUITPLAYBACKFINISHED; break;
+        case EMERGENCY: id = Language::QUITEMERGENCY; break;
+        default: break;
+    }
+    return languageText(id);
 }
 
 void NetRole::sendRPC(RPC* rpc, Packet* packet) {
@@ -84,6 +211,7 @@ void NetRole::sendRPC(RPC* rpc, Packet* packet) {
 }
 
 bool NetRole::processPacket(Packet& packet) {
+    if (netRecording) netRecording->recordPacket(packet);
     while (packet.isValid() && packet.getRemaining() > 0) {
         std::uint8_t code = 0;
         packet.doBits(code, 2);
@@ -101,10 +229,11 @@ bool NetRole::processCommand(Packet& packet, std::int32_t command) {
         case CMD_RPC:
             return receiveRPC(packet);
         case SPAWNOBJ:
+            return receiveSpawn(packet, false);
         case SPAWNNAMED:
+            return receiveSpawn(packet, true);
         case COPYOBJ:
-            // Object spawning and copying are not applied by this role yet.
-            return false;
+            return receiveCopy(packet);
         default:
             JOV_FATAL(format("Unknown packet command: %d", command));
     }
@@ -130,5 +259,44 @@ bool NetRole::receiveRPC(Packet& packet) {
         return false;
     }
     rpc->invokeLocal();
+    return true;
+}
+
+bool NetRole::receiveSpawn(Packet& packet, bool named) {
+    RuntimeClass* runtimeClass = nullptr;
+    packet.doClassID(runtimeClass);
+    std::uint32_t uid = static_cast<std::uint32_t>(nextObjectUID);
+    if (named) packet.doVarInt(uid);
+    if (!packet.isValid() || bIsServer) {
+        return false;
+    }
+    if (runtimeClass == nullptr || !runtimeClass->isKindOf(JovBase::staticRuntimeClass()) || uid == 0 ||
+        uid > 0x7FFFFFFFu || objectMap.count(static_cast<std::int32_t>(uid)) != 0 || (uid == 1 && root != nullptr)) {
+        JOV_LOG("processCommand", "Refused a spawn of id %u.", uid);
+        return false;
+    }
+    void* const created = runtimeClass->createObject();
+    if (created == nullptr) {
+        return false;
+    }
+    registerObject(static_cast<JovBase*>(static_cast<BasicLink*>(created)), named ? static_cast<std::int32_t>(uid) : 0);
+    return true;
+}
+
+bool NetRole::receiveCopy(Packet& packet) {
+    std::uint32_t uid = 0;
+    packet.doVarInt(uid);
+    if (!packet.isValid() || bIsServer || uid == 0 || uid > 0x7FFFFFFFu) {
+        return false;
+    }
+    JovBase* const o = lookupObject(static_cast<std::int32_t>(uid));
+    if (o == nullptr) {
+        return false;
+    }
+    o->netSerialize(packet);
+    if (!packet.isValid()) {
+        return false;
+    }
+    o->netPostReplicate();
     return true;
 }

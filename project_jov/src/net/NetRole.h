@@ -4,18 +4,26 @@
 // that remote calls and the shared random generator consult. Reached through
 // the network object's THEROLE.
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include "NetHost.h"
+#include "NetPlayback.h"
 #include "NetRandom.h"
+#include "NetRecording.h"
 #include "Packet.h"
 
+class FontQuad;
 class RPC;
+class V3;
 
 class NetRole : public NetHost {
 public:
     // Remote-call statistics are kept per class index in tables this long.
     static constexpr std::int32_t RPCCOUNT = 1024;
+    // Room kept free in globalPacket for the next command; one command
+    // (an object's state, a call) is far smaller.
+    static constexpr std::int32_t GLOBAL_PACKET_MARGIN = 16 * 1024;
 
     // Replication commands, each written as a 2-bit code.
     enum Command : std::uint8_t { SPAWNOBJ = 0, SPAWNNAMED = 1, COPYOBJ = 2, CMD_RPC = 3 };
@@ -40,7 +48,42 @@ public:
 
     // Append one command to packet, or to globalPacket when it is null.
     void sendSpawnObj(JovBase* o, Packet* packet = nullptr);
+    void sendSpawnNamed(JovBase* o, Packet* packet = nullptr);
+    void sendCopyObj(JovBase* o, Packet* packet = nullptr);
     void sendRPC(RPC* rpc, Packet* packet = nullptr);
+    // The whole object map: every object spawned by id, lowest first, then
+    // every object's state in the same order, so that references resolve.
+    void writeSnapshot(Packet& packet);
+
+    // The role's own clock advances by the engine's frame delta; every
+    // netTickPeriod of it the host is serviced, the role and its children
+    // tick, and what was written into globalPacket goes to every node.
+    // THEROLE points here for the duration.
+    void tick(double time, double dt) override;
+    void render() override;
+    // Sends globalPacket to every node now and empties it.
+    void flushGlobalState() override;
+
+    // Records every message applied from now on, after a snapshot of the
+    // whole object map; replaces a running recording.
+    void startRecording(const JString& fileName);
+    // From the next net tick on, the recording's messages take the place of
+    // the network. False when the file is not a recording of this
+    // application (nothing is played then).
+    bool startPlayback(const JString& fileName);
+
+    // A column of text about the role, its connection and its nodes from
+    // position downward, and three traffic graphs; only while bit 0x200 of
+    // the engine's debugLevel is set.
+    virtual void drawDebugOverlay(V3 position, FontQuad* font);
+
+    // The map, one log line an object.
+    void dumpObjectMap() const;
+    // netPostReplicateGlobal on every registered object; the map may change
+    // meanwhile.
+    void netPostReplicateGlobalAll();
+    // The text of quitReason in the current language.
+    JString getQuitReasonText() const;
 
     // Applies the commands of a message back to back; false when one was
     // invalid, in which case the rest is not applied.
@@ -48,18 +91,42 @@ public:
     // One command whose code has been read; false when it was invalid.
     virtual bool processCommand(Packet& packet, std::int32_t command);
 
+    // Values of quitReason; the role itself sets only PLAYBACK_FINISHED.
+    enum QuitReason : std::int32_t {
+        USER_QUIT = 1,
+        DISCONNECTED = 2,
+        GAME_OVER = 3,
+        PLAYBACK_FINISHED = 4,
+        EMERGENCY = 7
+    };
+
     bool bExecutesOnServer = false;
     bool bExecutesOnClient = false;
     JovBase* root = nullptr;
     NetRandom random;
     std::int32_t nextObjectUID;
+    std::int32_t quitReason = 0;
     std::unordered_map<std::int32_t, JovBase*> objectMap;
+    std::unique_ptr<NetRecording> netRecording;
+    std::unique_ptr<NetPlayback> netPlayback;
     Packet globalPacket{PACKET_NETWORK, -1};
+    bool bNetTick = false;
+    double roleTime = 0.0;
+    double frameDelta = 0.0;
+    double nextNetTick = 0.0;
+    double netTickPeriod = 0.05;
     std::int32_t rpcCount[RPCCOUNT] = {};
     std::int32_t rpcCountLastTick[RPCCOUNT] = {};
 
 private:
-    // The command's code and class id, into packet or globalPacket.
+    // The command's code, counted in the connection's statistics, into
+    // packet or globalPacket.
+    Packet& writeCode(Packet* packet, std::uint8_t code);
+    // The command's code and class id.
     Packet& writeCommand(Packet* packet, std::uint8_t code, RuntimeClass* runtimeClass);
     bool receiveRPC(Packet& packet);
+    // A spawn read from a message: an object of a class that has one, under
+    // an id that is free. Only a server's messages spawn objects.
+    bool receiveSpawn(Packet& packet, bool named);
+    bool receiveCopy(Packet& packet);
 };

@@ -10,6 +10,7 @@
 #include "Jov.h"
 #include "JovNetwork.h"
 #include "NetRole.h"
+#include "OutsideText.h"
 #include "ResourceManager.h"
 #include "RuntimeClassManager.h"
 #include "V3.h"
@@ -45,6 +46,7 @@ void Packet::reset() {
     bitIndex = 0;
     cursor = buffer.get();
     size = capacity;
+    bInvalid = false;
 }
 
 void Packet::rewindToRead() {
@@ -218,10 +220,34 @@ void Packet::doSignedVarInt(std::int32_t& value) {
                      : static_cast<std::int32_t>(magnitude);
 }
 
+void Packet::doU32(std::uint32_t& value) {
+    std::uint8_t bytes[4];
+    if (bWriting) {
+        for (int i = 0; i < 4; ++i) bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
+        put(bytes, 4);
+        return;
+    }
+    take(bytes, 4);
+    value = static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+            static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
 void Packet::doFloat(double& value) {
-    float single = static_cast<float>(value);
-    doBytes(&single, 4);
-    value = single;
+    std::uint32_t bits = floatBits(static_cast<float>(value));
+    doU32(bits);
+    value = bitsFloat(bits);
+}
+
+void Packet::doNetAddress(NetAddress& address) {
+    std::uint32_t ip = address.getIP();
+    doU32(ip);
+    std::uint8_t port[2] = {static_cast<std::uint8_t>(address.getPort()),
+                            static_cast<std::uint8_t>(address.getPort() >> 8)};
+    doBytes(port, 2);
+    if (!bWriting) {
+        address.setIP(ip);
+        address.setPort(static_cast<std::uint16_t>(port[0] | port[1] << 8));
+    }
 }
 
 std::uint16_t Packet::encodeHalf(float value) {
@@ -308,8 +334,9 @@ void Packet::doJString(JString& text, std::int32_t maxLength) {
         return;
     }
     for (std::uint32_t i = 0; i < length; ++i) scratch[i] = static_cast<char>(scratch[i] ^ STRING_MASK);
-    // A received string ends at its first zero byte.
-    text.assign(scratch, strnlen(scratch, length));
+    scratch[length] = '\0';
+    // A received string ends at its first zero byte, and a sender's markup never reaches the text layout.
+    text = filterOutsideText(scratch);
 }
 
 void Packet::doSequenceHeader() {
@@ -377,7 +404,7 @@ void Packet::doClassID(RuntimeClass*& runtimeClass) {
         JOV_ASSERT_TEXT(runtimeClass != nullptr, "*_class!=NULL");
         if (flags & PACKET_DEBUG) {
             std::uint32_t hash = runtimeClass->hash;
-            doBytes(&hash, 4);
+            doU32(hash);
         } else {
             // The index is a position in the class array built at start-up.
             JOV_ASSERT(runtimeClass->index>=0);
@@ -389,7 +416,7 @@ void Packet::doClassID(RuntimeClass*& runtimeClass) {
     runtimeClass = nullptr;
     if (flags & PACKET_DEBUG) {
         std::uint32_t hash = 0;
-        doBytes(&hash, 4);
+        doU32(hash);
         if (!bInvalid) runtimeClass = manager->findByHash(hash);
     } else {
         std::uint32_t index = 0;
@@ -416,6 +443,7 @@ void Packet::doV3XY(V3& v) {
 void Packet::copySourceFieldsTo(Packet& other) const {
     other.bWriting = bWriting;
     other.sourceNode = sourceNode;
+    other.sourceAddress = sourceAddress;
     other.timeStamp = timeStamp;
     other.sequence = sequence;
     other.bMoreFragments = bMoreFragments;
@@ -438,8 +466,18 @@ Packet* Packet::readPacket(std::int32_t n) {
     return part;
 }
 
+void Packet::clampToData(std::int32_t& offset, std::int32_t& length) const {
+    const std::int32_t data = getDataLength();
+    if (offset < 0 || offset > data) {
+        offset = 0;
+        length = 0;
+        return;
+    }
+    if (length < 0 || length > data - offset) length = data - offset;
+}
+
 Packet* Packet::getFragment(const Packet* source, std::int32_t offset, std::int32_t length) const {
-    JOV_ASSERT(offset >= 0 && length >= 0 && length <= source->capacity - offset);
+    source->clampToData(offset, length);
     const std::int32_t own = getDataLength();
     auto* fragment = new Packet(flags, own + length);
     copySourceFieldsTo(*fragment);
@@ -462,9 +500,6 @@ void Packet::appendTo(Packet* target) const {
 }
 
 std::uint32_t Packet::calcCRC(std::int32_t offset, std::int32_t length) const {
-    if (length < 0) {
-        length = getDataLength() - offset;
-    }
-    JOV_ASSERT(offset >= 0 && length >= 0 && length <= capacity - offset);
+    clampToData(offset, length);
     return length > 0 ? calcCRC32(buffer.get() + offset, length) : 0u;
 }

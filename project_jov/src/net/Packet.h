@@ -16,6 +16,7 @@
 
 #include "JString.h"
 #include "JovBase.h"
+#include "NetAddress.h"
 
 class JColor;
 class Node;
@@ -42,7 +43,8 @@ public:
     Packet(std::uint32_t flags, std::int32_t capacity);
     ~Packet() override;
 
-    // Empties the packet for a new datagram; the direction stays.
+    // Empties the packet for a new datagram and forgets that earlier data was
+    // malformed; the direction stays.
     void reset();
     // Turns a written packet into one that reads what was written.
     void rewindToRead();
@@ -62,9 +64,13 @@ public:
     void doBool(bool& value);
     // The low count bits (1 to 8) of data, bit 0 first.
     void doBits(std::uint8_t& data, int count);
+    // 4 bytes, little-endian whatever the host's byte order.
+    void doU32(std::uint32_t& value);
     void doFloat(double& value);
     void doHalfFloat(float& value);
     void doHalfDouble(double& value);
+    // The IPv4 address as a number, then the port.
+    void doNetAddress(NetAddress& address);
     void doJColor(JColor& color);
     // A negative maxLength sets no limit beyond BUFFERSIZE.
     void doJString(JString& text, std::int32_t maxLength = -1);
@@ -85,13 +91,14 @@ public:
     // left the result is empty and both packets are invalid.
     Packet* readPacket(std::int32_t n);
     // A new packet holding this packet's data followed by length bytes of
-    // source from its buffer start + offset; left writing after them.
+    // source from its buffer start + offset; left writing after them. A range
+    // reaching outside the source's data is cut to the part inside it.
     Packet* getFragment(const Packet* source, std::int32_t offset, std::int32_t length) const;
     // Writes this packet's data at the target's cursor; an empty target first
     // takes this packet's source fields and is set to writing.
     void appendTo(Packet* target) const;
     // CRC-32 over length bytes from buffer start + offset; a negative length
-    // runs to the end of the data.
+    // runs to the end of the data, and a range outside the data is cut to it.
     std::uint32_t calcCRC(std::int32_t offset, std::int32_t length) const;
 
     // The 16-bit form of a float: clamped to 3.1e-5 .. 130000 in magnitude,
@@ -103,6 +110,8 @@ public:
     bool bWriting = true;
     // Set by the host on a received packet; not owned.
     Node* sourceNode = nullptr;
+    // The sender of a received datagram.
+    NetAddress sourceAddress;
     double timeStamp = 0.0;
     std::int32_t sequence = -1;
     bool bMoreFragments = false;
@@ -121,6 +130,9 @@ private:
     // received data has fewer left.
     bool take(void* data, std::int32_t n);
     void doBit(bool& bit);
+    // The part of [offset, offset + length) inside the data; length < 0 runs
+    // to the end.
+    void clampToData(std::int32_t& offset, std::int32_t& length) const;
     void copySourceFieldsTo(Packet& other) const;
 
     bool bInvalid = false;

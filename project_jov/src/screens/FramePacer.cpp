@@ -1,5 +1,6 @@
 #include "FramePacer.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "ErrorManager.h"
@@ -25,7 +26,7 @@ void FramePacer::wait() {
     const double remaining = (frameStart + period) - keeper.getTime();
     if (remaining > 0.0) {
         // Wake up a granularity early: the sleep overshoots by about that.
-        const double sleep = remaining - keeper.sleepGranularity;
+        const double sleep = std::min(remaining - keeper.sleepGranularity, LONGEST_PERIOD);
         keeper.sleepMs(sleep > 0.0 ? static_cast<std::uint32_t>(sleep * 1000.0) : 1u);
     }
     previousFrameStart = frameStart;

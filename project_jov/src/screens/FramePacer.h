@@ -6,12 +6,17 @@
 
 class FramePacer {
 public:
+    // The longest sleep of one wait, whatever the period (the console and
+    // the configuration may hand over anything, infinity included).
+    static constexpr double LONGEST_PERIOD = 1.0;
+
     // Restarts pacing with a new period (a duration, not a rate). The frame
     // delta is 0 until the next wait.
     void start(double newPeriod);
     // Sleeps the rest of the period less the time keeper's sleep granularity
     // (at least 1 ms when any time is left, none when the frame ran over),
-    // then starts the next frame. A late frame is not made up for.
+    // then starts the next frame. A late frame is not made up for. The sleep
+    // never exceeds LONGEST_PERIOD.
     void wait();
     // Time spent so far in the current frame.
     double getElapsed() const;

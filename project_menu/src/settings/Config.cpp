@@ -250,7 +250,7 @@ void Config::repairLoadedValues() {
     forceTerminator(unusedText, sizeof unusedText, "unusedText");
     for (int i = 0; i < HIGH_SCORE_COUNT; ++i) {
         char* playerName = highScores[i].playerName;
-        forceTerminator(playerName, sizeof highScores[i].playerName, format("highScores[%d].playerName", i));
+        mendLoadedName(playerName, sizeof highScores[i].playerName, format("highScores[%d].playerName", i));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Logger.h"
+#include "OutsideText.h"
 #include "RandomWord.h"
 #include "RecordCodec.h"
 #include "SealedRecord.h"
@@ -59,7 +60,9 @@ int ProfileList::getCount() const {
     return count;
 }
 
-void ProfileList::add(const JString& name) {
+void ProfileList::add(const JString& typedName) {
+    // Names are drawn through the text layout: no markup from outside.
+    const JString name = filterOutsideText(typedName.c_str());
     // An empty name would mark its slot free again: there is nothing to add.
     if (name.empty() || name[0] == 0) return;
     int slot = 0;
@@ -118,6 +121,6 @@ void ProfileList::load() {
         logFieldReset("current");
     }
     for (int i = 0; i < MAXPROFILES; ++i) {
-        forceTerminator(slots[i].name, sizeof slots[i].name, format("slots[%d].name", i));
+        mendLoadedName(slots[i].name, sizeof slots[i].name, format("slots[%d].name", i));
     }
 }

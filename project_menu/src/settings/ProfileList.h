@@ -37,9 +37,10 @@ public:
     bool isUsed(int slot) const;
     const char* getName(int slot) const;
     int getCount() const;
-    // Into the first free slot, which becomes current, cut to 15 characters;
+    // Into the first free slot, which becomes current, without markup bytes
+    // and cut to 15 characters;
     // a full list and an empty name leave the list as it is.
-    void add(const JString& name);
+    void add(const JString& typedName);
     // The following slots move down and the last one is emptied; the
     // profile that followed a removed current one becomes current.
     void remove(int slot);

@@ -20,3 +20,6 @@ void logFieldReset(const JString& field);
 // A loaded text field without its terminating zero gets one in its last
 // byte, and the log line.
 void forceTerminator(char* text, std::size_t size, const JString& field);
+// A loaded name is outside text: after forceTerminator, the bytes the text
+// layout would read as markup are dropped, with a log line.
+void mendLoadedName(char* text, std::size_t size, const JString& field);

@@ -126,6 +126,16 @@ TEST_F(ConsoleTest, BackspaceEditsAndStopsAtTheStart) {
     EXPECT_TRUE(console->history.empty());
 }
 
+// Ctrl+^ types the colour markup byte, Ctrl+G a bell: neither reaches the line.
+TEST_F(ConsoleTest, TypedControlBytesStayOutOfTheCommandLine) {
+    toggle();
+    type("ab");
+    press(SDLK_6, 30);
+    press(SDLK_g, 7);
+    type("c");
+    EXPECT_EQ(console->commandLine, "abc");
+}
+
 TEST_F(ConsoleTest, CommandsMatchAsScanfDoes) {
     struct Case {
         const char* command;

@@ -24,6 +24,8 @@
 #include "JovAudio.h"
 #include "JovInput.h"
 #include "FileManager.h"
+#include "FontQuad.h"
+#include "JovGraphics.h"
 #include "KeyCodes.h"
 #include "MemoryImageFile.h"
 #include "Logger.h"
@@ -375,4 +377,79 @@ TEST_F(EngineStartup, VideoThatDoesNotStartIsFatalBeforeAnyService) {
     EXPECT_NE(crash.find("Starting SDL...\n"), std::string::npos) << crash;
     EXPECT_EQ(crash.find("ErrorManager(): Starting..."), std::string::npos) << crash;
     EXPECT_NE(crash.find("Forced exit."), std::string::npos) << crash;
+}
+
+// A user configuration as a careless user leaves it: every value the engine
+// cannot work with is repaired at start-up (logged, and saved at the clean
+// exit), and the extremes it can work with are kept. Each row is one whole
+// start, a few frames and the shutdown.
+TEST_F(EngineStartup, HostileUserConfigurationStartsRepairedAndIsSavedRepaired) {
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* held;
+        const char* stored;  // the value the saved file holds
+        std::function<double(Jov&, FontQuad&)> field;
+        double used;  // what the engine works with
+    };
+    const auto period = [](Jov& e, FontQuad&) { return e.timer.period; };
+    const auto step = [](Jov& e, FontQuad&) { return e.maxFrameDuration; };
+    const auto language = [](Jov& e, FontQuad&) { return double(e.defaultLanguage); };
+    const auto fovWidth = [](Jov& e, FontQuad&) { return double(e.graphics->fovWidth); };
+    const auto fovHeight = [](Jov& e, FontQuad&) { return double(e.graphics->fovHeight); };
+    const auto screenWidth = [](Jov& e, FontQuad&) { return double(e.graphics->screenWidth); };
+    const auto frequency = [](Jov& e, FontQuad&) { return double(e.audio->frequency); };
+    const auto repeatRate = [](Jov& e, FontQuad&) { return e.input->repeatRate; };
+    const auto deadZone = [](Jov& e, FontQuad&) { return e.input->joystickDeadZone; };
+    const auto ttl = [](Jov&, FontQuad& f) { return double(f.cacheTTLframes); };
+    const Case cases[] = {
+        {"Jov", "frameRate", "1e6", "0.01500000", period, 0.015},
+        {"Jov", "frameRate", "1e10", "0.01500000", period, 0.015},
+        {"Jov", "frameRate", "-0.001", "0.01500000", period, 0.015},
+        {"Jov", "frameRate", "nan", "0.01500000", period, 0.015},
+        {"Jov", "frameRate", "0", "0", period, 0.0},
+        {"Jov", "frameRate", "0.25", "0.25", period, 0.25},
+        {"Jov", "maxFrameDuration", "0", "0.05000000", step, 0.05},
+        {"Jov", "maxFrameDuration", "1e300", "0.05000000", step, 0.05},
+        {"Jov", "maxFrameDuration", "1", "1", step, 1.0},
+        {"Jov", "defaultLanguage", "5", "-1", language, -1},
+        {"Jov", "defaultLanguage", "-2", "-1", language, -1},
+        {"Jov", "defaultLanguage", "4", "4", language, 4},
+        {"JovGraphics", "fovHeight", "0", "480", fovHeight, 480},
+        {"JovGraphics", "fovWidth", "-2147483648", "640", fovWidth, 640},
+        {"JovGraphics", "fovWidth", "2147483647", "640", fovWidth, 640},
+        {"JovGraphics", "fovWidth", "16", "16", fovWidth, 16},
+        {"JovGraphics", "screenWidth", "-1", "640", screenWidth, 640},
+        {"JovAudio", "frequency", "-22050", "22050", frequency, 22050},
+        {"JovAudio", "frequency", "2147483647", "22050", frequency, 22050},
+        {"JovAudio", "frequency", "8000", "8000", frequency, 8000},
+        {"JovAudio", "frequency", "96000", "96000", frequency, 96000},
+        {"JovAudio", "mixBufferDuration", "-1", "0.10000000", frequency, 22050},
+        {"JovInput", "repeatRate", "inf", "0.10000000", repeatRate, 0.1},
+        {"JovInput", "joystickDeadZone", "2", "0.20000000", deadZone, 0.2},
+        {"FontQuad", "cacheTTLframes", "2147483647", "2", ttl, 2},
+        {"FontQuad", "cacheTTLframes", "-1", "2", ttl, 2},
+    };
+    for (const Case& c : cases) {
+        const std::string line = std::string(c.key) + "=" + c.held;
+        SCOPED_TRACE(std::string("[") + c.section + "] " + line);
+        testsupport::writeWholeFile(configPath(),
+                                    std::string(USER_CONFIGURATION) + "[" + c.section + "]\n" + line + "\n");
+        startEngine();
+        {
+            // An engine object: made after the engine, gone before it.
+            FontQuad font;
+            EXPECT_DOUBLE_EQ(c.field(*engine, font), c.used);
+        }
+        for (int i = 0; i < 3; ++i) turn();
+        const bool repaired = std::string(c.held) != c.stored;
+        const std::string repair = std::string("ConfigSection(): [") + c.section + "] " + c.key + "='" + c.held +
+                                   "' is out of range: using the default " + c.stored + ".\n";
+        EXPECT_EQ(logText().find(repair) != std::string::npos, repaired) << logText();
+        endEngine();
+        EXPECT_NE(testsupport::readWholeFile(logPath).find("~Jov(): Done. Clean exit.\n"), std::string::npos);
+        const std::string saved = testsupport::readWholeFile(configPath());
+        EXPECT_NE(saved.find(std::string("[") + c.section + "]\n"), std::string::npos) << saved;
+        EXPECT_NE(saved.find(std::string("\n") + c.key + "=" + c.stored + "\n"), std::string::npos) << saved;
+    }
 }

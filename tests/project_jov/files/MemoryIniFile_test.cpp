@@ -139,6 +139,31 @@ TEST_F(MemoryIniFileTest, SaveWritesSectionsKeysAndEmptyLines) {
     EXPECT_EQ(again->getString("A", "k"), "v");
 }
 
+// Names typed by a player or received from a peer end up in the file: none
+// may start a line, a section or a key of its own when the file is read again.
+TEST_F(MemoryIniFileTest, NothingStoredBreaksTheFilesStructure) {
+    MemoryIniFile ini("user.cfg");
+    ini.setString("Player", "name", "Bob\n[Jov]\ndebugCode=48213");
+    ini.setString("Player", "crlf", "a\r\nb=c\x1E\x7F");
+    ini.setString("Player", "key=\nwith\rbreaks", "v");
+    ini.setString("New\n[Jov]", "k", "1");
+    ini.setString("Jov", "debugCode", "1");
+    // Names that only become a real one once cleaned never win over it.
+    ini.setString("Jov", "debug\nCode", "48213");
+    ini.setString("J\x01ov", "debugCode", "48213");
+    ASSERT_TRUE(ini.save());
+
+    MemoryIniFile again("user.cfg");
+    EXPECT_EQ(again.getString("Player", "name"), "Bob[Jov]debugCode=48213");
+    EXPECT_EQ(again.getString("Player", "crlf"), "ab=c");
+    EXPECT_EQ(again.getString("Player", "keywithbreaks"), "v");
+    EXPECT_EQ(again.getString("New[Jov]", "k"), "1");
+    EXPECT_EQ(again.getString("Jov", "debugCode"), "1");
+    std::size_t keys = 0;
+    for (const auto& [name, section] : again.getSections()) keys += section.size();
+    EXPECT_EQ(keys, 5u) << readWholeFile("user.cfg");
+}
+
 TEST_F(MemoryIniFileTest, AMissingFileIsEmptyAndSaveCreatesIt) {
     MemoryIniFile ini("fresh.cfg");
     EXPECT_TRUE(ini.getSections().empty());

@@ -217,6 +217,20 @@ TEST_F(FontDisplay, CachedStringIsReusedAndExpiresAfterItsFrames) {
               std::string::npos);
 }
 
+// The longest lifetime the configuration allows, near the end of the frame count.
+TEST_F(FontDisplay, CacheLifetimeHoldsAtTheEndOfTheFrameCount) {
+    FontQuad* f = smallFont();
+    f->cacheTTLframes = 100000;
+    Renderable frame;
+    jov()->frameCount = INT32_MAX - 5;
+    f->drawText(&frame, 0, "abcd");
+    jov()->frameCount = INT32_MAX;
+    f->drawText(&frame, 0, "efgh");
+    const auto* first = static_cast<FontQuadCacheEntry*>(f->cacheEntries.head);
+    EXPECT_EQ(first->text, "abcd");
+    EXPECT_EQ(static_cast<FontQuadCacheEntry*>(first->next)->text, "efgh");
+}
+
 TEST_F(FontDisplay, LostPresentationDropsTheCacheWithoutBreakingTheEnginesWalk) {
     FontQuad* f = smallFont();
     Renderable frame;

@@ -214,9 +214,17 @@ TEST_F(FontQuadTest, CacheLifetimeComesFromTheConfiguration) {
         EXPECT_EQ(jov()->config->getInt("FontQuad", "cacheTTLframes"), 2);
         EXPECT_EQ(font.getRuntimeClass()->name, "FontQuad");
     }
-    jov()->config->setInt("FontQuad", "cacheTTLframes", 9);
-    FontQuad font;
-    EXPECT_EQ(font.cacheTTLframes, 9);
+    struct Case {
+        const char* held;
+        std::int32_t ttl;
+    } cases[] = {{"9", 9}, {"0", 0}, {"100000", 100000}, {"-1", 2}, {"100001", 2}, {"2147483647", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held);
+        jov()->config->setString("FontQuad", "cacheTTLframes", c.held);
+        FontQuad font;
+        EXPECT_EQ(font.cacheTTLframes, c.ttl);
+        EXPECT_EQ(jov()->config->getInt("FontQuad", "cacheTTLframes"), c.ttl);
+    }
 }
 
 }  // namespace

@@ -86,13 +86,13 @@ TEST_F(Network, ADatagramLongerThanTheBufferIsCut) {
     EXPECT_EQ(network->getEmulatedPacketCount(), 0);
 }
 
-TEST_F(Network, FlushDropsWhatALinkSentAndKeepsWhatWasSentToIt) {
-    send(a, b, "from a");
+TEST_F(Network, FlushDropsWhatWasSentToALinkAndKeepsWhatItSent) {
     send(b, a, "to a");
-    send(a, c, "from a again");
+    send(a, b, "from a");
+    send(c, a, "to a again");
     network->flushEmulatedPackets(a);
     EXPECT_EQ(network->getEmulatedPacketCount(), 1);
-    EXPECT_EQ(receive(a), "to a");
+    EXPECT_EQ(receive(b), "from a");
     network->flushEmulatedPackets(c);
     const std::string log = logText();
     EXPECT_NE(log.find("flushEmulatedPackets(): Flushed packets for 127.0.0.1:1, queue length is now 1.\n"),
@@ -106,6 +106,36 @@ TEST_F(Network, AFullQueueDropsItsOldestDatagrams) {
     EXPECT_EQ(network->getEmulatedPacketCount(), JovNetwork::MAX_EMULATED_PACKETS);
     EXPECT_EQ(network->droppedEmulatedPackets, 2u);
     EXPECT_EQ(receive(b), "2");
+}
+
+TEST_F(Network, TheQueueIsBoundedInBytesAndRefusesImpossibleLengths) {
+    const std::string big(60000, 'x');
+    const int fits = static_cast<int>(JovNetwork::MAX_EMULATED_BYTES / big.size());
+    for (int i = 0; i < fits + 3; ++i) send(a, b, big);
+    EXPECT_LE(network->getEmulatedByteCount(), JovNetwork::MAX_EMULATED_BYTES);
+    EXPECT_EQ(network->getEmulatedPacketCount(), fits);
+    std::vector<char> tooLong(JovNetwork::MAX_DATAGRAM + 1);
+    EXPECT_FALSE(network->sendEmulatedPacket(a, b, tooLong.data(), static_cast<std::uint32_t>(tooLong.size())));
+    EXPECT_TRUE(network->sendEmulatedPacket(a, b, tooLong.data(), JovNetwork::MAX_DATAGRAM));
+}
+
+TEST_F(Network, AFloodingLinkEvictsItsOwnDatagrams) {
+    send(c, b, "quiet");
+    send(b, c, "quiet too");
+    for (int i = 0; i < JovNetwork::MAX_EMULATED_PACKETS * 2; ++i) send(a, b, "flood");
+    const std::string big(60000, 'y');
+    for (int i = 0; i < 200; ++i) send(a, b, big);
+    EXPECT_EQ(receive(b), "quiet");
+    EXPECT_EQ(receive(c), "quiet too");
+}
+
+TEST_F(Network, ThePortIsASetting) {
+    EXPECT_EQ(network->port, JovNetwork::DEFAULT_PORT);
+    EXPECT_EQ(jov()->config->getInt("JovNetwork", "port"), 23006);
+    network.reset();
+    jov()->config->setInt("JovNetwork", "port", 4000);
+    network = std::make_unique<JovNetwork>();
+    EXPECT_EQ(network->port, 4000);
 }
 
 TEST_F(Network, QueuedDatagramsGoWithTheNetworkObject) {

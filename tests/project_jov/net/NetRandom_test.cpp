@@ -61,6 +61,31 @@ TEST_F(NetRandomTest, ZeroRangesDrawNothingAndFloatsStayBelowTheRange) {
     }
 }
 
+// The largest raw numbers round onto the range's end in single precision.
+TEST(NetRandomScale, TheRangesEndIsNeverReached) {
+    struct Case {
+        std::uint32_t raw;
+        float f;
+    };
+    const Case cases[] = {
+        {0xFFFFFFFFu, 1.0f}, {0xFFFFFFFEu, 1.0f}, {0xFFFFFF80u, 1.0f}, {0xFFFFFF00u, 1.0f},
+        {0xFFFFFFFEu, -2.0f}, {0xFFFFFFFEu, 3.0e-30f}, {0xFFFFFFFEu, 1.0e30f},
+    };
+    for (const Case& c : cases) {
+        const float v = NetRandom::scaleToRange(c.raw, c.f);
+        if (c.f > 0) {
+            EXPECT_GE(v, 0.0f) << c.raw << " " << c.f;
+            EXPECT_LT(v, c.f) << c.raw << " " << c.f;
+        } else {
+            EXPECT_LE(v, 0.0f) << c.raw << " " << c.f;
+            EXPECT_GT(v, c.f) << c.raw << " " << c.f;
+        }
+    }
+    EXPECT_EQ(NetRandom::scaleToRange(0, 1.0f), 0.0f);
+    EXPECT_EQ(NetRandom::scaleToRange(0xFFFFFFFFu, 1.0f), 0.0f) << "f times 1.0 wraps to 0";
+    EXPECT_FLOAT_EQ(NetRandom::scaleToRange(0x80000000u, 1.0f), 0.5f);
+}
+
 class NetRandomDeathTest : public NetTestEngine {};
 
 TEST_F(NetRandomDeathTest, DrawsOutsideCodeThatRunsEverywhereAreFatal) {

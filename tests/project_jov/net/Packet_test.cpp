@@ -86,6 +86,9 @@ TEST_F(PacketTest, WireBytesOfEveryForm) {
         {"half -0.0", [](Packet& p) { float v = -0.0f; p.doHalfFloat(v); }, {0x00, 0x00}},
         {"half not-a-number", [](Packet& p) { float v = std::nanf(""); p.doHalfFloat(v); }, {0x00, 0x00}},
         {"float 1.0", [](Packet& p) { double v = 1.0; p.doFloat(v); }, {0x00, 0x00, 0x80, 0x3F}},
+        {"address 1.2.3.4 port 80",
+         [](Packet& p) { NetAddress a(0x01020304u, 80); p.doNetAddress(a); },
+         {0x04, 0x03, 0x02, 0x01, 0x50, 0x00}},
         {"colour blue green red alpha",
          [](Packet& p) {
              JColor c(0x11, 0x22, 0x33, 0x44);
@@ -314,6 +317,44 @@ TEST_F(PacketTest, MalformedInputMarksThePacketInvalid) {
     EXPECT_FALSE(p->isValid());
 }
 
+TEST_F(PacketTest, AddressesReadBack) {
+    auto p = packetOf({0x04, 0x03, 0x02, 0x01, 0x50, 0x00});
+    NetAddress a;
+    p->doNetAddress(a);
+    EXPECT_TRUE(p->isValid());
+    EXPECT_EQ(a.toString(), "1.2.3.4:80");
+}
+
+// One receive buffer serves every datagram: a malformed one must not spoil
+// the next.
+TEST_F(PacketTest, ResetForgetsMalformedData) {
+    Packet p(PACKET_NETWORK, 8);
+    p.bWriting = false;
+    p.size = 1;
+    std::uint32_t v = 0;
+    p.doVarInt(v);
+    p.doVarInt(v);
+    ASSERT_FALSE(p.isValid());
+    p.reset();
+    p.size = 1;
+    p.buffer[0] = 0x05;
+    p.doVarInt(v);
+    EXPECT_TRUE(p.isValid());
+    EXPECT_EQ(v, 5u);
+}
+
+TEST_F(PacketTest, RangesBeyondTheDataAreCutNotFatal) {
+    auto p = packetOf({1, 2, 3});
+    EXPECT_EQ(p->calcCRC(1, 100), p->calcCRC(1, 2));
+    EXPECT_EQ(p->calcCRC(7, 1), 0u);
+    EXPECT_EQ(p->calcCRC(-1, 2), 0u);
+    Packet header(PACKET_NETWORK, 4);
+    std::unique_ptr<Packet> cut(header.getFragment(p.get(), 2, 50));
+    EXPECT_EQ(writtenBytes(*cut), Bytes{3});
+    std::unique_ptr<Packet> outside(header.getFragment(p.get(), 9, 1));
+    EXPECT_EQ(outside->getDataLength(), 0);
+}
+
 TEST_F(PacketTest, ReceivedStringEndsAtItsFirstZeroByte) {
     auto p = packetOf({0x03, masked('a'), masked('\0'), masked('b')});
     JString s;
@@ -322,11 +363,21 @@ TEST_F(PacketTest, ReceivedStringEndsAtItsFirstZeroByte) {
     EXPECT_EQ(s, "a");
 }
 
+// A sender's colour markup would end the program once the text is laid out.
+TEST_F(PacketTest, ReceivedStringCarriesNoMarkupOrControlBytes) {
+    auto p = packetOf({0x06, masked('B'), masked('\x1E'), masked('{'), masked('\x07'), masked('o'), masked('\x04')});
+    JString s;
+    p->doJString(s);
+    EXPECT_TRUE(p->isValid());
+    EXPECT_EQ(s, "B{o\x04");
+}
+
 TEST_F(PacketTest, RewindResetAndPartsOfPackets) {
     Packet p(PACKET_NETWORK, 16);
     std::uint8_t five[5] = {10, 11, 12, 13, 14};
     p.doBytes(five, 5);
     p.timeStamp = 2.5;
+    p.sourceAddress = NetAddress(0x0A000001u, 99);
     p.sequence = 9;
     p.bMoreFragments = true;
     p.rewindToRead();
@@ -337,6 +388,7 @@ TEST_F(PacketTest, RewindResetAndPartsOfPackets) {
     std::unique_ptr<Packet> empty(p.readPacket(0));
     EXPECT_EQ(empty->getDataLength(), 0);
     EXPECT_EQ(empty->timeStamp, 2.5);
+    EXPECT_EQ(empty->sourceAddress.toString(), "10.0.0.1:99");
     EXPECT_EQ(empty->sequence, 9);
     EXPECT_TRUE(empty->bMoreFragments);
     EXPECT_EQ(empty->calcCRC(0, -1), 0u);
@@ -357,8 +409,10 @@ TEST_F(PacketTest, RewindResetAndPartsOfPackets) {
     Packet header(PACKET_NETWORK, 8);
     std::uint8_t h[2] = {0xA0, 0xA1};
     header.doBytes(h, 2);
+    header.sourceAddress = NetAddress(0x0A000002u, 7);
     std::unique_ptr<Packet> datagram(header.getFragment(&p, 1, 3));
     EXPECT_TRUE(datagram->bWriting);
+    EXPECT_EQ(datagram->sourceAddress, header.sourceAddress);
     EXPECT_EQ(writtenBytes(*datagram), (Bytes{0xA0, 0xA1, 11, 12, 13}));
 
     // Joining fragments: the first one gives the message its source fields.
@@ -367,6 +421,7 @@ TEST_F(PacketTest, RewindResetAndPartsOfPackets) {
     datagram->appendTo(&message);
     header.appendTo(&message);
     EXPECT_EQ(message.timeStamp, 7.0);
+    EXPECT_EQ(message.sourceAddress, header.sourceAddress);
     EXPECT_EQ(writtenBytes(message), (Bytes{0xA0, 0xA1, 11, 12, 13, 0xA0, 0xA1}));
 
     message.reset();

@@ -4,6 +4,7 @@
 
 #include <cinttypes>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,7 +128,7 @@ TEST_F(PropertyTest, TextForms) {
     } cases[] = {
         {[&] { d = 1.5; }, pd, "1.5"},     {[&] { d = 2.0; }, pd, "2.0"},
         {[&] { d = 1e-10; }, pd, "0.0"},   {[&] { d = -3.25; }, pd, "-3.25"},
-        {[&] { d = 1.0 / 0.0; }, pd, "inf"}, {[&] { f = 0.1f; }, pf, "0.100000001"},
+        {[&] { d = std::numeric_limits<double>::infinity(); }, pd, "inf"}, {[&] { f = 0.1f; }, pf, "0.100000001"},
         {[&] { w = 255; }, pw, "000000ff"}, {[&] { i = -7; }, pi, "-7"},
         {[] {}, pc, "ddaabbcc"},
     };
@@ -145,7 +146,7 @@ TEST_F(PropertyTest, TextForms) {
         {pw, "zz", [&] { return w == 255; }},
         {pi, "  42abc", [&] { return i == 42; }},
         {pi, "abc", [&] { return i == 42; }},
-        {pd, "x", [&] { return d == 1.0 / 0.0; }},
+        {pd, "x", [&] { return d == std::numeric_limits<double>::infinity(); }},
         {pd, "-0.5", [&] { return d == -0.5; }},
         {pf, "2.5", [&] { return f == 2.5f; }},
         {pc, "01020304", [&] { return c == JColor(0x02, 0x03, 0x04, 0x01); }},

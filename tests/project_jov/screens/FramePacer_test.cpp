@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
 #include "Jov.h"
 #include "ScriptedInput.h"
 #include "TestEngine.h"
@@ -50,6 +54,29 @@ TEST_F(FramePacerTest, SleepsTheRestOfThePeriodLessTheGranularity) {
         EXPECT_EQ(time.clock.sleeps, c.sleeps);
         EXPECT_NEAR(pacer.lateness, c.lateness, 1e-12);
         EXPECT_DOUBLE_EQ(pacer.previousFrameStart, started);
+        EXPECT_DOUBLE_EQ(pacer.frameStart, time.keeper->getTime());
+    }
+}
+
+// The console and the configuration may hand over any period: one wait
+// never sleeps longer than the longest period, and never not at all when
+// time is left.
+TEST_F(FramePacerTest, AnyPeriodSleepsABoundedTime) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double period;
+        std::vector<std::uint32_t> sleeps;
+    } cases[] = {
+        {1.5, {1000}},  {1e6, {1000}}, {1e10, {1000}}, {1e300, {1000}}, {inf, {1000}},
+        {-1e300, {}},   {-inf, {}},     {std::nan(""), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.period);
+        ScopedVirtualTime time(0);
+        FramePacer pacer;
+        pacer.start(c.period);
+        pacer.wait();
+        EXPECT_EQ(time.clock.sleeps, c.sleeps);
         EXPECT_DOUBLE_EQ(pacer.frameStart, time.keeper->getTime());
     }
 }

@@ -258,4 +258,23 @@ TEST_F(ProfileListTest, AnOutOfRangeCurrentAndUnterminatedNamesAreMended) {
     }
 }
 
+// Names are drawn through the text layout, where byte 30 opens colour markup
+// whose malformed form ends the program: none may come in from outside.
+TEST_F(ProfileListTest, MarkupBytesNeverEnterANameTypedOrLoaded) {
+    std::string record;
+    {
+        ProfileList list;
+        list.add("A\x1e" "nn");
+        EXPECT_STREQ(list.getName(0), "Ann");
+        list.add("Ben");
+        const ProfileList::Record bytes = list.toRecord();
+        record.assign(bytes.begin(), bytes.end());
+    }
+    record[8 + 20 + 1] = '\x1e';  // "B\x1en" in slot 1, as a hand-made file could hold it
+    ASSERT_TRUE(seal(record));
+    ProfileList list;
+    EXPECT_STREQ(list.getName(1), "Bn");
+    EXPECT_THAT(logText(), HasSubstr("load(): 'slots[1].name' held bytes that are no text; they were dropped."));
+}
+
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "Direction.h"
+#include "AngleToFrame.h"
 #include "ErrorManager.h"
 
 namespace {

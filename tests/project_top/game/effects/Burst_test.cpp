@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "Direction.h"
+#include "AngleToFrame.h"
 #include "ExpectFatal.h"
 #include "Explosion.h"
 #include "GameTestSupport.h"
