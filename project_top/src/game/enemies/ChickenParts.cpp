@@ -1,0 +1,70 @@
+#include "ChickenParts.h"
+
+#include <cstdlib>
+
+#include "Egg.h"
+#include "Enemy.h"
+#include "GameController.h"
+#include "JovListOwner.h"
+#include "MyGlobal.h"
+#include "PingPongCounter.h"
+#include "QroSound.h"
+#include "Smoke.h"
+#include "SurfaceChain.h"
+
+namespace {
+constexpr double PI = 3.14159265358979323846;
+
+int systemInPlay() {
+    const GameController* game = GameController::current();
+    return game != nullptr ? game->system : 0;
+}
+}  // namespace
+
+namespace chicken {
+
+void setStartValues(Enemy& enemy, int scoreBase) {
+    const int s = systemInPlay();
+    enemy.hitPoints = 100 * s + 100;
+    enemy.score = scoreBase;
+    const int chances[Enemy::DROP_KINDS] = {60 - 2 * s, 30 - s, 30 - s, 30, 1};
+    for (int kind = 0; kind < Enemy::DROP_KINDS; ++kind) {
+        enemy.dropChance[kind] = chances[kind];
+        enemy.dropCount[kind] = kind == Enemy::DROP_COIN ? 12 : 1;
+    }
+}
+
+int kindScore(int kind) { return (kind + systemInPlay()) * 100 + 1000; }
+
+void initFlap(PingPongCounter& flap) {
+    const int last = myGlobal()->bmp_chicken[0]->frameCount - 1;
+    // A single picture leaves no range to draw a start from.
+    if (last <= 0) {
+        flap.init(0, 0, 0, 1);
+        return;
+    }
+    flap.init(0, last, -1, 0);
+}
+
+Surface* frameFor(int kind, int flap) {
+    MyGlobal* app = myGlobal();
+    SurfaceChain* chain = app->bmp_chicken[kind % 8];
+    // Only some kinds may have pictures of their own.
+    if (chain == nullptr) chain = app->bmp_chicken[kind % 5];
+    if (chain == nullptr) chain = app->bmp_chicken[0];
+    return chain->getSurf(flap);
+}
+
+void rollEgg(Enemy& enemy) {
+    if (std::rand() % enemy.eggChance != 0) return;
+    if (!enemy.isOnScreenX() || !enemy.isOnScreenY()) return;
+    const int speed = std::rand() % (systemInPlay() + 4) + 2;
+    GameController::current()->enemyShots->add(new Egg(enemy.x, enemy.y, PI / 2, speed));
+    myGlobal()->wav_eggDrop->playAt(enemy.x);
+}
+
+void smokeBurst(double x, double y) {
+    GameController::current()->highEffects->add(new Smoke(x, y, 35, 2.0, 0.0, 2 * PI, myGlobal()->bmp_smoke));
+}
+
+}  // namespace chicken
