@@ -26,8 +26,13 @@ protected:
         app->bmp_smokeBubble->linkFrames(SurfaceChain::LINK_END, 0, -1);
         app->bmp_roastchicken = single(30, 30);
         app->bmp_egg96 = single(48, 60);
+        app->bmp_chickenBoss = chain(4, 120, 100);
+        app->bmp_chickenSarge = chain(4, 60, 60);
+        app->bmp_umbrella = chain(4, 40, 40);
+        app->bmp_feather = chain(4, 8, 8);
         for (QroSound** sound : {&app->wav_chickenHit, &app->wav_chickenPluck, &app->wav_eggDrop, &app->wav_eggSplat,
-                                 &app->wav_coinBounce, &app->wav_chomp, &app->wav_chompBig}) {
+                                 &app->wav_coinBounce, &app->wav_chomp, &app->wav_chompBig, &app->wav_chickenPluck16k,
+                                 &app->wav_chickenHit16k, &app->wav_chickenDie, &app->wav_laserLow}) {
             *sound = new QroSound(silentSound());
             app->gameResourceRoot->add(*sound);
         }

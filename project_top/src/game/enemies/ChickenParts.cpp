@@ -36,8 +36,10 @@ void setStartValues(Enemy& enemy, int scoreBase) {
 
 int kindScore(int kind) { return (kind + systemInPlay()) * 100 + 1000; }
 
-void initFlap(PingPongCounter& flap) {
-    const int last = myGlobal()->bmp_chicken[0]->frameCount - 1;
+void initFlap(PingPongCounter& flap) { initFlap(flap, myGlobal()->bmp_chicken[0]); }
+
+void initFlap(PingPongCounter& flap, SurfaceChain* chain) {
+    const int last = chain->frameCount - 1;
     // A single picture leaves no range to draw a start from.
     if (last <= 0) {
         flap.init(0, 0, 0, 1);
@@ -55,16 +57,28 @@ Surface* frameFor(int kind, int flap) {
     return chain->getSurf(flap);
 }
 
+void layEgg(double x, double y) {
+    const int speed = std::rand() % (systemInPlay() + 4) + 2;
+    GameController::current()->enemyShots->add(new Egg(x, y, PI / 2, speed));
+    myGlobal()->wav_eggDrop->playAt(x);
+}
+
 void rollEgg(Enemy& enemy) {
     if (std::rand() % enemy.eggChance != 0) return;
     if (!enemy.isOnScreenX() || !enemy.isOnScreenY()) return;
-    const int speed = std::rand() % (systemInPlay() + 4) + 2;
-    GameController::current()->enemyShots->add(new Egg(enemy.x, enemy.y, PI / 2, speed));
-    myGlobal()->wav_eggDrop->playAt(enemy.x);
+    layEgg(enemy.x, enemy.y);
 }
 
-void smokeBurst(double x, double y) {
-    GameController::current()->highEffects->add(new Smoke(x, y, 35, 2.0, 0.0, 2 * PI, myGlobal()->bmp_smoke));
+void smokeBurst(double x, double y) { smokeBurst(x, y, 35, 2.0); }
+
+void smokeBurst(double x, double y, int sparks, double maxSpeed) {
+    GameController::current()->highEffects->add(new Smoke(x, y, sparks, maxSpeed, 0.0, 2 * PI, myGlobal()->bmp_smoke));
+}
+
+void randomTarget(Enemy& enemy, double startHandleX, double startHandleY, double endHandleX, double endHandleY) {
+    const int a = std::rand();
+    const int b = std::rand();
+    enemy.addMove(b % 560 + 40, a % 240 + 40, startHandleX, startHandleY, endHandleX, endHandleY, 0);
 }
 
 }  // namespace chicken
