@@ -30,9 +30,14 @@ protected:
         app->bmp_chickenSarge = chain(4, 60, 60);
         app->bmp_umbrella = chain(4, 40, 40);
         app->bmp_feather = chain(4, 8, 8);
+        app->bmp_asteroidBig = chain(8, 64, 64);
+        app->bmp_asteroidSmall = chain(8, 32, 32);
+        app->bmp_motherEgg = chain(7, 120, 150);
+        app->bmp_flyingsaucer = chain(4, 64, 32);
         for (QroSound** sound : {&app->wav_chickenHit, &app->wav_chickenPluck, &app->wav_eggDrop, &app->wav_eggSplat,
                                  &app->wav_coinBounce, &app->wav_chomp, &app->wav_chompBig, &app->wav_chickenPluck16k,
-                                 &app->wav_chickenHit16k, &app->wav_chickenDie, &app->wav_laserLow}) {
+                                 &app->wav_chickenHit16k, &app->wav_chickenDie, &app->wav_laserLow,
+                                 &app->wav_smallBoom, &app->wav_crack, &app->wav_suspense, &app->wav_explosionMedium}) {
             *sound = new QroSound(silentSound());
             app->gameResourceRoot->add(*sound);
         }
