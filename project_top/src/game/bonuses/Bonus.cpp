@@ -18,6 +18,20 @@ Bonus::~Bonus() = default;
 
 double Bonus::fraction() { return (std::rand() & 0xFFFF) / 65536.0; }
 
+void Bonus::throwAnywhere(double& vx, double& vy) {
+    constexpr double PI = 3.14159265358979323846;
+    const double a = fraction() * 2 * PI;
+    const double s = fraction() * 10;
+    vx = std::cos(a) * s;
+    vy = std::sin(a) * s;
+}
+
+void Bonus::fall(double speed) {
+    Sprite::process();
+    y += speed;
+    if (y > 500) bDeletePending = 1;
+}
+
 void Bonus::bubble() const {
     GameController::current()->lowEffects->add(new Sprite(x, y, myGlobal()->bmp_smokeBubble->getSurf(0)));
 }

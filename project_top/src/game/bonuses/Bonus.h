@@ -22,4 +22,8 @@ protected:
     void bubble() const;
     // The fraction (rand() & 0xFFFF) / 65536 in [0, 1).
     static double fraction();
+    // Thrown at a random angle and a speed below 10: the angle's draw first.
+    static void throwAnywhere(double& vx, double& vy);
+    // Drawn, then one step down; gone once below the bottom.
+    void fall(double speed);
 };

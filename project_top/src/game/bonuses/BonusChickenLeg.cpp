@@ -17,10 +17,7 @@ constexpr double FLOOR = 460.0;
 BonusChickenLeg::BonusChickenLeg(double px, double py) {
     x = px;
     y = py;
-    const double a = fraction() * 2 * PI;
-    const double s = fraction() * 10;
-    vx = std::cos(a) * s;
-    vy = std::sin(a) * s;
+    throwAnywhere(vx, vy);
     angle = fraction() * 2 * PI;
     spin = fraction() * PI / 2 - PI / 4;
     pSurface = myGlobal()->surfaceForAngle(angle, myGlobal()->bmp_chickenLeg);

@@ -9,10 +9,6 @@
 #include "SurfaceChain.h"
 #include "Weapon.h"
 
-namespace {
-constexpr double BOTTOM = 500.0;
-}
-
 BonusPowerUp::BonusPowerUp(double px, double py, bool charity) : fallSpeed(std::rand() % 5 + 2), bCharity(charity) {
     bTeamplay = true;
     x = px;
@@ -23,9 +19,7 @@ BonusPowerUp::BonusPowerUp(double px, double py, bool charity) : fallSpeed(std::
 BonusPowerUp::~BonusPowerUp() = default;
 
 void BonusPowerUp::process() {
-    Sprite::process();
-    y += fallSpeed;
-    if (y > BOTTOM) bDeletePending = 1;
+    fall(fallSpeed);
 }
 
 void BonusPowerUp::collect(PlayerShip* ship) {

@@ -12,17 +12,13 @@
 #include "QroSound.h"
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
 constexpr double FLOOR = 460.0;
-}  // namespace
+}
 
 BonusRoastChicken::BonusRoastChicken(double px, double py) {
     x = px;
     y = py;
-    const double a = fraction() * 2 * PI;
-    const double s = fraction() * 10;
-    vx = std::cos(a) * s;
-    vy = std::sin(a) * s;
+    throwAnywhere(vx, vy);
     pSurface = myGlobal()->bmp_roastchicken;
 }
 

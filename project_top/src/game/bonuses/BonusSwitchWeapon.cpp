@@ -10,10 +10,6 @@
 #include "PlayerShip.h"
 #include "SurfaceChain.h"
 
-namespace {
-constexpr double BOTTOM = 500.0;
-}
-
 BonusSwitchWeapon::BonusSwitchWeapon(double px, double py, int kind) : fallSpeed(std::rand() % 5 + 2), weapon(kind) {
     bTeamplay = true;
     x = px;
@@ -24,9 +20,7 @@ BonusSwitchWeapon::BonusSwitchWeapon(double px, double py, int kind) : fallSpeed
 BonusSwitchWeapon::~BonusSwitchWeapon() = default;
 
 void BonusSwitchWeapon::process() {
-    Sprite::process();
-    y += fallSpeed;
-    if (y > BOTTOM) bDeletePending = 1;
+    fall(fallSpeed);
 }
 
 void BonusSwitchWeapon::collect(PlayerShip* ship) {

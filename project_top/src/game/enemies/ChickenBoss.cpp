@@ -61,11 +61,7 @@ void ChickenBoss::onKilled(int player) {
         const int dy = std::rand() % 100 - 50;
         game->bonuses->add(new BonusChickenLeg(x + dx, y + dy));
     }
-    for (int i = 0; i < 6; ++i) {
-        const int dx = std::rand() % 100 - 50;
-        const int dy = std::rand() % 100 - 50;
-        chicken::smokeBurst(x + dx, y + dy, 20, 4.0);
-    }
+    chicken::scatterSmoke(x, y, 6, 100, 20, 4.0);
     game->highEffects->add(new Explosion(x, y, 200, 5.0, 0.0, 2 * PI, app->bmp_sparc));
     Enemy::onKilled(player);
 }

@@ -4,8 +4,6 @@
 
 #include "ChickenParts.h"
 #include "GameController.h"
-#include "MyGlobal.h"
-#include "QroSound.h"
 
 ChickenFreeForm::ChickenFreeForm(double x, double y, int chickenKind, double delay) : kind(chickenKind) {
     chicken::initFlap(flap);
@@ -26,8 +24,7 @@ void ChickenFreeForm::process() {
 }
 
 void ChickenFreeForm::onKilled(int player) {
-    chicken::smokeBurst(x, y);
-    myGlobal()->wav_chickenHit->playAt(x);
+    chicken::dieInSmoke(x, y);
     Enemy::onKilled(player);
 }
 

@@ -40,8 +40,7 @@ void ChickenFreeForm360::process() {
 }
 
 void ChickenFreeForm360::onKilled(int player) {
-    chicken::smokeBurst(x, y);
-    myGlobal()->wav_chickenHit->playAt(x);
+    chicken::dieInSmoke(x, y);
     Enemy::onKilled(player);
 }
 

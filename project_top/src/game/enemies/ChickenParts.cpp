@@ -75,6 +75,19 @@ void smokeBurst(double x, double y, int sparks, double maxSpeed) {
     GameController::current()->highEffects->add(new Smoke(x, y, sparks, maxSpeed, 0.0, 2 * PI, myGlobal()->bmp_smoke));
 }
 
+void scatterSmoke(double x, double y, int count, int range, int sparks, double maxSpeed) {
+    for (int i = 0; i < count; ++i) {
+        const int dx = std::rand() % range - range / 2;
+        const int dy = std::rand() % range - range / 2;
+        smokeBurst(x + dx, y + dy, sparks, maxSpeed);
+    }
+}
+
+void dieInSmoke(double x, double y) {
+    smokeBurst(x, y);
+    myGlobal()->wav_chickenHit->playAt(x);
+}
+
 void randomTarget(Enemy& enemy, double startHandleX, double startHandleY, double endHandleX, double endHandleY) {
     const int a = std::rand();
     const int b = std::rand();

@@ -27,6 +27,11 @@ void layEgg(double x, double y);
 // Feathers of smoke where the chicken was.
 void smokeBurst(double x, double y);
 void smokeBurst(double x, double y, int sparks, double maxSpeed);
+// count smoke bursts scattered over a square `range` pixels wide around
+// (x, y), each position's x drawn first.
+void scatterSmoke(double x, double y, int count, int range, int sparks, double maxSpeed);
+// The common chickens' death: a smoke burst and the hit sound.
+void dieInSmoke(double x, double y);
 // A move to a random point of the rectangle x 40 to 599, y 40 to 279.
 void randomTarget(Enemy& enemy, double startHandleX, double startHandleY, double endHandleX, double endHandleY);
 

@@ -158,11 +158,7 @@ void MotherEgg::onKilled(int player) {
         data->addScore(data->lives * 25000);
         data->addScore(data->missiles * 10000);
     }
-    for (int i = 0; i < 5; ++i) {
-        const int dx = std::rand() % 150 - 75;
-        const int dy = std::rand() % 150 - 75;
-        chicken::smokeBurst(x + dx, y + dy, 100, 4.0);
-    }
+    chicken::scatterSmoke(x, y, 5, 150, 100, 4.0);
     game->highEffects->add(new Explosion(x, y, 250, 5.0, 0.0, 2 * PI, app->bmp_sparc));
     Enemy::onKilled(player);
 }

@@ -5,10 +5,8 @@
 
 #include "ChickenParts.h"
 #include "GameController.h"
-#include "MyGlobal.h"
 #include "PlayerData.h"
 #include "PlayerShipDefault.h"
-#include "QroSound.h"
 
 Zavudev::Zavudev(double x, double y, int chickenKind, double delay) : kind(chickenKind), homeX(x), homeY(y) {
     chicken::initFlap(flap);
@@ -33,8 +31,7 @@ void Zavudev::process() {
 }
 
 void Zavudev::onKilled(int player) {
-    chicken::smokeBurst(x, y);
-    myGlobal()->wav_chickenHit->playAt(x);
+    chicken::dieInSmoke(x, y);
     Enemy::onKilled(player);
 }
 
