@@ -60,16 +60,6 @@ protected:
         return game;
     }
 
-    SurfaceChain* chain(int frames, int width, int height) {
-        auto* made = new SurfaceChain(regions.add(frames, width, height));
-        app->gameResourceRoot->add(made);
-        return made;
-    }
-    Surface* single(int width, int height) {
-        auto* made = new Surface(regions.add(width, height));
-        app->gameResourceRoot->add(made);
-        return made;
-    }
     // The silent sound the play fixture gave its own sounds.
     Sound* silentSound() { return app->wav_explosion->sound; }
 

@@ -65,7 +65,6 @@ protected:
         delete game;
         delete app;
         pGlobal = nullptr;
-        textures.clear();
         pictures.reset();
         jov()->language = nullptr;
         driver.reset();
@@ -78,27 +77,14 @@ protected:
     static constexpr uint32_t UMBRELLA = rgba(200, 200, 0);
     static constexpr uint32_t MOTHER = rgba(200, 0, 200);
 
-    // count square frames of one colour side by side.
     SurfaceChain* chain(const std::string& name, int count, int size, uint32_t colour) {
-        const std::string file = name + ".tga";
-        writeTGA(file, count * size, size, [&](int, int) { return colour; });
-        std::string regions;
-        for (int i = 0; i < count; ++i) {
-            regions += "[Skin " + std::to_string(i) + "]\nleft=" + std::to_string(i * size) +
-                       "\ntop=0\nwidth=" + std::to_string(size) + "\nheight=" + std::to_string(size) + "\n";
-        }
-        testsupport::writeWholeFile(file + ".ini", regions);
-        textures.push_back(std::make_unique<Texture>(JString(file.c_str()), 0));
-        auto* made = new SurfaceChain(textures.back().get());
-        app->gameResourceRoot->add(made);
-        return made;
+        return pictures->chain(name, count, size, [colour](int) { return colour; });
     }
 
     std::unique_ptr<testsupport::GameDriver> driver;
     std::unique_ptr<Language> language;
     std::unique_ptr<FontQuad> font;
     std::unique_ptr<Pictures> pictures;
-    std::vector<std::unique_ptr<Texture>> textures;
     MyGlobal* app = nullptr;
     WatchedGame* game = nullptr;
 };
