@@ -160,7 +160,7 @@ TEST(Menus, FirstStartAsksForANameThenTheMenuGreetsItAndAChosenProfileLastsToThe
     for (const auto& inside : {std::pair{230, 280}, {410, 280}, {320, 266}, {60, 430}, {140, 430}}) {
         EXPECT_GE(blueAt(menu, inside.first, inside.second), 100) << inside.first << ", " << inside.second;
     }
-    for (const auto& outside : {std::pair{205, 280}, {435, 280}, {320, 305}, {320, 254}, {25, 430}, {175, 430}}) {
+    for (const auto& outside : {std::pair{205, 280}, {435, 280}, {320, 300}, {320, 254}, {25, 430}, {175, 430}}) {
         EXPECT_LE(blueAt(menu, outside.first, outside.second), 85) << outside.first << ", " << outside.second;
     }
 

@@ -72,7 +72,6 @@ public:
         }
     }
 
-private:
     // count square frames of `size` side by side, frame i in colour(i).
     SurfaceChain* chain(const std::string& name, int count, int size, const std::function<uint32_t(int)>& colour) {
         const std::string file = name + ".tga";
@@ -88,6 +87,7 @@ private:
         app->gameResourceRoot->add(made);
         return made;
     }
+private:
     Surface* single(const std::string& name, int width, int height, uint32_t colour) {
         const std::string file = name + ".tga";
         writeTGA(file, width, height, [&](int, int) { return colour; });

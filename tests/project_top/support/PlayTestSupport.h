@@ -127,7 +127,7 @@ protected:
     MyGlobal* app = nullptr;
     GameController* game = nullptr;
 
-private:
+    // Frames of untextured regions, owned by the catalogue.
     SurfaceChain* chain(int frames, int width, int height) {
         auto* made = new SurfaceChain(regions.add(frames, width, height));
         app->gameResourceRoot->add(made);
@@ -138,6 +138,8 @@ private:
         app->gameResourceRoot->add(made);
         return made;
     }
+
+private:
     void fillCatalogue() {
         app->gameResourceRoot = new JovBase();
         for (SpriteFont** font : {&app->spriteFontSmall, &app->spriteFontMedium, &app->spriteFontLarge}) {

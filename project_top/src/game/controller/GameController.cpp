@@ -6,6 +6,7 @@
 #include "Background.h"
 #include "ContextInGameMenu.h"
 #include "ContextManager.h"
+#include "FlyingSaucer.h"
 #include "Jov.h"
 #include "JovAudio.h"
 #include "JovInput.h"
@@ -116,6 +117,11 @@ void GameController::forEachInFrameOrder(F&& visit) {
     JovBase* order[] = {background, smoke,      enemyShots, playerShots, bonuses,   enemies,  lowEffects, players[0],
                         players[1], highEffects, upperLine, middleLine,  lowerLine, huds[0], huds[1]};
     for (JovBase* object : order) visit(object);
+}
+
+void GameController::onDeactivate(bool leaving) {
+    QroContext::onDeactivate(leaving);
+    FlyingSaucer::silenceAll(enemies);
 }
 
 void GameController::tickContents(double t, double dt) {

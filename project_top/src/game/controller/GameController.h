@@ -54,6 +54,8 @@ public:
     void tickContents(double t, double dt) override;
     void process() override;
     void restoreCameraOffset() override;
+    // Covered or left: the saucers' looping engines fall silent.
+    void onDeactivate(bool leaving) override;
 
     PlayerData* players[2] = {};
     PlayerHUD* huds[2] = {};
