@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "ContextDialog.h"
 #include "ContextMain.h"
 #include "ContextOptions.h"
 #include "ContextOptionsControls.h"
@@ -16,6 +17,7 @@
 #include "MenuButton.h"
 #include "MenuEnum.h"
 #include "MenuKey.h"
+#include "MenuLook.h"
 #include "MenuTestEngine.h"
 #include "RenderableText.h"
 #include "VirtualClock.h"
@@ -106,6 +108,16 @@ TEST_F(OptionPages, TheLanguageButtonIsThereOnlyInMultiLanguageModeAndAsksAgainA
     click(0.0f, -120.0f);
     EXPECT_EQ(jov()->defaultLanguage, -1);
     EXPECT_EQ(language->currentLanguage, 0) << "the running program keeps its language";
+    // It says so in a one-button dialog over the hub; Escape closes it and changes nothing more.
+    auto* dialog = dynamic_cast<ContextDialog*>(stack->getTop());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->title, menulook::text(Language::CHANGELANGUAGE));
+    EXPECT_EQ(dialog->text, menulook::text(Language::CHANGELANGUAGETEXT));
+    EXPECT_NE(dialog->pButton1, nullptr);
+    EXPECT_EQ(dialog->pButton2, nullptr);
+    pressKey(KEY_ESCAPE);
+    EXPECT_EQ(stack->getTop(), multi);
+    EXPECT_EQ(jov()->defaultLanguage, -1);
 }
 
 TEST_F(OptionPages, ThePagesTheDevicesHoldApplyTheRecordWhenTakenOffTheStackOnly) {

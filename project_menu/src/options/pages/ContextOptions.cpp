@@ -1,5 +1,6 @@
 #include "ContextOptions.h"
 
+#include "ContextDialog.h"
 #include "ContextHelp.h"
 #include "ContextManager.h"
 #include "ContextOptionsControls.h"
@@ -47,4 +48,9 @@ void ContextOptions::askForLanguageAtNextStart() {
     // Saved with the user configuration at shutdown; the next start's loader
     // finds no language chosen and asks.
     theJov->defaultLanguage = -1;
+    ContextDialog* dialog = new ContextDialog();
+    dialog->title = text(Language::CHANGELANGUAGE);
+    dialog->text = text(Language::CHANGELANGUAGETEXT);
+    dialog->createItems();
+    pGlobal->contextManager->pushContext(dialog);
 }
