@@ -30,16 +30,16 @@ public:
         pause(0.2);
     }
     // One character a frame, as a player types: Shift goes down first, so
-    // that the letter is the only key going down in its frame.
+    // that the letter is the only key going down in its frame. Each letter is
+    // held longer than the slowest frame of a loaded machine: a letter that
+    // goes down and up between two frames is never seen.
     void type(const std::string& text) {
         for (char c : text) {
             const std::string name = c == ' ' ? "space" : std::string(1, c);
-            if (c >= 'A' && c <= 'Z') {
-                run.xdotool("keydown Shift_L sleep 0.15 keydown " + name + " sleep 0.15 keyup " + name + " keyup Shift_L");
-                pause(0.2);
-            } else {
-                key(name);
-            }
+            const bool shifted = c >= 'A' && c <= 'Z';
+            run.xdotool(std::string(shifted ? "keydown Shift_L sleep 0.3 " : "") + "keydown " + name + " sleep 0.8 keyup " +
+                        name + (shifted ? " keyup Shift_L" : ""));
+            pause(0.1);
         }
     }
     // The pointer over a window pixel, released from the program's grab.
@@ -53,7 +53,8 @@ public:
     }
     void clickAt(int x, int y) {
         moveTo(x, y);
-        run.xdotool("mousedown 1 sleep 0.15 mouseup 1");
+        // Held, like the keys, longer than a slow frame.
+        run.xdotool("mousedown 1 sleep 0.4 mouseup 1");
         pause(0.5);
     }
     // Points of the 640 x 480 view (centred, y up), on a window viewScale
@@ -65,9 +66,12 @@ public:
     // F9, then the new screenshot decoded; empty when none came.
     DecodedImage screenshot() {
         const std::vector<std::string> before = shots();
-        key("F9");
         DecodedImage image;
-        run.waitFor([&] { return shots().size() > before.size(); }, 10.0);
+        // A press a loaded machine let slip between two frames is pressed again.
+        for (int attempt = 0; attempt < 3 && shots().size() == before.size(); ++attempt) {
+            key("F9");
+            run.waitFor([&] { return shots().size() > before.size(); }, 10.0);
+        }
         const std::vector<std::string> after = shots();
         if (after.size() <= before.size()) return image;
         pause(0.5);  // written whole

@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "ImageCodec.h"
 #include "ProfileList.h"
+#include "ProgramPlayer.h"
 #include "ProgramRun.h"
 #include "TestSupport.h"
 
-using testsupport::ProgramRun;
+
+using namespace testsupport;
 
 namespace {
 
@@ -26,116 +27,13 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-// The player at the window: keys held longer than a frame, and clicks at a
-// window pixel. The program tracks a grabbed pointer by its motion alone;
-// pushing it past the window's edge hands the system pointer back, and the
-// next press grabs it again at the pixel pressed.
-class Player {
-public:
-    Player(ProgramRun& run, std::string window) : run(run), window(std::move(window)) {}
-
-    void key(const std::string& keys) {
-        run.pressKey(keys);
-        pause(0.1);
-    }
-    // One character a frame, as a player types: Shift goes down first, so
-    // that the letter is the only key going down in its frame. Each letter is
-    // held longer than the slowest frame of a loaded machine: a letter that
-    // goes down and up between two frames is never seen.
-    void type(const std::string& text) {
-        for (char c : text) {
-            const std::string name = c == ' ' ? "space" : std::string(1, c);
-            const bool shifted = c >= 'A' && c <= 'Z';
-            run.xdotool(std::string(shifted ? "keydown Shift_L sleep 0.3 " : "") + "keydown " + name + " sleep 0.8 keyup " +
-                        name + (shifted ? " keyup Shift_L" : ""));
-            pause(0.1);
-        }
-    }
-    void clickAt(int x, int y) {
-        for (int i = 0; i < 3; ++i) {
-            run.xdotool("mousemove_relative -- -3000 0");
-            pause(0.2);
-        }
-        run.xdotool("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
-        pause(0.2);
-        // Held, like the keys, longer than a slow frame.
-        run.xdotool("mousedown 1 sleep 0.4 mouseup 1");
-        pause(0.5);
-    }
-    // A click at a point of the 640 x 480 view (centred, y up).
-    void clickView(int x, int y) { clickAt(320 + x, 240 - y); }
-    // F9, then the new screenshot decoded.
-    DecodedImage screenshot() {
-        const std::vector<std::string> before = shots();
-        DecodedImage image;
-        // A press a loaded machine let slip between two frames is pressed again.
-        for (int attempt = 0; attempt < 3 && shots().size() == before.size(); ++attempt) {
-            key("F9");
-            run.waitFor([&] { return shots().size() > before.size(); }, 10.0);
-        }
-        const std::vector<std::string> after = shots();
-        if (after.size() <= before.size()) return image;
-        pause(0.5);  // written whole
-        const std::string bytes = testsupport::readWholeFile(after.back());
-        ImageError error;
-        decodeJPEG(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false, image, error);
-        return image;
-    }
-    static void pause(double seconds) { usleep(useconds_t(seconds * 1e6)); }
-
-private:
-    std::vector<std::string> shots() const {
-        std::vector<std::string> names;
-        const std::string command = "ls '" + run.appData + "/2.80/' 2>/dev/null | grep '^Dodazed.*jpg$' | sort";
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char line[512];
-            while (fgets(line, sizeof line, pipe) != nullptr) {
-                std::string name(line);
-                if (!name.empty() && name.back() == '\n') name.pop_back();
-                names.push_back(run.appData + "/2.80/" + name);
-            }
-            pclose(pipe);
-        }
-        return names;
-    }
-
-    ProgramRun& run;
-    std::string window;
-};
-
-// The blue channel of a window pixel (top row first; the bytes R, G, B, A).
-int blueAt(const DecodedImage& image, int x, int y) {
-    return int(image.pixels[size_t(y) * size_t(image.width) + size_t(x)] >> 16 & 0xFF);
-}
-
-int brightPixels(const DecodedImage& image, int left, int top, int right, int bottom) {
-    int n = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const uint32_t p = image.pixels[size_t(y) * size_t(image.width) + size_t(x)];
-            n += ((p >> 16 & 0xFF) > 200 && (p >> 8 & 0xFF) > 200 && (p & 0xFF) > 200) ? 1 : 0;
-        }
-    }
-    return n;
-}
-
 // Waits for the start-up, finds the window and leaves the maker's logo with
 // player 2's fire key, which types nothing into a name.
 std::string reachMenu(ProgramRun& run) {
     if (!run.start() || !run.waitForLog("Global initialization complete at t=", START_SECONDS)) return "";
     const std::string window = run.focusWindow();
-    Player player(run, window);
-    for (int i = 0; i < 3; ++i) {
-        player.key("Shift_L");
-        Player::pause(0.8);
-    }
+    Player(run, window).passTheLogo();
     return window;
-}
-
-void copySavedFiles(const ProgramRun& from, ProgramRun& to) {
-    for (const char* file : {"Dodazed.cfg", "Dodazed.pro", "Dodazed.hst"}) {
-        testsupport::writeWholeFile(to.savedFile(file), testsupport::readWholeFile(from.savedFile(file)));
-    }
 }
 
 }  // namespace
