@@ -47,7 +47,7 @@ JovAudio::JovAudio() {
         desired.samples = static_cast<Uint16>(bufferFrames(frequency, mixBufferDuration));
         desired.callback = mixAudio;
         desired.userdata = this;
-        JOV_LOG("JovAudio", "Desired audio spec:");
+        JOV_LOG("JovAudio", "Desired audio format:");
         dumpInfo(&desired);
         if (SDL_OpenAudio(&desired, &obtained) != 0) {
             // A rate this device refuses falls back to the one every device opens.
@@ -61,7 +61,7 @@ JovAudio::JovAudio() {
             JOV_CHECK(SDL_OpenAudio(&desired,&obtained)==0, "Assertion failed.");
         }
         bOpened = true;
-        JOV_LOG("JovAudio", "Obtained audio spec:");
+        JOV_LOG("JovAudio", "Obtained audio format:");
         dumpInfo(&obtained);
         // The audio thread already runs, paused, and SDL reads its pause flag unlocked:
         // publish the mixer under the audio lock, which every callback takes.

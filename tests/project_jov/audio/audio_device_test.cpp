@@ -96,9 +96,9 @@ TEST_F(AudioDeviceTest, OpensTheDeviceWithTheDefaultsWrittenToTheConfiguration) 
     EXPECT_EQ(mixer()->audioSpec.freq, 22050);
     EXPECT_EQ(mixer()->audioSpec.channels, 2);
     std::string log = logText();
-    for (const char* line : {"JovAudio(): Starting...", "JovAudio(): Desired audio spec:", "dumpInfo(): \tfreq: 22050",
+    for (const char* line : {"JovAudio(): Starting...", "JovAudio(): Desired audio format:", "dumpInfo(): \tfreq: 22050",
                              "dumpInfo(): \tformat: AUDIO_S16LSB", "dumpInfo(): \tchannels 2", "dumpInfo(): \tsamples 2048",
-                             "JovAudio(): Obtained audio spec:", "JovAudio(): Started."})
+                             "JovAudio(): Obtained audio format:", "JovAudio(): Started."})
         EXPECT_NE(log.find(line), std::string::npos) << line;
     EXPECT_EQ(SDL_GetAudioStatus(), SDL_AUDIO_PLAYING);
 
@@ -138,7 +138,7 @@ TEST_F(AudioDeviceTest, MutedRunOpensNothingAndEverySoundOperationDoesNothing) {
     EXPECT_NE(log.find("JovAudio(): Starting..."), std::string::npos);
     EXPECT_NE(log.find("JovAudio(): Sound has been muted."), std::string::npos);
     EXPECT_NE(log.find("JovAudio(): Started."), std::string::npos);
-    EXPECT_EQ(log.find("Desired audio spec"), std::string::npos);
+    EXPECT_EQ(log.find("Desired audio format"), std::string::npos);
     audio->update();
     audio->setSoundVolume(0.5f);
     audio->setMusicVolume(0.5f);
