@@ -12,29 +12,15 @@
 #include "JovInput.h"
 #include "Language.h"
 #include "Logo.h"
-#include "MemoryIniFile.h"
 #include "MenuButtonQuit.h"
 #include "MenuButtonURL.h"
 #include "MenuLook.h"
 #include "MenuUserDisplay.h"
-
-namespace {
-// The web server is the user's setting; the default never resolves, so
-// nothing leaves the machine until the user names a server.
-constexpr const char* WEB_SECTION = "Web";
-constexpr const char* WEB_HOST_KEY = "serverHost";
-constexpr const char* WEB_HOST_DEFAULT = "plumora.invalid";
-}  // namespace
+#include "WebServer.h"
+#include "WebServerSettings.h"
 
 JString webSiteAddress() {
-    JString host = WEB_HOST_DEFAULT;
-    if (MemoryIniFile* config = theJov->config) {
-        if (!config->hasKey(WEB_SECTION, WEB_HOST_KEY)) config->setString(WEB_SECTION, WEB_HOST_KEY, host);
-        host = config->getString(WEB_SECTION, WEB_HOST_KEY);
-        trim(host);
-        if (host.empty()) host = WEB_HOST_DEFAULT;
-    }
-    return "http://" + host + "/";
+    return webPageUrl(readWebServerSettings().host, WEB_PAGE_FRONT);
 }
 
 ContextMain::ContextMain() {
