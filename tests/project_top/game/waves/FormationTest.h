@@ -11,6 +11,9 @@ class FormationTest : public EnemyPlayTest {
 protected:
     void SetUp() override {
         EnemyPlayTest::SetUp();
+        // The saucer's engine loops over the fixture's silent sound.
+        app->wav_jetsonsEngine = new QroSound(silentSound());
+        app->gameResourceRoot->add(app->wav_jetsonsEngine);
         play(1);
     }
     // The wave of that system and stage, alone in the enemies list.
