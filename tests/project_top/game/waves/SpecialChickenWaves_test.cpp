@@ -10,7 +10,9 @@
 #include <utility>
 
 #include "ChickenBerserk.h"
+#include "ChickenEgg.h"
 #include "ChickenFreeForm360.h"
+#include "ChickenUmbrella.h"
 #include "FormationTest.h"
 
 namespace {
@@ -206,6 +208,47 @@ TEST_F(SpecialChickenWavesTest, TerminatorChickensDropToRandomPointsAtRandomTime
                 EXPECT_LT(queued[0]->targetY, 150.0);
             }
             EXPECT_GT(waits.size(), 6u) << "they do not all drop at once";
+        }
+    }
+}
+
+TEST_F(SpecialChickenWavesTest, UmbrellasFloatDownInArcsScatteredOrASpiral) {
+    build(10, 4);
+    auto umbrellas = all<ChickenUmbrella>(game->enemies);
+    ASSERT_EQ(umbrellas.size(), 21u);
+    for (int n = 0; n < 21; ++n) {
+        const double a = (n % 7 + 1) * PI / 8;
+        EXPECT_NEAR(umbrellas[n]->x, 320 + 300 * std::cos(a), 1e-9);
+        EXPECT_NEAR(umbrellas[n]->y, -120 - 200 * (n / 7) + 100 * std::sin(a), 1e-9);
+        EXPECT_EQ(umbrellas[n]->eggChance, 300);
+    }
+    build(0, 5);
+    for (const ChickenUmbrella* umbrella : all<ChickenUmbrella>(game->enemies)) {
+        EXPECT_TRUE(umbrella->x >= 20 && umbrella->x < 620 && umbrella->y <= -20 && umbrella->y > -500);
+        EXPECT_EQ(umbrella->eggChance, 200);
+    }
+    build(0, 6);
+    umbrellas = all<ChickenUmbrella>(game->enemies);
+    ASSERT_EQ(umbrellas.size(), 24u);
+    for (int i = 0; i < 24; ++i) {
+        EXPECT_NEAR(umbrellas[i]->x, 320 + 270 * std::cos(2 * PI * i / 12), 1e-9);
+        EXPECT_EQ(umbrellas[i]->y, -20.0 - 40 * i);
+    }
+}
+
+TEST_F(SpecialChickenWavesTest, EggWavesFallFromTwoBandsAboveTheScreen) {
+    const struct {
+        int stage;
+        double top;
+        int eggChance;
+    } cases[] = {{4, -20, 200}, {6, -480, 125}};
+    for (const auto& c : cases) {
+        build(2, c.stage);
+        for (const ChickenEgg* egg : all<ChickenEgg>(game->enemies)) {
+            EXPECT_TRUE(egg->x >= 20 && egg->x < 620) << egg->x;
+            EXPECT_TRUE(egg->y <= c.top && egg->y > c.top - 960) << egg->y;
+            EXPECT_TRUE(egg->speed == 3.0 || egg->speed == 4.0) << egg->speed;
+            EXPECT_EQ(egg->eggChance, c.eggChance);
         }
     }
 }
