@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Asteroid.h"
 #include "Background.h"
 #include "ContextInGameMenu.h"
 #include "ContextManager.h"
@@ -24,6 +25,18 @@
 namespace {
 
 bool wentDown(const JovInput& input, int code) { return input.keys[code] && !input.keysPrev[code]; }
+
+// Near the sun, loose rocks cross the playfield over the ships as scenery:
+// they go to an effects list, which no shot or ship tests against.
+void rainAsteroid(GameController& game) {
+    if (game.system <= 7) return;
+    if (std::rand() % (100 / (game.system - 6)) != 0) return;
+    const int r1 = std::rand();
+    const int r2 = std::rand();
+    const int r3 = std::rand();
+    constexpr double DOWN_RIGHT = 3.14159265358979323846 / 4;
+    game.highEffects->add(new Asteroid(-(r1 % 640), (r2 % 480) - 640, 1, r3 % 2 == 0 ? 4 : 8, DOWN_RIGHT, 4.0, 10.0));
+}
 
 }  // namespace
 
@@ -142,6 +155,7 @@ void GameController::process() {
     }
 
     forEachInFrameOrder([](JovBase* object) { static_cast<QroBase*>(object)->process(); });
+    rainAsteroid(*this);
 
     if (state == STATE_IN_PLAY && enemies->head == nullptr) setState(STATE_WAVE_END, 1.0);
 
