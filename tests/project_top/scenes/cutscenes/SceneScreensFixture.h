@@ -17,18 +17,6 @@
 
 namespace scenescreens {
 
-// The last thing the stack draws: reads the frame back before it is shown.
-class FrameProbe : public JovBase {
-public:
-    void render() override {
-        if (armed) grabbed = read();
-        armed = false;
-    }
-    std::function<std::vector<uint32_t>()> read;
-    std::vector<uint32_t> grabbed;
-    bool armed = false;
-};
-
 class SceneScreens : public introtest::IntroStory {
 protected:
     enum Closer { FIRE_PLAYER1, FIRE_PLAYER2, MOUSE_LEFT, MOUSE_RIGHT };
@@ -116,7 +104,7 @@ protected:
         }
     }
 
-    FrameProbe probe;
+    introtest::FrameProbe probe;
     Context* below = nullptr;
 };
 
