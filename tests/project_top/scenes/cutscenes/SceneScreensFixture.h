@@ -1,9 +1,10 @@
 #pragma once
 // Game scenes over the generated data set on the real screen stack, above
-// the main menu: each is drawn at a moment of its own, the frame kept as a
-// picture in the folder PLUMORA_TEST_SCREENSHOTS names (for a person to look
-// at), and then closed the way a player closes it. Built on the intro
-// story's start-up, so each program holds a single test.
+// the main menu: each opens from a closed fader, is drawn at a moment of its
+// own (the frame kept as a picture in the folder PLUMORA_TEST_SCREENSHOTS
+// names, for a person to look at), and is then closed the way a player
+// closes it. Built on the intro story's start-up, so each program holds a
+// single test.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include "IntroStoryFixture.h"
 #include "QroContext.h"
+#include "RadialFader.h"
 
 namespace scenescreens {
 
@@ -96,7 +98,10 @@ protected:
         for (const Shot& shot : shots) {
             SCOPED_TRACE(shot.name);
             QroContext* screen = shot.make();
+            ASSERT_EQ(stack->pRadialFader->level, 0.0f);
             stack->pushContext(screen);
+            driver->step(stack, 1);
+            EXPECT_GT(stack->pRadialFader->level, 0.9f) << "the scene opens from fully closed";
             const std::vector<uint32_t> frame = frameAt(screen, shot.at);
             keep(frame, shot.name);
             EXPECT_GT(colours(frame), 16) << "a picture, not a blank view";
