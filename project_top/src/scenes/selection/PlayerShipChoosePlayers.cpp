@@ -9,6 +9,7 @@
 #include "JovInput.h"
 #include "KeyCodes.h"
 #include "MyGlobal.h"
+#include "PlayerColumns.h"
 #include "PlayerData.h"
 #include "QroSound.h"
 #include "SpriteFont.h"
@@ -28,14 +29,12 @@ constexpr int PUFF_SPARKS = 5;
 // Smoke only during the first half of the climb.
 constexpr double PUFFING_UNTIL = 0.5;
 
-double standX(int player) { return 214.0 + 213.0 * player; }
-
 }  // namespace
 
 PlayerShipChoosePlayers::PlayerShipChoosePlayers(int playerIndex) : player(playerIndex) {
     for (Engine& flame : flames) flame.bVisible = false;
     speed = SPEED;
-    setPosition(standX(player), STAND_Y);
+    setPosition(playerColumnX(player), STAND_Y);
     setState(STATE_WAITING, 0.0);
 }
 

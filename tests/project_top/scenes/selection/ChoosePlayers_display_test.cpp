@@ -225,16 +225,7 @@ TEST_F(ChoosePlayers, Picture) {
     ASSERT_FALSE(pixels.empty());
     // Light text: the headline and the instruction on the sky above and
     // below the backdrop, the names of the key and the button under player 1.
-    const auto light = [&](int x0, int y0, int x1, int y1) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                const uint32_t p = pixelAt(pixels, x, y);
-                n += (p & 0xFF) > 200 && (p >> 8 & 0xFF) > 200 && (p >> 16 & 0xFF) > 200;
-            }
-        }
-        return n;
-    };
+    const auto light = [&](int x0, int y0, int x1, int y1) { return lightPixels(pixels, x0, y0, x1, y1); };
     EXPECT_GT(light(160, 85, 480, 115), 50) << "the headline";
     EXPECT_GT(light(160, 455, 480, 478), 50) << "the instruction";
     EXPECT_GT(light(164, 340, 264, 375), 30) << "player 1's key and button";

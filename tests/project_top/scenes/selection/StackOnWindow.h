@@ -152,6 +152,19 @@ protected:
         return pixels;
     }
 
+    // Pixels in the rectangle [x0, x1) x [y0, y1) light enough to be text:
+    // every channel above 200.
+    int lightPixels(const std::vector<uint32_t>& pixels, int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const uint32_t p = pixelAt(pixels, x, y);
+                n += (p & 0xFF) > 200 && (p >> 8 & 0xFF) > 200 && (p >> 16 & 0xFF) > 200;
+            }
+        }
+        return n;
+    }
+
     std::unique_ptr<testsupport::GameDriver> driver;
     MyGlobal* app = nullptr;
     std::unique_ptr<playdisplay::Pictures> pictures;
