@@ -9,6 +9,8 @@
 #include "ContextInGameMenu.h"
 #include "ContextManager.h"
 #include "ContextSolarSystem.h"
+#include "Cutscene.h"
+#include "Formations.h"
 #include "FlyingSaucer.h"
 #include "Jov.h"
 #include "JovAudio.h"
@@ -26,7 +28,9 @@
 #include "RadialFader.h"
 #include "ResourceManager.h"
 #include "SoundStream.h"
+#include "Sprite.h"
 #include "SpriteFont.h"
+#include "SurfaceChain.h"
 #include "Weapon.h"
 
 namespace {
@@ -120,6 +124,7 @@ void GameController::onStateChange() {
         case STATE_TITLES: enterTitles(); break;
         case STATE_IN_PLAY:
             // The wave ends through process once the enemies list is empty.
+            buildFormation(*this);
             break;
         case STATE_WAVE_END:
             giveEndOfWaveAwards();
@@ -206,11 +211,13 @@ void GameController::enterGameOver() {
 
 void GameController::enterGameEnd() {
     finish();
-    myGlobal()->contextManager->pushContext(new ContextHighScores());
+    ContextManager* stack = myGlobal()->contextManager;
+    stack->pushContext(new ContextHighScores());
     myGlobal()->profiles.highlightPlace = -1;
-    if (myGlobal()->config.bInGameMusic && theJov->audio != nullptr) {
-        theJov->audio->playMusic(static_cast<SoundStream*>(theJov->resourceManager->find("musicCutscene", true)));
-    }
+    // The scene starts the cutscene music itself when the player wants it.
+    auto* entry = new Cutscene();
+    entry->add(new Sprite(320, 240, myGlobal()->bmp_burgerJoint->getSurf(0)));
+    stack->pushContext(entry);
 }
 
 void GameController::giveStartOfWaveAwards() {

@@ -10,6 +10,7 @@
 #include "ContextHighScores.h"
 #include "ContextManager.h"
 #include "ContextSolarSystem.h"
+#include "Cutscene.h"
 #include "GameController.h"
 #include "Messenger.h"
 #include "GameDriver.h"
@@ -21,7 +22,9 @@
 #include "PlayerData.h"
 #include "QroSound.h"
 #include "Sound.h"
+#include "Sprite.h"
 #include "ShipContacts.h"
+#include "SurfaceChain.h"
 
 namespace {
 
@@ -71,16 +74,23 @@ protected:
         app->fontMedium = root->fontMedium;
         app->fontLarge = root->fontLarge;
         app->contextManager = stack;
+        // The scenes would look up their music, which this fixture has not.
+        app->config.bInGameMusic = false;
         pGlobal = app;
         pictures = std::make_unique<playdisplay::Pictures>(app);
         pictures->fill();
         const auto grey = [](int) { return playdisplay::rgba(90, 90, 90); };
         app->bmp_planets = pictures->chain("planets", 11, 16, grey);
         app->bmp_fighterSideView = pictures->chain("side", 2, 16, grey);
-        app->bmp_chicken[0] = pictures->chain("chicken", 1, 16, grey);
-        app->bmp_atom = pictures->chain("atom", 1, 16, grey);
+        app->bmp_burgerJoint = pictures->chain("burger", 1, 16, grey);
+        fillEnemyPictures();
         quiet = std::make_unique<Sound>(JString("quiet.ogg"), false, 1);
-        for (QroSound** sound : {&app->wav_engineStart, &app->wav_engineStop, &app->wav_gameOver}) {
+        for (QroSound** sound :
+             {&app->wav_engineStart, &app->wav_engineStop, &app->wav_gameOver, &app->wav_jetsonsEngine,
+              &app->wav_chickenHit, &app->wav_chickenPluck, &app->wav_eggDrop, &app->wav_eggSplat,
+              &app->wav_coinBounce, &app->wav_chomp, &app->wav_chompBig, &app->wav_chickenPluck16k,
+              &app->wav_chickenHit16k, &app->wav_chickenDie, &app->wav_laserLow, &app->wav_smallBoom,
+              &app->wav_crack, &app->wav_suspense, &app->wav_explosionMedium}) {
             *sound = new QroSound(quiet.get());
             app->gameResourceRoot->add(*sound);
         }
@@ -110,6 +120,37 @@ protected:
         MenuEngine::TearDown();
     }
 
+    // What every wave's enemies are built from; they never get to draw.
+    void fillEnemyPictures() {
+        const auto make = [&](const std::string& name, int count, int size) {
+            return pictures->chain(name, count, size, [](int) { return playdisplay::rgba(90, 90, 90); });
+        };
+        int kind = 0;
+        for (SurfaceChain*& chicken : app->bmp_chicken) chicken = make("chicken" + std::to_string(kind++), 4, 8);
+        app->bmp_chicken360 = make("chicken360", 256, 4);
+        app->bmp_egg = make("egg", 4, 8);
+        app->bmp_egg->linkFrames(SurfaceChain::LINK_END, 1, -1);
+        app->bmp_zigzagPurple = make("zigzagPurple", 32, 4);
+        app->bmp_atom = make("atom", 4, 8);
+        app->bmp_atom->linkFrames(SurfaceChain::LINK_LOOP, 0, -1);
+        kind = 0;
+        for (SurfaceChain*& box : app->bmp_giftbox) box = make("giftbox" + std::to_string(kind++), 2, 8);
+        app->bmp_coin = make("coin", 8, 8);
+        app->bmp_chickenLeg = make("chickenLeg", 32, 4);
+        app->bmp_smokeBubble = make("smokeBubble", 4, 8);
+        app->bmp_smokeBubble->linkFrames(SurfaceChain::LINK_END, 0, -1);
+        app->bmp_chickenBoss = make("chickenBoss", 4, 32);
+        app->bmp_chickenSarge = make("chickenSarge", 4, 16);
+        app->bmp_umbrella = make("umbrella", 4, 8);
+        app->bmp_feather = make("feather", 4, 4);
+        app->bmp_asteroidBig = make("asteroidBig", 8, 16);
+        app->bmp_asteroidSmall = make("asteroidSmall", 8, 8);
+        app->bmp_motherEgg = make("motherEgg", 7, 32);
+        app->bmp_flyingsaucer = make("flyingsaucer", 4, 16);
+        app->bmp_roastchicken = make("roastchicken", 1, 16)->getSurf(0);
+        app->bmp_egg96 = make("egg96", 1, 32)->getSurf(0);
+    }
+
     bool onStack(const Context* screen) const {
         for (const BasicLink* node = stack->head; node != nullptr; node = node->next) {
             if (node == screen) return true;
@@ -117,6 +158,25 @@ protected:
         return false;
     }
     int count(const JovListOwner* list) const { return list->getCount(); }
+
+    // The game end's screens: the score-entry scene over the burger joint
+    // on top, the high-score table under it, the finished game below, and
+    // no row highlighted yet.
+    void expectGameEndScreens() {
+        auto* entry = dynamic_cast<Cutscene*>(stack->getTop());
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->bCloseOnKey);
+        auto* sign = dynamic_cast<Sprite*>(entry->head);
+        ASSERT_NE(sign, nullptr);
+        EXPECT_EQ(sign->pSurface, app->bmp_burgerJoint->getSurf(0));
+        EXPECT_EQ(sign->x, 320.0);
+        EXPECT_EQ(sign->y, 240.0);
+        EXPECT_NE(dynamic_cast<ContextHighScores*>(entry->prev), nullptr);
+        EXPECT_EQ(entry->prev->prev, game);
+        EXPECT_TRUE(game->bFinished);
+        EXPECT_EQ(app->profiles.highlightPlace, -1);
+        EXPECT_EQ(count(game->enemies), 0);
+    }
 
     // A game started from the menu with player 1 joined, as the selection
     // scene leaves it.
@@ -246,14 +306,16 @@ TEST_F(WaveFlowTest, AfterTheLastSystemTheGameEndsAsAWinWithoutAWave111) {
     const std::size_t clear = from + 4;
     EXPECT_NE(recorded->log[clear].lines.find("|oh yeah!|die, egg!"), std::string::npos) << recorded->log[clear].lines;
     EXPECT_TRUE(game->bWon);
-    EXPECT_TRUE(game->bFinished);
     EXPECT_EQ(game->wave, 110);
-    EXPECT_NE(dynamic_cast<ContextHighScores*>(stack->getTop()), nullptr);
-    EXPECT_EQ(app->profiles.highlightPlace, -1);
+    expectGameEndScreens();
 
-    // Nothing follows; closing the table drops the finished game.
+    // Nothing follows; closing the entry scene and then the table drops the
+    // finished game.
     driver->step(stack, 100);
     EXPECT_EQ(recorded->log.back().state, unsigned(GameController::STATE_GAME_END));
+    stack->getTop()->bFinished = true;
+    driver->step(stack, 2);
+    ASSERT_NE(dynamic_cast<ContextHighScores*>(stack->getTop()), nullptr);
     stack->getTop()->bFinished = true;
     driver->step(stack, 2);
     EXPECT_FALSE(onStack(game));
@@ -287,11 +349,8 @@ TEST_F(WaveFlowTest, GameOverReplacesAPendingWaveEndAndTheGameEndLeavesNoEnemy) 
     EXPECT_NEAR(log.back().time - log[log.size() - 2].time, 5.0, 0.05);
     for (const auto& entry : log) EXPECT_NE(entry.state, unsigned(GameController::STATE_WAVE_END));
     EXPECT_EQ(player->score, 0) << "no end-of-wave award";
-    EXPECT_EQ(count(game->enemies), 0);
-    EXPECT_TRUE(game->bFinished);
     EXPECT_FALSE(game->bWon);
-    EXPECT_NE(dynamic_cast<ContextHighScores*>(stack->getTop()), nullptr);
-    EXPECT_EQ(app->profiles.highlightPlace, -1);
+    expectGameEndScreens();
 }
 
 }  // namespace

@@ -75,8 +75,13 @@ protected:
     }
     // A game on the stack with player 1 joined, as the selection scene leaves it.
     GameController* startGame() {
+        const auto grey = [](int) { return playdisplay::rgba(90, 90, 90); };
+        app->bmp_planets = pictures->chain("planets", 11, 16, grey);
+        app->bmp_fighterSideView = pictures->chain("side", 2, 16, grey);
         auto* game = new GameController();
         game->start();
+        // The game opens with the warp map over it; a fire key closes it.
+        stack->getTop()->bFinished = true;
         game->bFinished = false;
         game->players[0]->setState(PlayerData::STATE_WAITING, 0.0);
         playFrames(3);
