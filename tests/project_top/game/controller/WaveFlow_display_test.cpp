@@ -16,7 +16,9 @@
 #include "GameDriver.h"
 #include "InputSource.h"
 #include "JovListOwner.h"
+#include "MenuButton.h"
 #include "MenuTestEngine.h"
+#include "MyContextMain.h"
 #include "Navigator.h"
 #include "PlayDisplaySupport.h"
 #include "PlayerData.h"
@@ -246,6 +248,32 @@ TEST_F(WaveFlowTest, TheFirstWaveWarpsBeforeAnyTitleAndTheGameWaitsUnderTheMap) 
     EXPECT_EQ(game->Context::time, 0.0) << "covered, the game's time stands still";
     EXPECT_EQ(game->state, unsigned(GameController::STATE_WARP));
     EXPECT_EQ(recorded->log.size(), 2u);
+}
+
+TEST_F(WaveFlowTest, TheMenusStartButtonStartsAGameThatOpensWithTheWarp) {
+    app->profiles.add(JString("Ada"));
+    auto* menu = new MyContextMain();
+    stack->pushContext(menu);
+    driver->step(stack, 2);
+    ASSERT_EQ(stack->getTop(), menu);
+    menu->pStartButton->bClicked = true;  // as a click leaves it
+    driver->step(stack, 1);
+    game = app->currentGame;
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(Navigator::pFormationSway, &game->formationSway);
+    EXPECT_EQ(game->prev, menu);
+    EXPECT_EQ(game->wave, 1);
+    EXPECT_NE(dynamic_cast<ContextSolarSystem*>(stack->getTop()), nullptr);
+    EXPECT_EQ(stack->getTop()->prev, game);
+
+    // Nobody joined: once the scenes over it have closed, the game goes and
+    // the menu is back.
+    stack->getTop()->bFinished = true;
+    driver->step(stack, 2);
+    EXPECT_EQ(stack->getTop(), menu);
+    game = nullptr;
+    EXPECT_EQ(app->currentGame, nullptr);
+    EXPECT_EQ(Navigator::pFormationSway, nullptr);
 }
 
 TEST_F(WaveFlowTest, AWholeSystemFollowsTheTimingTable) {
