@@ -13,46 +13,21 @@
 #include "Messenger.h"
 #include "SpriteFont.h"
 #include "MenuButton.h"
-#include "MenuTestEngine.h"
+#include "GameStackFixture.h"
 #include "MyGlobal.h"
-#include "PlayDisplaySupport.h"
 #include "PlayerData.h"
 #include "RadialFader.h"
 
 namespace {
 
-class PauseMenuDisplay : public MenuEngine {
+class PauseMenuDisplay : public GameStackTest {
 protected:
     void SetUp() override {
-        MenuEngine::SetUp();
+        GameStackTest::SetUp();
         if (HasFatalFailure()) return;
-        app = new MyGlobal();
-        app->fontSmall = root->fontSmall;
-        app->fontMedium = root->fontMedium;
-        app->fontLarge = root->fontLarge;
-        app->contextManager = stack;
-        pGlobal = app;
-        pictures = std::make_unique<playdisplay::Pictures>(app);
-        pictures->fill();
         menu = new Context();
         stack->pushContext(menu);
         playFrame();
-    }
-    void TearDown() override {
-        if (app == nullptr) {
-            MenuEngine::TearDown();
-            return;
-        }
-        while (Context* top = stack->getTop()) {
-            stack->remove(top);
-            delete top;
-        }
-        app->contextManager = nullptr;
-        app->fontSmall = app->fontMedium = app->fontLarge = nullptr;
-        delete app;
-        pGlobal = root;
-        pictures.reset();
-        MenuEngine::TearDown();
     }
 
     // One whole engine frame through the stack: tick, then draw, where the
@@ -75,9 +50,6 @@ protected:
     }
     // A game on the stack with player 1 joined, as the selection scene leaves it.
     GameController* startGame() {
-        const auto grey = [](int) { return playdisplay::rgba(90, 90, 90); };
-        app->bmp_planets = pictures->chain("planets", 11, 16, grey);
-        app->bmp_fighterSideView = pictures->chain("side", 2, 16, grey);
         auto* game = new GameController();
         game->start();
         // The game opens with the warp map over it; a fire key closes it.
@@ -88,8 +60,6 @@ protected:
         return game;
     }
 
-    MyGlobal* app = nullptr;
-    std::unique_ptr<playdisplay::Pictures> pictures;
     Context* menu = nullptr;
 };
 
