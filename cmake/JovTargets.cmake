@@ -20,6 +20,12 @@ endfunction()
 
 # A layer library made of every .cpp in DIRS (INCLUDE_DIRS are only searched for headers). A layer with no
 # sources yet is an interface library, so the layers above can already link it.
+#
+# NAME itself is an interface that links the layer's archive NAME_archive whole.
+# Run-time classes register themselves from static objects that nothing else
+# may refer to; from a plain archive the linker would keep only the objects a
+# program happens to call, and the class table (whose indices and hash travel
+# between peers) would differ from one program to the next.
 function(jov_layer_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;INCLUDE_DIRS;LINKS;EXTRA_SOURCES" ${ARGN})
   set(srcs ${ARG_EXTRA_SOURCES})
@@ -29,10 +35,14 @@ function(jov_layer_library name)
     list(APPEND srcs ${found})
   endforeach()
   if(srcs)
-    add_library(${name} STATIC ${srcs})
-    target_include_directories(${name} PUBLIC ${ARG_INCLUDE_DIRS})
-    target_link_libraries(${name} PUBLIC ${ARG_LINKS})
-    jov_target_defaults(${name})
+    set(archive ${name}_archive)
+    add_library(${archive} STATIC ${srcs})
+    set_target_properties(${archive} PROPERTIES OUTPUT_NAME ${name})
+    target_include_directories(${archive} PUBLIC ${ARG_INCLUDE_DIRS})
+    target_link_libraries(${archive} PUBLIC ${ARG_LINKS})
+    jov_target_defaults(${archive})
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${archive}>")
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${ARG_INCLUDE_DIRS})

@@ -247,7 +247,14 @@ void JovBase::netSerialize(Packet& packet) {
         return;
     }
     JovBase* child = nullptr;
+    const JovBase* const checked = packet.standInFor;
     while (packet.isValid() && packet.doPointer2(child)) {
+        if (checked != nullptr) {
+            if (child->owner != checked && !checked->canAdopt(child)) {
+                packet.markInvalid();
+            }
+            continue;
+        }
         // A child read again moves to the end, as a fresh copy lists it.
         if (child->owner == this) {
             BasicLink::remove(child);

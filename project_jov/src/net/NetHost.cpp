@@ -385,6 +385,11 @@ bool NetHost::sendToAll(Packet* message) {
 
 bool NetHost::sendMessage(Packet* message, Node* node) {
     const std::int32_t length = message->getDataLength();
+    // A message that could not be written whole would arrive cut.
+    if (!message->isValid()) {
+        JOV_LOG("sendMessage", "%s", "WARNING: a message that was not written whole is not sent.");
+        return false;
+    }
     if (length > Node::MAX_MESSAGE) {
         JOV_LOG("sendMessage", "WARNING: a message of %d bytes is too long to send.", static_cast<int>(length));
         return false;

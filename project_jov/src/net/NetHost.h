@@ -61,8 +61,8 @@ public:
     void sendAccept(Node* node);
     void sendText(const NetAddress& to, const JString& text);
     void sendDisconnect(Node* node);
-    // False when the message is longer than Node::MAX_MESSAGE (nothing is
-    // sent) or the node could not take it (it is then disconnected).
+    // False when the message is invalid (a write was refused) or longer than
+    // Node::MAX_MESSAGE (nothing is sent), or the node could not take it (it is then disconnected).
     bool sendToAll(Packet* message);
     bool sendMessage(Packet* message, Node* node);
     void sendChunk(Packet* message, Node* node, std::int32_t offset, std::int32_t length);

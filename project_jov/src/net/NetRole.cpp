@@ -160,7 +160,12 @@ void NetRole::startRecording(const JString& fileName) {
     Packet snapshot(PACKET_NETWORK, -1);
     snapshot.timeStamp = JovNetwork::getTime();
     writeSnapshot(snapshot);
-    netRecording->recordPacket(snapshot);
+    // A world too large for one message is left out rather than recorded cut.
+    if (snapshot.isValid()) {
+        netRecording->recordPacket(snapshot);
+    } else {
+        JOV_LOG("startRecording", "%s", "WARNING: the world is too large for one message; the recording starts without it.");
+    }
     theJov->network->THEROLE = previous;
 }
 
@@ -212,16 +217,54 @@ void NetRole::sendRPC(RPC* rpc, Packet* packet) {
 
 bool NetRole::processPacket(Packet& packet) {
     if (netRecording) netRecording->recordPacket(packet);
-    while (packet.isValid() && packet.getRemaining() > 0) {
+    // A message takes effect whole or not at all: it is read through once
+    // without effect, and applied only when every command in it is sound.
+    const Packet::ReadPosition start = packet.getReadPosition();
+    if (!readCommands(packet, true)) {
+        packet.markInvalid();
+        JOV_LOG("processPacket", "%s", "Dropped an invalid message; none of it was applied.");
+        return false;
+    }
+    packet.setReadPosition(start);
+    if (!readCommands(packet, false)) {
+        // Only commands that undo one another (a call that destroys an object
+        // a later command refers to) get here.
+        packet.markInvalid();
+        JOV_LOG("processPacket", "%s", "WARNING: dropped the rest of a message that contradicts itself.");
+        return false;
+    }
+    return true;
+}
+
+bool NetRole::readCommands(Packet& packet, bool check) {
+    const std::int32_t savedNextObjectUID = nextObjectUID;
+    bCheckingMessage = check;
+    bool sound = true;
+    while (sound && packet.isValid() && packet.getRemaining() > 0) {
         std::uint8_t code = 0;
         packet.doBits(code, 2);
-        if (!packet.isValid() || !processCommand(packet, code)) {
-            packet.markInvalid();
-            JOV_LOG("processPacket", "%s", "Dropped the rest of an invalid message.");
-            return false;
-        }
+        sound = packet.isValid() && processCommand(packet, code);
     }
-    return packet.isValid();
+    sound = sound && packet.isValid();
+    bCheckingMessage = false;
+    if (check) {
+        // The root's copy carries the id counter, and unnamed spawns draw from it.
+        nextObjectUID = savedNextObjectUID;
+        dropStandIns();
+    }
+    return sound;
+}
+
+void NetRole::dropStandIns() {
+    // Detached from one another (and from the objects they adopted) first, so
+    // that deleting one takes no other with it.
+    for (JovBase* o : standIns) {
+        objectMap.erase(o->objectUID);
+        o->objectUID = -1;
+        while (o->head != nullptr) o->remove(o->head);
+    }
+    for (JovBase* o : standIns) delete o;
+    standIns.clear();
 }
 
 bool NetRole::processCommand(Packet& packet, std::int32_t command) {
@@ -258,7 +301,7 @@ bool NetRole::receiveRPC(Packet& packet) {
         JOV_LOG("processCommand", "Refused the call '%s' from a client.", runtimeClass->name.c_str());
         return false;
     }
-    rpc->invokeLocal();
+    if (!bCheckingMessage) rpc->invokeLocal();
     return true;
 }
 
@@ -279,7 +322,16 @@ bool NetRole::receiveSpawn(Packet& packet, bool named) {
     if (created == nullptr) {
         return false;
     }
-    registerObject(static_cast<JovBase*>(static_cast<BasicLink*>(created)), named ? static_cast<std::int32_t>(uid) : 0);
+    JovBase* const o = static_cast<JovBase*>(static_cast<BasicLink*>(created));
+    if (bCheckingMessage) {
+        // A stand-in under the id, so that the rest of the message can refer to it.
+        o->objectUID = static_cast<std::int32_t>(uid);
+        if (!named) ++nextObjectUID;
+        objectMap.emplace(o->objectUID, o);
+        standIns.insert(o);
+        return true;
+    }
+    registerObject(o, named ? static_cast<std::int32_t>(uid) : 0);
     return true;
 }
 
@@ -293,10 +345,24 @@ bool NetRole::receiveCopy(Packet& packet) {
     if (o == nullptr) {
         return false;
     }
+    if (bCheckingMessage && standIns.count(o) == 0) {
+        // The state is read into a fresh object of the same class; the object
+        // itself answers only for its child list.
+        std::unique_ptr<JovBase> scratch(
+            static_cast<JovBase*>(static_cast<BasicLink*>(o->getRuntimeClass()->createObject())));
+        if (!scratch) {
+            JOV_LOG("processCommand", "Refused a copy of id %u, whose class makes no objects.", uid);
+            return false;
+        }
+        packet.standInFor = o;
+        scratch->netSerialize(packet);
+        packet.standInFor = nullptr;
+        return packet.isValid();
+    }
     o->netSerialize(packet);
     if (!packet.isValid()) {
         return false;
     }
-    o->netPostReplicate();
+    if (!bCheckingMessage) o->netPostReplicate();
     return true;
 }

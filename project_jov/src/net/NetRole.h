@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "NetHost.h"
 #include "NetPlayback.h"
@@ -85,10 +86,12 @@ public:
     // The text of quitReason in the current language.
     JString getQuitReasonText() const;
 
-    // Applies the commands of a message back to back; false when one was
-    // invalid, in which case the rest is not applied.
+    // Applies the commands of a message back to back, once all of them have
+    // been read through and found sound; false, with nothing applied, when
+    // one was invalid.
     bool processPacket(Packet& packet) override;
-    // One command whose code has been read; false when it was invalid.
+    // One command whose code has been read; false when it was invalid. While
+    // bCheckingMessage is set it only reads and checks the command.
     virtual bool processCommand(Packet& packet, std::int32_t command);
 
     // Values of quitReason; the role itself sets only PLAYBACK_FINISHED.
@@ -110,6 +113,8 @@ public:
     std::unique_ptr<NetRecording> netRecording;
     std::unique_ptr<NetPlayback> netPlayback;
     Packet globalPacket{PACKET_NETWORK, -1};
+    // Set while a received message is read through before it is applied.
+    bool bCheckingMessage = false;
     bool bNetTick = false;
     double roleTime = 0.0;
     double frameDelta = 0.0;
@@ -119,6 +124,12 @@ public:
     std::int32_t rpcCountLastTick[RPCCOUNT] = {};
 
 private:
+    // Every command of the message from the packet's read position; with
+    // check set, nothing takes effect and the role is left as it was.
+    bool readCommands(Packet& packet, bool check);
+    // A check's stand-ins for the objects a message spawns leave the map and
+    // are deleted.
+    void dropStandIns();
     // The command's code, counted in the connection's statistics, into
     // packet or globalPacket.
     Packet& writeCode(Packet* packet, std::uint8_t code);
@@ -129,4 +140,6 @@ private:
     // an id that is free. Only a server's messages spawn objects.
     bool receiveSpawn(Packet& packet, bool named);
     bool receiveCopy(Packet& packet);
+
+    std::unordered_set<JovBase*> standIns;
 };

@@ -9,6 +9,7 @@
 #include "JColor.h"
 #include "Jov.h"
 #include "JovNetwork.h"
+#include "Logger.h"
 #include "NetRole.h"
 #include "OutsideText.h"
 #include "ResourceManager.h"
@@ -59,6 +60,19 @@ void Packet::rewindToRead() {
     bWriting = false;
 }
 
+Packet::ReadPosition Packet::getReadPosition() const {
+    return ReadPosition{cursor, bitByte, bitMask, bitIndex, bInvalid};
+}
+
+void Packet::setReadPosition(const ReadPosition& position) {
+    JOV_ASSERT(!bWriting);
+    cursor = position.cursor;
+    bitByte = position.bitByte;
+    bitMask = position.bitMask;
+    bitIndex = position.bitIndex;
+    bInvalid = position.bInvalid;
+}
+
 std::int32_t Packet::getDataLength() const {
     return bWriting ? static_cast<std::int32_t>(cursor - buffer.get()) : size;
 }
@@ -67,14 +81,42 @@ std::int32_t Packet::getRemaining() const {
     return size - static_cast<std::int32_t>(cursor - buffer.get());
 }
 
-void Packet::put(const void* data, std::int32_t n) {
+bool Packet::put(const void* data, std::int32_t n) {
     if (n <= 0) {
-        return;
+        return true;
     }
-    const std::int32_t room = capacity - getDataLength();
-    JOV_ASSERT(n<=room);
+    // Once a write was refused the packet is dropped whole: nothing after it is kept.
+    if (bInvalid) {
+        return false;
+    }
+    if (n > capacity - getDataLength() && !grow(getDataLength() + n)) {
+        return false;
+    }
     std::memcpy(cursor, data, static_cast<std::size_t>(n));
     cursor += n;
+    return true;
+}
+
+bool Packet::grow(std::int32_t needed) {
+    if (needed > MAX_CAPACITY) {
+        if (!bInvalid) {
+            JOV_LOG("Packet", "WARNING: %d bytes do not fit in one packet (at most %d); the packet is dropped.",
+                    static_cast<int>(needed), static_cast<int>(MAX_CAPACITY));
+        }
+        bInvalid = true;
+        return false;
+    }
+    std::int32_t grown = capacity < 64 ? 64 : capacity;
+    while (grown < needed) grown = grown > MAX_CAPACITY / 2 ? MAX_CAPACITY : grown * 2;
+    std::unique_ptr<std::uint8_t[]> bigger(new std::uint8_t[grown]());
+    const std::int32_t used = getDataLength();
+    if (used > 0) std::memcpy(bigger.get(), buffer.get(), static_cast<std::size_t>(used));
+    if (bitByte != nullptr) bitByte = bigger.get() + (bitByte - buffer.get());
+    buffer = std::move(bigger);
+    cursor = buffer.get() + used;
+    capacity = grown;
+    size = grown;
+    return true;
 }
 
 bool Packet::take(void* data, std::int32_t n) {
@@ -105,8 +147,9 @@ void Packet::doBit(bool& bit) {
     if (bitMask == 0) {
         if (bWriting) {
             const std::uint8_t zero = 0;
-            bitByte = cursor;
-            put(&zero, 1);
+            const std::int32_t at = getDataLength();
+            // The buffer may move as it grows.
+            bitByte = put(&zero, 1) ? buffer.get() + at : nullptr;
         } else {
             if (bInvalid || getRemaining() < 1) {
                 bInvalid = true;
@@ -120,7 +163,7 @@ void Packet::doBit(bool& bit) {
         bitIndex = 0;
     }
     if (bWriting) {
-        if (bit) {
+        if (bit && bitByte != nullptr) {
             *bitByte = static_cast<std::uint8_t>(*bitByte | bitMask);
         }
     } else {

@@ -32,6 +32,10 @@ public:
     // Strings on the wire are shorter than this.
     static constexpr std::int32_t BUFFERSIZE = 1024;
     static constexpr std::int32_t DEFAULT_CAPACITY = 0x10000;
+    // A writing packet grows to take what is written, up to the longest
+    // message a peer accepts; a write beyond is refused and marks the
+    // packet invalid, and an invalid packet is never sent.
+    static constexpr std::int32_t MAX_CAPACITY = 1 << 20;
     // Every string byte travels combined with this by exclusive or; every peer
     // and every recording uses the same value.
     static constexpr std::uint8_t STRING_MASK = 0xA7;
@@ -57,6 +61,18 @@ public:
     bool isValid() const { return !bInvalid; }
     // Marks received data as malformed; reading stops yielding data.
     void markInvalid() { bInvalid = true; }
+
+    // Where reading stands, bit position and validity included, so that a
+    // message read through once can be read again from the same point.
+    struct ReadPosition {
+        std::uint8_t* cursor;
+        std::uint8_t* bitByte;
+        std::uint8_t bitMask;
+        std::int32_t bitIndex;
+        bool bInvalid;
+    };
+    ReadPosition getReadPosition() const;
+    void setReadPosition(const ReadPosition& position);
 
     void doBytes(void* data, std::int32_t n);
     void doVarInt(std::uint32_t& value);
@@ -115,17 +131,23 @@ public:
     double timeStamp = 0.0;
     std::int32_t sequence = -1;
     bool bMoreFragments = false;
+    // While a received message is checked before it takes effect, object
+    // state is read into a stand-in; this is the object the state is for,
+    // which answers for the child list, and no child moves.
+    const JovBase* standInFor = nullptr;
     std::uint8_t* bitByte = nullptr;
     std::uint8_t bitMask = 0;
     std::int32_t bitIndex = 0;
-    const std::int32_t capacity;
+    std::int32_t capacity;
     std::int32_t size;
     std::unique_ptr<std::uint8_t[]> buffer;
     std::uint8_t* cursor;
 
 private:
-    // Copies n bytes in at the cursor; the packet must have room.
-    void put(const void* data, std::int32_t n);
+    // Copies n bytes in at the cursor, growing the buffer as needed; false
+    // (nothing written, the packet invalid) past MAX_CAPACITY.
+    bool put(const void* data, std::int32_t n);
+    bool grow(std::int32_t needed);
     // Copies n bytes out; false (and zeros, and the packet invalid) when the
     // received data has fewer left.
     bool take(void* data, std::int32_t n);

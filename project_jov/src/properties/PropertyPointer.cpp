@@ -39,6 +39,12 @@ void PropertyPointer::netSerializeProperty(Packet& packet) {
     } else {
         packet.doPointer2(*value);
     }
+    // An object of another class would be used as what it is not.
+    if (!packet.bWriting && *value != nullptr && targetClass != nullptr &&
+        !(*value)->getRuntimeClass()->isKindOf(targetClass)) {
+        *value = nullptr;
+        packet.markInvalid();
+    }
     setPointer(*value);
 }
 

@@ -4,16 +4,36 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "HostTestSupport.h"
+#include "NetTestEngine.h"
+#include "RPC.h"
+#include "RPC_RootObjectBase_destroyObject.h"
+#include "RPC_RootObjectBase_randomSeed.h"
 #include "RootObjectBase.h"
 #include "RuntimeClassManager.h"
+
+// A call a client may start, which runs on the server only, and counts its
+// runs; registered like the engine's calls, so outside the unnamed namespace.
+class RPC_RoleTestServerCall : public RPC {
+    JOV_DECLARE_RUNTIME_CLASS();
+
+public:
+    RPC_RoleTestServerCall() : RPC(1 | 4) {}
+    RuntimeClass* getRuntimeClass() const override;
+    void call() override { ++runs; }
+    static inline int runs = 0;
+};
+JOV_IMPLEMENT_RUNTIME_CLASS(RPC_RoleTestServerCall, RPC::staticRuntimeClass(), (createRuntimeObject<RPC, RPC_RoleTestServerCall>))
 
 namespace {
 
 using testsupport::LOOPBACK_IP;
+using testsupport::packetOf;
+using testsupport::writtenBytes;
 
 // A role with its own emulated link; a server sends every joining client
 // the whole object map, as an application would.
@@ -46,17 +66,21 @@ protected:
     }
     // Deletes the current role with the objects its messages spawned that
     // no list owns (the root goes with the role).
-    void dropSpawned() {
+    void dropSpawned() { discard(role); }
+    void discard(std::unique_ptr<NetRole>& r) {
         network->THEROLE = nullptr;
-        if (role) {
-            for (const auto& entry : role->objectMap) {
+        if (r) {
+            for (const auto& entry : r->objectMap) {
                 if (entry.second->owner == nullptr) {
                     entry.second->objectUID = -1;
                     delete entry.second;
                 }
             }
         }
-        role.reset();
+        r.reset();
+    }
+    static std::unique_ptr<NetRole> newRole(bool server) {
+        return std::make_unique<NetRole>("Dodazed", 2.80, server ? "srv" : "cli", 0, server);
     }
     // A message of hand-written commands.
     static std::unique_ptr<Packet> message(const std::vector<std::pair<std::uint8_t, std::uint32_t>>& commands,
@@ -146,8 +170,9 @@ TEST_F(RoleTest, ReceivedCommandsThatBreakTheRulesAreRefused) {
         std::size_t mapped;
     };
     const Case cases[] = {
-        {"a second spawn of one id", {{C::SPAWNNAMED, 5}, {C::SPAWNNAMED, 5}}, 1},
-        {"a second root", {{C::SPAWNNAMED, 1}, {C::SPAWNNAMED, 1}}, 1},
+        // The first spawn goes with the message it came in.
+        {"a second spawn of one id", {{C::SPAWNNAMED, 5}, {C::SPAWNNAMED, 5}}, 0},
+        {"a second root", {{C::SPAWNNAMED, 1}, {C::SPAWNNAMED, 1}}, 0},
         {"a copy of an unknown id", {{C::COPYOBJ, 40}}, 0},
         {"id 0", {{C::SPAWNNAMED, 0}}, 0},
     };
@@ -175,6 +200,150 @@ TEST_F(RoleTest, ReceivedCommandsThatBreakTheRulesAreRefused) {
     EXPECT_FALSE(server->processPacket(*copy));
     EXPECT_EQ(server->objectMap.size(), 1u);
     dropSpawned();
+}
+
+// Cut anywhere, a message changes nothing on the client; whole, every
+// command in it applies, a copy that lists the children the object already
+// has among them.
+TEST_F(RoleTest, AMessageTakesEffectWholeOrNotAtAll) {
+    auto server = newRole(true);
+    auto* root = new RootObjectBase;
+    server->registerObject(root, 1);
+    auto* ship = new JovBase;
+    root->addTail(ship);
+    server->registerObject(ship, 2);
+    Packet snapshot(PACKET_NETWORK, -1);
+    server->writeSnapshot(snapshot);
+    const std::vector<std::uint8_t> known = writtenBytes(snapshot);
+
+    // A seed call first, as the measured fault had it, then a new object,
+    // the root's list with it, and the new object's state.
+    auto* wing = new JovBase;
+    root->addTail(wing);
+    server->registerObject(wing, 9);
+    wing->state = 5;
+    Packet m(PACKET_NETWORK, -1);
+    RPC_RootObjectBase_randomSeed seed(root, 77);
+    server->sendRPC(&seed, &m);
+    server->sendSpawnNamed(wing, &m);
+    server->sendCopyObj(root, &m);
+    server->sendCopyObj(wing, &m);
+    const std::vector<std::uint8_t> whole = writtenBytes(m);
+
+    int refused = 0;
+    for (std::size_t cut = 1; cut <= whole.size(); ++cut) {
+        auto client = newRole(false);
+        client->random.seed(1);
+        ASSERT_TRUE(client->processPacket(*packetOf(known)));
+        const auto mapBefore = client->objectMap;
+        const NetRandom randomBefore = client->random;
+        const std::int32_t nextBefore = client->nextObjectUID;
+        const std::int32_t objectsBefore = jov()->objectRegistry.getCount();
+        JovBase* const clientShip = client->lookupObject(2);
+        ASSERT_NE(clientShip, nullptr);
+
+        const bool applied = client->processPacket(*packetOf({whole.begin(), whole.begin() + cut}));
+        if (cut == whole.size()) {
+            ASSERT_TRUE(applied);
+            EXPECT_EQ(client->random.mt[0], 77u);
+            JovBase* const clientWing = client->lookupObject(9);
+            ASSERT_NE(clientWing, nullptr);
+            EXPECT_EQ(clientWing->state, 5u);
+            EXPECT_EQ(client->root->head, clientShip);
+            EXPECT_EQ(client->root->tail, clientWing);
+        } else if (!applied) {
+            ++refused;
+            EXPECT_EQ(client->objectMap, mapBefore) << cut;
+            EXPECT_EQ(std::memcmp(client->random.mt, randomBefore.mt, sizeof randomBefore.mt), 0) << cut;
+            EXPECT_EQ(client->random.mti, randomBefore.mti) << cut;
+            EXPECT_EQ(client->nextObjectUID, nextBefore) << cut;
+            EXPECT_EQ(jov()->objectRegistry.getCount(), objectsBefore) << cut << ": stand-ins left behind";
+            EXPECT_EQ(client->root->head, clientShip) << cut;
+            EXPECT_EQ(client->root->tail, clientShip) << cut;
+        }
+        discard(client);
+    }
+    EXPECT_GT(refused, static_cast<int>(whole.size()) / 2);
+    discard(server);
+}
+
+// Who may make a call run where: a server runs from its clients only the
+// calls a client may start; a client runs a server's call only where the
+// call's bits say.
+TEST_F(RoleTest, ReceivedCallsRunWhereTheirDirectionSays) {
+    auto writer = newRole(true);
+    auto* writerRoot = new RootObjectBase;
+    writer->registerObject(writerRoot, 1);
+    auto call = [&](RPC&& rpc) {
+        Packet p(PACKET_NETWORK, 64);
+        writer->sendRPC(&rpc, &p);
+        return writtenBytes(p);
+    };
+    const auto seed = call(RPC_RootObjectBase_randomSeed(writerRoot, 77));
+    const auto destroyRoot = call(RPC_RootObjectBase_destroyObject(writerRoot, writerRoot));
+    const auto serverCall = call(RPC_RoleTestServerCall());
+
+    for (bool server : {true, false}) {
+        auto r = newRole(server);
+        auto* root = new RootObjectBase;
+        r->registerObject(root, 1);
+        r->random.seed(1);
+        RPC_RoleTestServerCall::runs = 0;
+
+        EXPECT_EQ(r->processPacket(*packetOf(seed)), !server) << server;
+        EXPECT_EQ(r->random.mt[0], server ? 1u : 77u) << server;
+        EXPECT_EQ(r->processPacket(*packetOf(serverCall)), true) << server;
+        EXPECT_EQ(RPC_RoleTestServerCall::runs, server ? 1 : 0) << server;
+        if (server) {
+            EXPECT_FALSE(r->processPacket(*packetOf(destroyRoot)));
+            EXPECT_EQ(r->root, root) << "a client never destroys the root";
+            EXPECT_EQ(r->lookupObject(1), root);
+        }
+        discard(r);
+    }
+    discard(writer);
+}
+
+TEST_F(RoleTest, DeletingTheRoleClearsTheNetworksRole) {
+    auto first = newRole(false);
+    EXPECT_EQ(network->THEROLE, first.get());
+    auto second = newRole(false);
+    first.reset();
+    EXPECT_EQ(network->THEROLE, second.get()) << "another role's pointer stays";
+    second.reset();
+    EXPECT_EQ(network->THEROLE, nullptr);
+}
+
+// A world larger than a default packet: the snapshot grows the caller's
+// packet and arrives whole.
+TEST_F(RoleTest, ASnapshotGrowsThePacketItIsWrittenInto) {
+    auto server = newRole(true);
+    auto* root = new RootObjectBase;
+    server->registerObject(root, 1);
+    constexpr int COUNT = 8000;
+    for (int i = 0; i < COUNT; ++i) {
+        auto* o = new JovBase;
+        root->addTail(o);
+        server->registerObject(o, 0);
+        o->state = static_cast<std::uint32_t>(i);
+    }
+    Packet p(PACKET_NETWORK, -1);
+    server->writeSnapshot(p);
+    ASSERT_TRUE(p.isValid());
+    EXPECT_GT(p.getDataLength(), Packet::DEFAULT_CAPACITY);
+    const std::vector<std::uint8_t> bytes = writtenBytes(p);
+    const JovBase* const last = static_cast<const JovBase*>(root->tail);
+
+    auto client = newRole(false);
+    ASSERT_TRUE(client->processPacket(*packetOf(bytes)));
+    EXPECT_EQ(client->objectMap.size(), static_cast<std::size_t>(COUNT + 1));
+    ASSERT_NE(client->root, nullptr);
+    EXPECT_EQ(client->root->getCount(), COUNT);
+    const JovBase* const copy = client->lookupObject(last->objectUID);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->state, static_cast<std::uint32_t>(COUNT - 1));
+    discard(client);
+    discard(server);
 }
 
 TEST_F(RoleTest, SnapshotSpawnsEveryObjectBeforeAnyState) {

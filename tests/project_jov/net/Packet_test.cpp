@@ -434,6 +434,49 @@ TEST_F(PacketTest, RewindResetAndPartsOfPackets) {
 
 class PacketDeathTest : public NetTestEngine {};
 
+// A packet written past its buffer grows and keeps every byte and bit; past
+// the longest message it refuses the write and is never sent.
+TEST_F(PacketTest, WritingGrowsTheBufferUpToTheLongestMessage) {
+    Packet p(PACKET_NETWORK, 3);
+    bool first = true;
+    p.doBool(first);
+    std::uint32_t number = 0xDEADBEEFu;
+    p.doU32(number);
+    // Bits after the growth still land in the byte written before it.
+    bool second = true;
+    p.doBool(second);
+    Bytes tail(5000, 0x5A);
+    p.doBytes(tail.data(), static_cast<std::int32_t>(tail.size()));
+    EXPECT_TRUE(p.isValid());
+    ASSERT_EQ(p.getDataLength(), 5005);
+    EXPECT_GE(p.capacity, 5005);
+    p.rewindToRead();
+    bool a = false, b = false;
+    std::uint32_t n = 0;
+    p.doBool(a);
+    p.doU32(n);
+    p.doBool(b);
+    EXPECT_TRUE(a);
+    EXPECT_TRUE(b);
+    EXPECT_EQ(n, 0xDEADBEEFu);
+    Bytes back(5000);
+    p.doBytes(back.data(), 5000);
+    EXPECT_EQ(back, tail);
+    EXPECT_TRUE(p.isValid());
+
+    Packet full(PACKET_NETWORK, -1);
+    Bytes block(Packet::MAX_CAPACITY - 1, 1);
+    full.doBytes(block.data(), static_cast<std::int32_t>(block.size()));
+    ASSERT_TRUE(full.isValid());
+    std::uint32_t over = 7;
+    full.doU32(over);
+    bool bit = true;
+    full.doBool(bit);
+    EXPECT_FALSE(full.isValid());
+    EXPECT_EQ(full.getDataLength(), Packet::MAX_CAPACITY - 1) << "the refused writes left nothing";
+    EXPECT_LE(full.capacity, Packet::MAX_CAPACITY);
+}
+
 TEST_F(PacketDeathTest, WritingKeepsItsAssertions) {
     using ::testing::HasSubstr;
     EXPECT_JOV_FATAL(
@@ -467,13 +510,6 @@ TEST_F(PacketDeathTest, WritingKeepsItsAssertions) {
             p.doResourcePointer2(ptr);
         },
         HasSubstr("Statement: s!=\"\"\n Function: doResourcePointer2()"));
-    EXPECT_JOV_FATAL(
-        {
-            Packet p(PACKET_NETWORK, 2);
-            std::uint8_t b[3] = {};
-            p.doBytes(b, 3);
-        },
-        HasSubstr("Statement: n<=room"));
     EXPECT_JOV_FATAL(
         {
             Packet p(PACKET_NETWORK, 4);

@@ -19,6 +19,7 @@
 #include "PropertyJColor.h"
 #include "PropertyPointer.h"
 #include "ResourceManager.h"
+#include "RootObjectBase.h"
 
 namespace {
 
@@ -224,12 +225,17 @@ TEST_F(PropertyTest, PointerTravelsAsIdKeyOrCheckedAddress) {
         Packet p(c.packetFlags, 32);
         writer.netSerializeProperty(p);
         EXPECT_EQ(static_cast<std::size_t>(p.getDataLength()), c.wireSize) << c.propertyFlags;
-        p.rewindToRead();
-        JovBase* received = nullptr;
-        PropertyPointer reader("p", c.propertyFlags, &received, nullptr);
-        reader.netSerializeProperty(p);
-        EXPECT_TRUE(p.isValid());
-        EXPECT_EQ(received, c.target) << c.propertyFlags;
+        // Any class, the target's own, and one the target is not of.
+        for (RuntimeClass* wanted : {static_cast<RuntimeClass*>(nullptr), JovBase::staticRuntimeClass(),
+                                     RootObjectBase::staticRuntimeClass()}) {
+            auto in = packetOf(writtenBytes(p), c.packetFlags);
+            JovBase* received = nullptr;
+            PropertyPointer reader("p", c.propertyFlags, &received, wanted);
+            reader.netSerializeProperty(*in);
+            const bool fits = wanted != RootObjectBase::staticRuntimeClass();
+            EXPECT_EQ(in->isValid(), fits) << c.propertyFlags;
+            EXPECT_EQ(received, fits ? c.target : nullptr) << c.propertyFlags;
+        }
     }
 
     // A raw address from outside must name a live object.

@@ -154,7 +154,7 @@ TEST_F(RPCTest, ReceivedCallsAreCheckedBeforeTheyRun) {
         EXPECT_EQ(child->owner, root) << c.what;
         EXPECT_EQ(child->head, stranger) << c.what;
     }
-    EXPECT_NE(logText().find("processPacket(): Dropped the rest of an invalid message."), std::string::npos);
+    EXPECT_NE(logText().find("processPacket(): Dropped an invalid message; none of it was applied."), std::string::npos);
     EXPECT_NE(logText().find("Refused the call '_ae3f6255' from a client."), std::string::npos);
 }
 
