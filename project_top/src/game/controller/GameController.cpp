@@ -5,11 +5,15 @@
 
 #include "Background.h"
 #include "BonusPowerUp.h"
+#include "ContextEnding.h"
+#include "ContextFinalScreen.h"
 #include "ContextHighScores.h"
 #include "ContextInGameMenu.h"
 #include "ContextManager.h"
 #include "ContextSolarSystem.h"
+#include "Cutscene.h"
 #include "FlyingSaucer.h"
+#include "Formations.h"
 #include "Jov.h"
 #include "JovAudio.h"
 #include "JovInput.h"
@@ -26,7 +30,10 @@
 #include "RadialFader.h"
 #include "ResourceManager.h"
 #include "SoundStream.h"
+#include "Sprite.h"
 #include "SpriteFont.h"
+#include "SurfaceChain.h"
+#include "WarpCutscene.h"
 #include "Weapon.h"
 
 namespace {
@@ -120,6 +127,7 @@ void GameController::onStateChange() {
         case STATE_TITLES: enterTitles(); break;
         case STATE_IN_PLAY:
             // The wave ends through process once the enemies list is empty.
+            buildFormation(*this);
             break;
         case STATE_WAVE_END:
             giveEndOfWaveAwards();
@@ -161,8 +169,11 @@ void GameController::enterTitles() {
 }
 
 void GameController::enterWarp() {
-    // Pushed over the game: the map plays first, then the game again.
-    myGlobal()->contextManager->pushContext(new ContextSolarSystem());
+    // The scene first and the map over it: the map plays first, then the
+    // scene, then the game again.
+    ContextManager* stack = myGlobal()->contextManager;
+    if (Cutscene* scene = makeWarpCutscene(system)) stack->pushContext(scene);
+    stack->pushContext(new ContextSolarSystem());
     resetLists();
     // Counted in the game's own time, so after the map has closed.
     setState(STATE_APPROACH, 3.0);
@@ -206,10 +217,18 @@ void GameController::enterGameOver() {
 
 void GameController::enterGameEnd() {
     finish();
-    myGlobal()->contextManager->pushContext(new ContextHighScores());
+    ContextManager* stack = myGlobal()->contextManager;
+    stack->pushContext(new ContextHighScores());
     myGlobal()->profiles.highlightPlace = -1;
-    if (myGlobal()->config.bInGameMusic && theJov->audio != nullptr) {
-        theJov->audio->playMusic(static_cast<SoundStream*>(theJov->resourceManager->find("musicCutscene", true)));
+    // The scene starts the cutscene music itself when the player wants it.
+    auto* entry = new Cutscene();
+    entry->add(new Sprite(320, 240, myGlobal()->bmp_burgerJoint->getSurf(0)));
+    stack->pushContext(entry);
+    // A win tells the end of the story before the scores: the ending text,
+    // then the final picture, whose victory music plays on into the entry.
+    if (bWon) {
+        stack->pushContext(new ContextFinalScreen());
+        stack->pushContext(new ContextEnding());
     }
 }
 

@@ -62,7 +62,8 @@ TEST_F(GameControllerTest, TheShipDistanceGrowsOnlyWhileBothPlayersAreActive) {
 TEST_F(GameControllerTest, AWaveEndsOneSecondAfterTheLastEnemyIsGone) {
     newGame();
     game->wave = 1;  // so the wave's end leads to the next wave's titles, not a warp
-    game->StateBase::setState(GameController::STATE_IN_PLAY, 0.0, true);
+    // In play with one enemy of our own in place of the wave's formation.
+    game->state = game->stateGoto = GameController::STATE_IN_PLAY;
     auto* last = new playtest::Target(100, 100, enemyFrame());
     game->enemies->add(last);
     run(5);

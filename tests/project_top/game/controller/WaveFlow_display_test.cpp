@@ -5,23 +5,32 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
+#include "ContextEnding.h"
+#include "ContextFinalScreen.h"
 #include "ContextHighScores.h"
 #include "ContextManager.h"
 #include "ContextSolarSystem.h"
+#include "Cutscene.h"
+#include "CutsceneTrafficLight.h"
 #include "GameController.h"
-#include "Messenger.h"
 #include "GameDriver.h"
+#include "GameStackFixture.h"
 #include "InputSource.h"
 #include "JovListOwner.h"
-#include "MenuTestEngine.h"
+#include "MenuButton.h"
+#include "Messenger.h"
+#include "MyContextMain.h"
 #include "Navigator.h"
-#include "PlayDisplaySupport.h"
 #include "PlayerData.h"
 #include "QroSound.h"
-#include "Sound.h"
 #include "ShipContacts.h"
+#include "Sound.h"
+#include "Sprite.h"
+#include "SurfaceChain.h"
 
 namespace {
 
@@ -44,9 +53,15 @@ public:
         GameController::onStateChange();
         log[at].lines = shown(upperLine) + "|" + shown(middleLine) + "|" + shown(lowerLine);
         if (entered == STATE_IN_PLAY) enemies->deleteChildren();
+        if (entered == STATE_WARP) {
+            const Context* top = myGlobal()->contextManager->getTop();
+            warps.push_back({&typeid(*top), &typeid(*static_cast<Context*>(top->prev))});
+        }
     }
 
     std::vector<Entry> log;
+    // At each warp: the top screen and the one under it.
+    std::vector<std::pair<const std::type_info*, const std::type_info*>> warps;
 
 private:
     static std::string shown(const Messenger* line) { return line->timeLeft > 0.0 ? line->text.c_str() : ""; }
@@ -61,28 +76,29 @@ public:
     void hitByShip(PlayerShip*) override {}
 };
 
-class WaveFlowTest : public MenuEngine {
+class WaveFlowTest : public GameStackTest {
 protected:
     void SetUp() override {
-        MenuEngine::SetUp();
+        GameStackTest::SetUp();
         if (HasFatalFailure()) return;
-        app = new MyGlobal();
-        app->fontSmall = root->fontSmall;
-        app->fontMedium = root->fontMedium;
-        app->fontLarge = root->fontLarge;
-        app->contextManager = stack;
-        pGlobal = app;
-        pictures = std::make_unique<playdisplay::Pictures>(app);
-        pictures->fill();
-        const auto grey = [](int) { return playdisplay::rgba(90, 90, 90); };
-        app->bmp_planets = pictures->chain("planets", 11, 16, grey);
-        app->bmp_fighterSideView = pictures->chain("side", 2, 16, grey);
-        app->bmp_chicken[0] = pictures->chain("chicken", 1, 16, grey);
-        app->bmp_atom = pictures->chain("atom", 1, 16, grey);
+        // The scenes would look up their music, which this fixture has not.
+        app->config.bInGameMusic = false;
+        app->bmp_burgerJoint = pictures->chain("burger", 1, 16, grey);
+        fillEnemyPictures();
+        fillScenePictures();
         quiet = std::make_unique<Sound>(JString("quiet.ogg"), false, 1);
-        for (QroSound** sound : {&app->wav_engineStart, &app->wav_engineStop, &app->wav_gameOver}) {
+        for (QroSound** sound :
+             {&app->wav_engineStart, &app->wav_engineStop, &app->wav_gameOver, &app->wav_jetsonsEngine,
+              &app->wav_chickenHit, &app->wav_chickenPluck, &app->wav_eggDrop, &app->wav_eggSplat,
+              &app->wav_coinBounce, &app->wav_chomp, &app->wav_chompBig, &app->wav_chickenPluck16k,
+              &app->wav_chickenHit16k, &app->wav_chickenDie, &app->wav_laserLow, &app->wav_smallBoom,
+              &app->wav_crack, &app->wav_suspense, &app->wav_explosionMedium, &app->wav_skid, &app->wav_carhorn,
+              &app->wav_bonewah, &app->copSound}) {
             *sound = new QroSound(quiet.get());
             app->gameResourceRoot->add(*sound);
+        }
+        for (const char* key : {"wav_jetsonsEngine", "wav_policeSiren"}) {
+            jov()->resourceManager->addResource(JString(key), quiet.get());
         }
         // The driver brings its own input device and clock.
         InputSource::install(nullptr);
@@ -91,23 +107,58 @@ protected:
         driver = std::make_unique<testsupport::GameDriver>(1234);
     }
     void TearDown() override {
-        if (app == nullptr) {
-            MenuEngine::TearDown();
-            return;
-        }
-        // The stack's screens, the game among them while it is there.
-        while (Context* top = stack->getTop()) {
-            stack->remove(top);
-            delete top;
-        }
+        // The stack deletes the game with its other screens while it is there.
         game = nullptr;
         driver.reset();
-        app->contextManager = nullptr;
-        app->fontSmall = app->fontMedium = app->fontLarge = nullptr;
-        delete app;
-        pGlobal = root;
-        pictures.reset();
-        MenuEngine::TearDown();
+        GameStackTest::TearDown();
+    }
+
+    // What every wave's enemies are built from; they never get to draw.
+    void fillEnemyPictures() {
+        const auto make = [&](const std::string& name, int count, int size) {
+            return pictures->chain(name, count, size, grey);
+        };
+        int kind = 0;
+        for (SurfaceChain*& chicken : app->bmp_chicken) chicken = make("chicken" + std::to_string(kind++), 4, 8);
+        app->bmp_chicken360 = make("chicken360", 256, 4);
+        app->bmp_egg = make("egg", 4, 8);
+        app->bmp_egg->linkFrames(SurfaceChain::LINK_END, 1, -1);
+        app->bmp_zigzagPurple = make("zigzagPurple", 32, 4);
+        app->bmp_atom = make("atom", 4, 8);
+        app->bmp_atom->linkFrames(SurfaceChain::LINK_LOOP, 0, -1);
+        kind = 0;
+        for (SurfaceChain*& box : app->bmp_giftbox) box = make("giftbox" + std::to_string(kind++), 2, 8);
+        app->bmp_coin = make("coin", 8, 8);
+        app->bmp_chickenLeg = make("chickenLeg", 32, 4);
+        app->bmp_smokeBubble = make("smokeBubble", 4, 8);
+        app->bmp_smokeBubble->linkFrames(SurfaceChain::LINK_END, 0, -1);
+        app->bmp_chickenBoss = make("chickenBoss", 4, 32);
+        app->bmp_chickenSarge = make("chickenSarge", 4, 16);
+        app->bmp_umbrella = make("umbrella", 4, 8);
+        app->bmp_feather = make("feather", 4, 4);
+        app->bmp_asteroidBig = make("asteroidBig", 8, 16);
+        app->bmp_asteroidSmall = make("asteroidSmall", 8, 8);
+        app->bmp_motherEgg = make("motherEgg", 7, 32);
+        app->bmp_flyingsaucer = make("flyingsaucer", 4, 16);
+        app->bmp_roastchicken = make("roastchicken", 1, 16)->getSurf(0);
+        app->bmp_egg96 = make("egg96", 1, 32)->getSurf(0);
+    }
+
+    // What the warp scenes and the ending screens show.
+    void fillScenePictures() {
+        const auto make = [&](const std::string& name, int count, int size) {
+            return pictures->chain(name, count, size, grey);
+        };
+        app->bmp_fighter360 = make("fighter360", 32, 8);
+        app->bmp_cutscene_trafficlight = make("trafficlight", 3, 16);
+        app->bmp_cutscene_pig = make("pig", 4, 16);
+        app->copFrames = make("cop", 2, 16);
+        int i = 0;
+        for (Surface** picture : {&app->bmp_cutscene_signattention, &app->bmp_cutscene_gaspump, &app->wrongWayImage,
+                                  &app->beltImage, &app->speedLimitImage, &app->accidentImage, &app->copImage,
+                                  &app->bmp_ending, &app->bmp_endingEarthPan, &app->bmp_endingOverlay}) {
+            *picture = make("scene" + std::to_string(i++), 1, 16)->getSurf(0);
+        }
     }
 
     bool onStack(const Context* screen) const {
@@ -117,6 +168,32 @@ protected:
         return false;
     }
     int count(const JovListOwner* list) const { return list->getCount(); }
+
+    // The game end's screens: the score-entry scene over the burger joint
+    // (under the ending screens after a win), the high-score table under it,
+    // the finished game below, and no row highlighted yet.
+    void expectGameEndScreens(bool won) {
+        Context* top = stack->getTop();
+        if (won) {
+            // The ending text first, then the final picture, then the scores.
+            ASSERT_NE(dynamic_cast<ContextEnding*>(top), nullptr);
+            ASSERT_NE(dynamic_cast<ContextFinalScreen*>(top->prev), nullptr);
+            top = static_cast<Context*>(top->prev->prev);
+        }
+        auto* entry = dynamic_cast<Cutscene*>(top);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->bCloseOnKey);
+        auto* sign = dynamic_cast<Sprite*>(entry->head);
+        ASSERT_NE(sign, nullptr);
+        EXPECT_EQ(sign->pSurface, app->bmp_burgerJoint->getSurf(0));
+        EXPECT_EQ(sign->x, 320.0);
+        EXPECT_EQ(sign->y, 240.0);
+        EXPECT_NE(dynamic_cast<ContextHighScores*>(entry->prev), nullptr);
+        EXPECT_EQ(entry->prev->prev, game);
+        EXPECT_TRUE(game->bFinished);
+        EXPECT_EQ(app->profiles.highlightPlace, -1);
+        EXPECT_EQ(count(game->enemies), 0);
+    }
 
     // A game started from the menu with player 1 joined, as the selection
     // scene leaves it.
@@ -129,21 +206,19 @@ protected:
         return recorded;
     }
 
-    // Runs the stack until the game logs that state of that wave; a warp map
-    // on top closes at once, as a fire key closes it.
+    // Runs the stack until the game logs that state of that wave; a scene
+    // on top of the game closes at once, as a fire key closes it.
     void playUntil(unsigned state, int wave, int maxFrames = 3000) {
         for (int i = 0; i < maxFrames; ++i) {
-            if (auto* map = dynamic_cast<ContextSolarSystem*>(stack->getTop())) map->bFinished = true;
             for (const RecordedGame::Entry& entry : recorded->log) {
                 if (entry.state == state && entry.wave == wave) return;
             }
+            if (stack->getTop() != game) stack->getTop()->bFinished = true;
             driver->step(stack, 1);
         }
         FAIL() << "state " << state << " of wave " << wave << " never came";
     }
 
-    MyGlobal* app = nullptr;
-    std::unique_ptr<playdisplay::Pictures> pictures;
     std::unique_ptr<Sound> quiet;
     std::unique_ptr<testsupport::GameDriver> driver;
     GameController* game = nullptr;
@@ -188,6 +263,32 @@ TEST_F(WaveFlowTest, TheFirstWaveWarpsBeforeAnyTitleAndTheGameWaitsUnderTheMap) 
     EXPECT_EQ(recorded->log.size(), 2u);
 }
 
+TEST_F(WaveFlowTest, TheMenusStartButtonStartsAGameThatOpensWithTheWarp) {
+    app->profiles.add(JString("Ada"));
+    auto* menu = new MyContextMain();
+    stack->pushContext(menu);
+    driver->step(stack, 2);
+    ASSERT_EQ(stack->getTop(), menu);
+    menu->pStartButton->bClicked = true;  // as a click leaves it
+    driver->step(stack, 1);
+    game = app->currentGame;
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(Navigator::pFormationSway, &game->formationSway);
+    EXPECT_EQ(game->prev, menu);
+    EXPECT_EQ(game->wave, 1);
+    EXPECT_NE(dynamic_cast<ContextSolarSystem*>(stack->getTop()), nullptr);
+    EXPECT_EQ(stack->getTop()->prev, game);
+
+    // Nobody joined: once the scenes over it have closed, the game goes and
+    // the menu is back.
+    stack->getTop()->bFinished = true;
+    driver->step(stack, 2);
+    EXPECT_EQ(stack->getTop(), menu);
+    game = nullptr;
+    EXPECT_EQ(app->currentGame, nullptr);
+    EXPECT_EQ(Navigator::pFormationSway, nullptr);
+}
+
 TEST_F(WaveFlowTest, AWholeSystemFollowsTheTimingTable) {
     startGame();
     driver->step(stack, 10);  // the map stays up a while; the game's delay waits
@@ -222,6 +323,10 @@ TEST_F(WaveFlowTest, AWholeSystemFollowsTheTimingTable) {
     EXPECT_EQ(game->wave, 11);
     EXPECT_EQ(game->stage, 0);
     EXPECT_EQ(game->system, 1);
+    // Each warp put the map on top of the system's scene.
+    ASSERT_EQ(recorded->warps.size(), 2u);
+    EXPECT_EQ(*recorded->warps[1].first, typeid(ContextSolarSystem));
+    EXPECT_EQ(*recorded->warps[1].second, typeid(CutsceneTrafficLight));
 }
 
 TEST_F(WaveFlowTest, AfterTheLastSystemTheGameEndsAsAWinWithoutAWave111) {
@@ -246,13 +351,18 @@ TEST_F(WaveFlowTest, AfterTheLastSystemTheGameEndsAsAWinWithoutAWave111) {
     const std::size_t clear = from + 4;
     EXPECT_NE(recorded->log[clear].lines.find("|oh yeah!|die, egg!"), std::string::npos) << recorded->log[clear].lines;
     EXPECT_TRUE(game->bWon);
-    EXPECT_TRUE(game->bFinished);
     EXPECT_EQ(game->wave, 110);
-    EXPECT_NE(dynamic_cast<ContextHighScores*>(stack->getTop()), nullptr);
-    EXPECT_EQ(app->profiles.highlightPlace, -1);
+    expectGameEndScreens(true);
 
-    // Nothing follows; closing the table drops the finished game.
-    driver->step(stack, 100);
+    // Nothing follows; closing each screen in turn ends with the table, and
+    // closing that drops the finished game.
+    driver->step(stack, 10);
+    for (int screens = 0; screens < 3; ++screens) {
+        ASSERT_NE(stack->getTop(), game);
+        stack->getTop()->bFinished = true;
+        driver->step(stack, 2);
+    }
+    ASSERT_NE(dynamic_cast<ContextHighScores*>(stack->getTop()), nullptr);
     EXPECT_EQ(recorded->log.back().state, unsigned(GameController::STATE_GAME_END));
     stack->getTop()->bFinished = true;
     driver->step(stack, 2);
@@ -287,11 +397,8 @@ TEST_F(WaveFlowTest, GameOverReplacesAPendingWaveEndAndTheGameEndLeavesNoEnemy) 
     EXPECT_NEAR(log.back().time - log[log.size() - 2].time, 5.0, 0.05);
     for (const auto& entry : log) EXPECT_NE(entry.state, unsigned(GameController::STATE_WAVE_END));
     EXPECT_EQ(player->score, 0) << "no end-of-wave award";
-    EXPECT_EQ(count(game->enemies), 0);
-    EXPECT_TRUE(game->bFinished);
     EXPECT_FALSE(game->bWon);
-    EXPECT_NE(dynamic_cast<ContextHighScores*>(stack->getTop()), nullptr);
-    EXPECT_EQ(app->profiles.highlightPlace, -1);
+    expectGameEndScreens(false);
 }
 
 }  // namespace
