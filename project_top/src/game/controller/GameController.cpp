@@ -29,10 +29,9 @@
 #include "QroSound.h"
 #include "RadialFader.h"
 #include "ResourceManager.h"
+#include "ScoreEntryStage.h"
 #include "SoundStream.h"
-#include "Sprite.h"
 #include "SpriteFont.h"
-#include "SurfaceChain.h"
 #include "WarpCutscene.h"
 #include "Weapon.h"
 
@@ -220,10 +219,9 @@ void GameController::enterGameEnd() {
     ContextManager* stack = myGlobal()->contextManager;
     stack->pushContext(new ContextHighScores());
     myGlobal()->profiles.highlightPlace = -1;
-    // The scene starts the cutscene music itself when the player wants it.
-    auto* entry = new Cutscene();
-    entry->add(new Sprite(320, 240, myGlobal()->bmp_burgerJoint->getSurf(0)));
-    stack->pushContext(entry);
+    // Building the stage enters the scores and sets the highlight; as a
+    // cutscene it starts the cutscene music itself when the player wants it.
+    stack->pushContext(makeScoreEntryStage(*this));
     // A win tells the end of the story before the scores: the ending text,
     // then the final picture, whose victory music plays on into the entry.
     if (bWon) {

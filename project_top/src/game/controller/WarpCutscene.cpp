@@ -1,6 +1,7 @@
 #include "WarpCutscene.h"
 
 #include "CutsceneAccident.h"
+#include "CutsceneChoosePlayers.h"
 #include "CutsceneBelt.h"
 #include "CutsceneCop1.h"
 #include "CutsceneCop2.h"
@@ -13,6 +14,7 @@
 
 Cutscene* makeWarpCutscene(int system) {
     switch (system) {
+        case 0: return new CutsceneChoosePlayers();
         case 1: return new CutsceneTrafficLight();
         case 2: return new CutscenePig();
         case 3: return new CutsceneGas();

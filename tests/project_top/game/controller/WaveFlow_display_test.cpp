@@ -15,6 +15,7 @@
 #include "ContextManager.h"
 #include "ContextSolarSystem.h"
 #include "Cutscene.h"
+#include "CutsceneChoosePlayers.h"
 #include "CutsceneTrafficLight.h"
 #include "GameController.h"
 #include "GameDriver.h"
@@ -26,6 +27,7 @@
 #include "MyContextMain.h"
 #include "Navigator.h"
 #include "PlayerData.h"
+#include "PlayerShipHighScoreEntry.h"
 #include "QroSound.h"
 #include "ShipContacts.h"
 #include "Sound.h"
@@ -81,14 +83,12 @@ protected:
     void SetUp() override {
         GameStackTest::SetUp();
         if (HasFatalFailure()) return;
-        // The scenes would look up their music, which this fixture has not.
-        app->config.bInGameMusic = false;
-        app->bmp_burgerJoint = pictures->chain("burger", 1, 16, grey);
+        app->profiles.add(JString("Ada"));
         fillEnemyPictures();
         fillScenePictures();
         quiet = std::make_unique<Sound>(JString("quiet.ogg"), false, 1);
         for (QroSound** sound :
-             {&app->wav_engineStart, &app->wav_engineStop, &app->wav_gameOver, &app->wav_jetsonsEngine,
+             {&app->wav_jetsonsEngine,
               &app->wav_chickenHit, &app->wav_chickenPluck, &app->wav_eggDrop, &app->wav_eggSplat,
               &app->wav_coinBounce, &app->wav_chomp, &app->wav_chompBig, &app->wav_chickenPluck16k,
               &app->wav_chickenHit16k, &app->wav_chickenDie, &app->wav_laserLow, &app->wav_smallBoom,
@@ -169,10 +169,11 @@ protected:
     }
     int count(const JovListOwner* list) const { return list->getCount(); }
 
-    // The game end's screens: the score-entry scene over the burger joint
-    // (under the ending screens after a win), the high-score table under it,
-    // the finished game below, and no row highlighted yet.
-    void expectGameEndScreens(bool won) {
+    // The game end's screens: the score-entry stage (under the ending
+    // screens after a win) with a fighter for each player who joined, the
+    // high-score table under it and the finished game below. The entries
+    // are in the table and its highlight is player 1's place.
+    void expectGameEndScreens(bool won, int highlighted) {
         Context* top = stack->getTop();
         if (won) {
             // The ending text first, then the final picture, then the scores.
@@ -183,20 +184,20 @@ protected:
         auto* entry = dynamic_cast<Cutscene*>(top);
         ASSERT_NE(entry, nullptr);
         EXPECT_TRUE(entry->bCloseOnKey);
-        auto* sign = dynamic_cast<Sprite*>(entry->head);
-        ASSERT_NE(sign, nullptr);
-        EXPECT_EQ(sign->pSurface, app->bmp_burgerJoint->getSurf(0));
-        EXPECT_EQ(sign->x, 320.0);
-        EXPECT_EQ(sign->y, 240.0);
+        std::vector<int> ships;
+        for (BasicLink* node = entry->head; node != nullptr; node = node->next) {
+            if (auto* ship = dynamic_cast<PlayerShipHighScoreEntry*>(node)) ships.push_back(ship->player);
+        }
+        EXPECT_EQ(ships, std::vector<int>{0}) << "player 2 never joined";
         EXPECT_NE(dynamic_cast<ContextHighScores*>(entry->prev), nullptr);
         EXPECT_EQ(entry->prev->prev, game);
         EXPECT_TRUE(game->bFinished);
-        EXPECT_EQ(app->profiles.highlightPlace, -1);
+        EXPECT_EQ(app->profiles.highlightPlace, highlighted);
         EXPECT_EQ(count(game->enemies), 0);
     }
 
-    // A game started from the menu with player 1 joined, as the selection
-    // scene leaves it.
+    // A game started as the menu starts it, with player 1 joined as the
+    // selection scene has a player join.
     RecordedGame* startGame() {
         recorded = new RecordedGame();
         game = recorded;
@@ -256,6 +257,7 @@ TEST_F(WaveFlowTest, TheFirstWaveWarpsBeforeAnyTitleAndTheGameWaitsUnderTheMap) 
     EXPECT_EQ(recorded->log[1].state, unsigned(GameController::STATE_WARP));
     EXPECT_EQ(recorded->log[1].lines, "||") << "no title before the warp";
     EXPECT_NE(dynamic_cast<ContextSolarSystem*>(stack->getTop()), nullptr);
+    EXPECT_NE(dynamic_cast<CutsceneChoosePlayers*>(stack->getTop()->prev), nullptr);
 
     driver->step(stack, 20);
     EXPECT_EQ(game->Context::time, 0.0) << "covered, the game's time stands still";
@@ -263,8 +265,7 @@ TEST_F(WaveFlowTest, TheFirstWaveWarpsBeforeAnyTitleAndTheGameWaitsUnderTheMap) 
     EXPECT_EQ(recorded->log.size(), 2u);
 }
 
-TEST_F(WaveFlowTest, TheMenusStartButtonStartsAGameThatOpensWithTheWarp) {
-    app->profiles.add(JString("Ada"));
+TEST_F(WaveFlowTest, TheMenusStartButtonStartsAGameThatOpensWithTheWarpAndItsPlayersJoinByFire) {
     auto* menu = new MyContextMain();
     stack->pushContext(menu);
     driver->step(stack, 2);
@@ -274,15 +275,43 @@ TEST_F(WaveFlowTest, TheMenusStartButtonStartsAGameThatOpensWithTheWarp) {
     game = app->currentGame;
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(Navigator::pFormationSway, &game->formationSway);
-    EXPECT_EQ(game->prev, menu);
     EXPECT_EQ(game->wave, 1);
-    EXPECT_NE(dynamic_cast<ContextSolarSystem*>(stack->getTop()), nullptr);
-    EXPECT_EQ(stack->getTop()->prev, game);
+    // The map over the selection scene over the game over the menu.
+    Context* top = stack->getTop();
+    EXPECT_NE(dynamic_cast<ContextSolarSystem*>(top), nullptr);
+    EXPECT_NE(dynamic_cast<CutsceneChoosePlayers*>(top->prev), nullptr);
+    EXPECT_EQ(top->prev->prev, game);
+    EXPECT_EQ(game->prev, menu);
 
-    // Nobody joined: once the scenes over it have closed, the game goes and
-    // the menu is back.
-    stack->getTop()->bFinished = true;
+    // Fire closes the map; fire again in the selection scene joins player 1,
+    // whose fighter then takes off and ends the scene.
+    const int fire = app->config.keyCodes[Config::keyIndex(0, Config::ACTION_FIRE)];
+    driver->holdKey(driver->frame() + 1, 2, fire);
+    driver->holdKey(driver->frame() + 10, 2, fire);
+    for (int i = 0; i < 500 && stack->getTop() != game; ++i) driver->step(stack, 1);
+    ASSERT_EQ(stack->getTop(), game);
+    EXPECT_TRUE(game->players[0]->hasJoined());
+    EXPECT_FALSE(game->players[1]->hasJoined());
+    EXPECT_FALSE(game->bFinished);
+    EXPECT_EQ(game->state, unsigned(GameController::STATE_WARP));
+    driver->step(stack, 80);
+    EXPECT_EQ(game->state, unsigned(GameController::STATE_APPROACH));
+}
+
+TEST_F(WaveFlowTest, AGameNobodyJoinedGoesWhenTheScenesOverItClose) {
+    auto* menu = new MyContextMain();
+    stack->pushContext(menu);
     driver->step(stack, 2);
+    menu->pStartButton->bClicked = true;
+    driver->step(stack, 1);
+    game = app->currentGame;
+    ASSERT_NE(game, nullptr);
+    for (int scenes = 0; scenes < 2; ++scenes) {
+        ASSERT_NE(stack->getTop(), game);
+        stack->getTop()->bFinished = true;
+        driver->step(stack, 1);
+    }
+    driver->step(stack, 1);
     EXPECT_EQ(stack->getTop(), menu);
     game = nullptr;
     EXPECT_EQ(app->currentGame, nullptr);
@@ -325,6 +354,8 @@ TEST_F(WaveFlowTest, AWholeSystemFollowsTheTimingTable) {
     EXPECT_EQ(game->system, 1);
     // Each warp put the map on top of the system's scene.
     ASSERT_EQ(recorded->warps.size(), 2u);
+    EXPECT_EQ(*recorded->warps[0].first, typeid(ContextSolarSystem));
+    EXPECT_EQ(*recorded->warps[0].second, typeid(CutsceneChoosePlayers));
     EXPECT_EQ(*recorded->warps[1].first, typeid(ContextSolarSystem));
     EXPECT_EQ(*recorded->warps[1].second, typeid(CutsceneTrafficLight));
 }
@@ -333,6 +364,8 @@ TEST_F(WaveFlowTest, AfterTheLastSystemTheGameEndsAsAWinWithoutAWave111) {
     startGame();
     playUntil(GameController::STATE_APPROACH, 1);
     game->wave = 109;
+    game->players[0]->score = 5000000;  // first place
+    app->profiles.highlightPlace = 4;   // a row of some earlier game
     game->StateBase::setState(GameController::STATE_NEXT_WAVE, 0.0, true);
     const std::size_t from = recorded->log.size() - 1;
     EXPECT_EQ(game->wave, 110);
@@ -352,7 +385,8 @@ TEST_F(WaveFlowTest, AfterTheLastSystemTheGameEndsAsAWinWithoutAWave111) {
     EXPECT_NE(recorded->log[clear].lines.find("|oh yeah!|die, egg!"), std::string::npos) << recorded->log[clear].lines;
     EXPECT_TRUE(game->bWon);
     EXPECT_EQ(game->wave, 110);
-    expectGameEndScreens(true);
+    expectGameEndScreens(true, 0);
+    EXPECT_EQ(app->config.highScores[0].wave, 110);
 
     // Nothing follows; closing each screen in turn ends with the table, and
     // closing that drops the finished game.
@@ -383,6 +417,7 @@ TEST_F(WaveFlowTest, GameOverReplacesAPendingWaveEndAndTheGameEndLeavesNoEnemy) 
     driver->step(stack, 10);
     ASSERT_EQ(game->stateGoto, unsigned(GameController::STATE_WAVE_END)) << "the wave's end is pending";
 
+    app->profiles.highlightPlace = 4;  // a score of 0 enters no row: none stays lit
     player->loseLife();
     EXPECT_EQ(game->state, unsigned(GameController::STATE_GAME_OVER));
     EXPECT_FALSE(game->bWon);
@@ -398,7 +433,7 @@ TEST_F(WaveFlowTest, GameOverReplacesAPendingWaveEndAndTheGameEndLeavesNoEnemy) 
     for (const auto& entry : log) EXPECT_NE(entry.state, unsigned(GameController::STATE_WAVE_END));
     EXPECT_EQ(player->score, 0) << "no end-of-wave award";
     EXPECT_FALSE(game->bWon);
-    expectGameEndScreens(false);
+    expectGameEndScreens(false, -1);
 }
 
 }  // namespace
