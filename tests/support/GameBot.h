@@ -34,6 +34,8 @@ struct BotOptions {
     // Players it plays, from player 1.
     int players = 1;
     bool godMode = false;
+    // Sidesteps shots falling on a fighter (never with god mode).
+    bool dodge = true;
     // The weapon power god mode raises its fighters to.
     int power = 0;
     // Enemies on the playfield that make it launch a missile.
@@ -59,9 +61,15 @@ public:
             if (game != nullptr && game->players[p]->state == PlayerData::STATE_PLAYING) steer(*game, p, wanted);
             apply(frame, p, wanted);
         }
+        // The game has ended: leave the screens over it (the high-score
+        // table closes on Escape).
+        const bool ended = game == nullptr || game->state == GameController::STATE_GAME_END;
+        press(frame, ESCAPE, ended && frame % 2 == 0);
     }
 
 private:
+    static constexpr int ESCAPE = 1;
+
     struct Controls {
         bool left = false;
         bool right = false;
@@ -101,7 +109,7 @@ private:
                 target = bonus->x;
             }
         });
-        if (!options.godMode) {
+        if (!options.godMode && options.dodge) {
             forEachLive<ShipHazard>(game.enemyShots, [&](ShipHazard* shot) {
                 const double above = ship->y - shot->y;
                 if (above > 0 && above < 140 && std::fabs(shot->x - ship->x) < 36) {
@@ -136,20 +144,20 @@ private:
     }
 
     // Presses and releases only what changes.
+    void press(int frame, int code, bool down) {
+        const bool held = down_.count(code) != 0;
+        if (down == held) return;
+        if (down) {
+            driver.keyDown(frame, code);
+            down_.insert(code);
+        } else {
+            driver.keyUp(frame, code);
+            down_.erase(code);
+        }
+    }
     void apply(int frame, int p, const Controls& wanted) {
         const Config& config = myGlobal()->config;
-        const auto set = [&](int action, bool down) {
-            const int code = config.keyCodes[Config::keyIndex(p, action)];
-            const bool held = down_.count(code) != 0;
-            if (down == held) return;
-            if (down) {
-                driver.keyDown(frame, code);
-                down_.insert(code);
-            } else {
-                driver.keyUp(frame, code);
-                down_.erase(code);
-            }
-        };
+        const auto set = [&](int action, bool down) { press(frame, config.keyCodes[Config::keyIndex(p, action)], down); };
         set(Config::ACTION_LEFT, wanted.left);
         set(Config::ACTION_RIGHT, wanted.right);
         set(Config::ACTION_FIRE, wanted.fire);

@@ -77,7 +77,11 @@ private:
         if (seen && game.wave != last.wave && game.wave != last.wave + 1) {
             fail("the wave went from ", str(last.wave), " to ", str(game.wave));
         }
-        if (seen && game.wave != last.wave) onceAWave.clear();
+        // A wave's awards run from its titles (the start-of-wave awards) to
+        // its end (the end-of-wave awards, seen with the next wave's number).
+        if (game.state == GameController::STATE_TITLES && !(seen && last.state == GameController::STATE_TITLES)) {
+            onceAWave.clear();
+        }
     }
 
     void checkWarp(GameController& game) {

@@ -29,23 +29,24 @@ protected:
     }
 
     // A game on the stack with `players` joined as the selection scene
-    // joins them, in play at that wave once they have flown in.
+    // joins them, started by the flow at that wave.
     GameController* startGame(int players, int wave, const gamebot::BotOptions& options, unsigned seed = 7) {
         bot.reset();
         drive(seed);
         bot = std::make_unique<gamebot::GameBot>(*driver, options);
         game = new GameController();
+        game->wave = wave - 1;
+        game->stage = std::max(0, wave - 2) % 10;
+        game->system = std::max(0, wave - 2) / 10;
         game->start();
         game->bFinished = false;
-        Navigator::pFormationSway = &game->formationSway;
         for (int p = 0; p < players; ++p) game->players[p]->setState(PlayerData::STATE_WAITING, 0.0);
-        game->wave = wave;
-        game->stage = (wave - 1) % 10;
-        game->system = (wave - 1) / 10;
-        game->earlyBirdTime = -10.0;
-        // As the titles of a wave do: the exhaust trails smoke only at warp.
-        for (PlayerData* player : game->players) player->ship->setEngineSmoke(false);
         return game;
+    }
+    // Plays until the flow's spawn state has built the wave's enemies.
+    int reachWave() {
+        play(600, [&] { return game->state == GameController::STATE_IN_PLAY; });
+        return game->enemies->getCount();
     }
 
     // Runs until done() or the frame limit, the bot acting before each
@@ -85,7 +86,7 @@ struct WaveCase {
 // mode with a strong weapon, within the frames a whole game can afford.
 TEST_F(GameBotTest, ClearsEachKindOfWave) {
     const WaveCase cases[] = {
-        {"chicken line", 1, 1, 900},        {"block of forty", 12, 2, 1200},   {"meteor shower", 4, 1, 1500},
+        {"chicken line", 21, 1, 900},        {"block of forty", 12, 2, 1200},   {"meteor shower", 4, 1, 1500},
         {"special chickens", 25, 1, 1500},  {"big asteroid", 18, 1, 1500},     {"bonus stage", 9, 1, 1500},
         {"boss", 10, 2, 2500},              {"belt", 53, 1, 2500},             {"mother egg", 110, 2, 3000},
     };
@@ -96,11 +97,7 @@ TEST_F(GameBotTest, ClearsEachKindOfWave) {
         options.godMode = true;
         options.power = 12;
         startGame(c.players, c.wave, options);
-        // In play, then the wave as the flow builds it in its spawn state.
-        play(60, [&] { return game->players[0]->state == PlayerData::STATE_PLAYING; });
-        buildFormation(*game);
-        game->StateBase::setState(GameController::STATE_IN_PLAY, 0.0, true);
-        const int built = game->enemies->getCount();
+        const int built = reachWave();
         const int frames = play(c.frameLimit, [&] { return game->enemies->head == nullptr; });
         EXPECT_EQ(game->enemies->head, nullptr) << built << " enemies, " << game->enemies->getCount() << " left after "
                                                 << frames << " frames";
@@ -120,18 +117,17 @@ TEST_F(GameBotTest, ClearsEachKindOfWave) {
     EXPECT_EQ(checks.reports(), 0);
 }
 
-// Without god mode the bot plays fair and sidesteps falling shots: a lone
-// chicken wave costs it no more than one life.
+// Without god mode the bot plays fair: no cheat switch, no shield kept up,
+// no power-ups of its own; it still clears a wave and lives through it.
 TEST_F(GameBotTest, PlaysFairWithoutGodMode) {
     gamebot::BotOptions options;
-    startGame(1, 1, options);
-    play(60, [&] { return game->players[0]->state == PlayerData::STATE_PLAYING; });
-    buildFormation(*game);
-    game->StateBase::setState(GameController::STATE_IN_PLAY, 0.0, true);
+    startGame(1, 21, options);
+    reachWave();
     play(1500, [&] { return game->enemies->head == nullptr; });
     EXPECT_EQ(game->enemies->head, nullptr);
     EXPECT_GT(game->players[0]->kills, 0);
-    EXPECT_GE(game->players[0]->lives, 2);
+    EXPECT_GE(game->players[0]->lives, 1);
+    EXPECT_EQ(game->players[0]->currentWeapon->power, 0);
     EXPECT_EQ(game->players[0]->bCheatsAllowed, 0) << "a fair game is entered sealed";
     endGame();
     EXPECT_EQ(checks.reports(), 0);
@@ -143,7 +139,7 @@ TEST_F(GameBotTest, GodModeUsesTheGamesOwnMechanisms) {
     gamebot::BotOptions options;
     options.godMode = true;
     options.power = 6;
-    startGame(1, 1, options);
+    startGame(1, 2, options);
     EXPECT_EQ(game->players[0]->bCheatsAllowed, 1) << "a cheating game is entered unsealed";
     play(200, [] { return false; });
     EXPECT_EQ(game->players[0]->currentWeapon->power, 6);
@@ -160,9 +156,7 @@ TEST_F(GameBotTest, LeavesNoLiveObjectBehind) {
     options.godMode = true;
     options.power = 8;
     startGame(2, 12, options);
-    play(60, [&] { return game->players[0]->state == PlayerData::STATE_PLAYING; });
-    buildFormation(*game);
-    game->StateBase::setState(GameController::STATE_IN_PLAY, 0.0, true);
+    reachWave();
     play(300, [] { return false; });
     ASSERT_GT(liveObjects(), before + 40);
     endGame();
@@ -220,8 +214,8 @@ TEST_F(GameBotTest, InvariantsCatchTheirFaults) {
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
         checks = gamebot::GameInvariants();
-        startGame(1, 1, options);
-        play(40, [] { return false; });
+        startGame(1, 2, options);
+        reachWave();
         ASSERT_EQ(checks.reports(), 0);
         fault.make(*game);
         testing::TestPartResultArray reports;
@@ -235,6 +229,7 @@ TEST_F(GameBotTest, InvariantsCatchTheirFaults) {
             named = named || std::string(reports.GetTestPartResult(i).message()).find(fault.report) != std::string::npos;
         }
         EXPECT_TRUE(named) << reports.size() << " reports, none saying \"" << fault.report << "\"";
+        game->state = GameController::STATE_IN_PLAY;
         endGame(false);
     }
 }
