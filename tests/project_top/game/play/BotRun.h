@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -35,8 +36,12 @@ protected:
 
     // Plays one game at the seed; golden names the summary file under
     // tests/project_top/game/play/golden/.
+    // GAME_BOT_SEED=n plays at that seed instead and prints the summary in
+    // place of comparing it.
     Outcome playWholeGame(int players, const gamebot::BotOptions& options, unsigned seed, const char* golden,
                           int frameLimit) {
+        const char* chosen = std::getenv("GAME_BOT_SEED");
+        if (chosen != nullptr && *chosen != '\0') seed = unsigned(std::strtoul(chosen, nullptr, 10));
         drive(seed);
         gamebot::GameBot bot(*driver, options);
         const int before = liveObjects();
@@ -77,8 +82,24 @@ protected:
         EXPECT_EQ(liveObjects(), before) << "objects outlived the game";
         for (int p = 0; p < 2; ++p) EXPECT_EQ(outcome.joined[p], p < players) << "player " << p + 1 << " joined";
         expectScoresEntered(outcome);
-        summary.expectGolden(std::string(JOV_SOURCE_DIR) + "/tests/project_top/game/play/golden/" + golden + ".txt");
+        if (chosen != nullptr && *chosen != '\0') {
+            for (const std::string& line : summary.summary()) std::printf("%s\n", line.c_str());
+        } else {
+            summary.expectGolden(std::string(JOV_SOURCE_DIR) + "/tests/project_top/game/play/golden/" + golden + ".txt");
+        }
         return outcome;
+    }
+
+    // The whole game won in god mode with a strong weapon.
+    void expectWin(int players, unsigned seed, const char* golden) {
+        gamebot::BotOptions options;
+        options.players = players;
+        options.godMode = true;
+        options.power = 12;
+        const Outcome outcome = playWholeGame(players, options, seed, golden, 60000);
+        EXPECT_TRUE(outcome.won);
+        EXPECT_FALSE(outcome.gameOver);
+        EXPECT_EQ(outcome.lastWave, WAVE_COUNT);
     }
 
     // Each joined player's score is in the table once, sealed unless the
