@@ -95,10 +95,8 @@ public:
         Navigator::pFormationSway = nullptr;
         delete app;
         pGlobal = nullptr;
-        // The engine objects go before the engine. The regions and the silent
-        // sound stay until the process ends: deleting them here crashes the
-        // release build (not the sanitizer build), which is left for later.
-        (void)catalogue.release();
+        // The engine objects go before the engine.
+        catalogue.reset();
         fonts.clear();
         jov->input = nullptr;
         input.reset();
