@@ -197,6 +197,7 @@ public:
     // on a busy machine can take far longer than its 40 ms.
     void pressKey(const std::string& keys) { xdotool("keydown " + keys + " sleep 0.5 keyup " + keys); }
     void signal(int number) const { kill(pid, number); }
+    pid_t processId() const { return pid; }
 
     std::string program;
     TempDir root;

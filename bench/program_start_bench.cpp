@@ -1,0 +1,279 @@
+// The built program as a player meets it, measured from outside: started
+// from the data folder with a fresh HOME on a private Xvfb, watched through
+// the X server's damage reports (every presented frame redraws the window)
+// and through /proc, driven with xdotool. Nothing in the program knows it is
+// measured.
+//
+// Reported per run:
+//   - wall time from the fork to the first presented frame, to the end of
+//     loading (the log's "Global initialization complete") and to the first
+//     frame of the main menu (seen by its Quit button's blue), with player
+//     2's fire pressed every 0.3 s from the end of loading to leave the
+//     maker's logo and the intro, as a player in a hurry does;
+//   - resident memory when the main menu first shows, and after the frames;
+//   - over FRAMES frames of the main menu (the first start's name answered):
+//     the whole process's CPU time per frame (every thread: the GL driver's
+//     too), the wall time per frame, and the share of frames that came more
+//     than 40 ms (the game's frame period) after the one before.
+//
+// Run from a release build: `program_start_bench [runs]` (3 by default).
+// It starts its own Xvfb; it needs no display of the caller's.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+#include <sys/select.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../tests/support/ProgramRun.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int FRAMES = 1000;
+constexpr double GAME_PERIOD = 0.040;
+// One presented frame may reach the server in several pieces (a large
+// image is split into requests); pieces closer than this are one frame.
+constexpr double SAME_FRAME = 0.003;
+// The main menu's Quit button: blue inside its frame, dark beside it.
+constexpr int QUIT_INSIDE_X = 60, QUIT_OUTSIDE_X = 25, QUIT_Y = 430;
+// Inside the loader's bar, which its first frame draws on black.
+constexpr int LOADER_BAR_X = 320, LOADER_BAR_Y = 235;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The presented frames of everything on the display, by the time each was
+// seen, and a pixel of the screen when asked.
+class FrameWatch {
+public:
+    explicit FrameWatch(const std::string& displayName) {
+        display = XOpenDisplay(displayName.c_str());
+        if (display == nullptr) return;
+        int error = 0;
+        if (!XDamageQueryExtension(display, &damageEvent, &error)) {
+            XCloseDisplay(display);
+            display = nullptr;
+            return;
+        }
+        damage = XDamageCreate(display, DefaultRootWindow(display), XDamageReportNonEmpty);
+        XSync(display, False);
+    }
+    ~FrameWatch() {
+        if (display == nullptr) return;
+        XDamageDestroy(display, damage);
+        XCloseDisplay(display);
+    }
+    FrameWatch(const FrameWatch&) = delete;
+    FrameWatch& operator=(const FrameWatch&) = delete;
+
+    bool ok() const { return display != nullptr; }
+
+    // Takes the damage reports that came, waiting up to `seconds` for one.
+    void pump(double seconds) {
+        const int fd = ConnectionNumber(display);
+        if (XPending(display) == 0) {
+            fd_set readable;
+            FD_ZERO(&readable);
+            FD_SET(fd, &readable);
+            timeval wait{0, static_cast<suseconds_t>(seconds * 1e6)};
+            select(fd + 1, &readable, nullptr, nullptr, &wait);
+        }
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type != damageEvent + XDamageNotify) continue;
+            const Clock::time_point now = Clock::now();
+            // Re-arms the report for the next change.
+            XDamageSubtract(display, damage, None, None);
+            if (frames.empty() || std::chrono::duration<double>(now - frames.back()).count() > SAME_FRAME) {
+                frames.push_back(now);
+            }
+        }
+    }
+
+    // A screen pixel, 0xRRGGBB (the window stands at the screen's corner).
+    unsigned long pixelAt(int x, int y) {
+        XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+        if (image == nullptr) return 0;
+        const unsigned long pixel = XGetPixel(image, 0, 0);
+        XDestroyImage(image);
+        return pixel;
+    }
+    int blueAt(int x, int y) { return static_cast<int>(pixelAt(x, y) & 0xFF); }
+
+    std::vector<Clock::time_point> frames;
+
+private:
+    Display* display = nullptr;
+    Damage damage = 0;
+    int damageEvent = 0;
+};
+
+// The whole process's CPU time (all threads) and resident memory, from /proc.
+double cpuSeconds(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The fields after the command name, which may hold spaces, in brackets.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0.0;
+    for (int index = 3; fields >> field && index <= 15; ++index) {
+        if (index == 14 || index == 15) ticks += std::atof(field.c_str());
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double residentMegabytes(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    }
+    return -1.0;
+}
+
+struct Figures {
+    double firstFrame = -1, loaded = -1, menu = -1;
+    double residentAtMenu = -1, residentAfter = -1;
+    double cpuPerFrame = -1, wallPerFrame = -1, shareOver = -1, longest99 = -1, longest = -1;
+    std::string failure;
+};
+
+// A key press that runs beside the watch, so that no report waits for it.
+void pressInBackground(const testsupport::ProgramRun& run, const std::string& key) {
+    const std::string command = "DISPLAY=" + run.display.name + " xdotool keydown " + key + " sleep 0.1 keyup " + key +
+                                " >/dev/null 2>&1 &";
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "xdotool did not start\n");
+}
+
+Figures measureOnce() {
+    Figures figures;
+    testsupport::ProgramRun run;
+    // A first start in a fresh folder, but with the window and the first
+    // language that the run folder's configuration names.
+    FrameWatch watch(run.display.name);
+    if (!watch.ok()) {
+        figures.failure = "no display with damage reports on '" + run.display.name + "'";
+        return figures;
+    }
+    // What the display reported before the program is none of its frames.
+    watch.pump(0.2);
+    watch.frames.clear();
+    const Clock::time_point start = Clock::now();
+    if (!run.start()) {
+        figures.failure = "no start";
+        return figures;
+    }
+    // The window's mapping is reported too, black: the loader's first frame
+    // is the first with its bar.
+    while (figures.firstFrame < 0 && secondsSince(start) < 30.0) {
+        const size_t seen = watch.frames.size();
+        watch.pump(0.05);
+        if (watch.frames.size() != seen && watch.pixelAt(LOADER_BAR_X, LOADER_BAR_Y) != 0) {
+            figures.firstFrame = std::chrono::duration<double>(watch.frames.back() - start).count();
+        }
+    }
+    if (figures.firstFrame < 0) {
+        figures.failure = "no frame";
+        return figures;
+    }
+
+    while (run.log().find("Global initialization complete at t=") == std::string::npos && secondsSince(start) < 60.0) {
+        watch.pump(0.02);
+    }
+    figures.loaded = secondsSince(start);
+    const std::string window = run.focusWindow();
+    if (window.empty()) {
+        figures.failure = "no window";
+        return figures;
+    }
+    Clock::time_point lastPress = Clock::now() - std::chrono::seconds(1);
+    size_t checked = watch.frames.size();
+    while (figures.menu < 0 && secondsSince(start) < 60.0) {
+        if (secondsSince(lastPress) > 0.3) {
+            // Player 2's fire leaves the logo and the intro and types nothing.
+            pressInBackground(run, "Shift_L");
+            lastPress = Clock::now();
+        }
+        watch.pump(0.01);
+        if (watch.frames.size() == checked) continue;
+        checked = watch.frames.size();
+        if (watch.blueAt(QUIT_INSIDE_X, QUIT_Y) >= 100 && watch.blueAt(QUIT_OUTSIDE_X, QUIT_Y) <= 85) {
+            figures.menu = std::chrono::duration<double>(watch.frames.back() - start).count();
+            figures.residentAtMenu = residentMegabytes(run.processId());
+        }
+    }
+    if (figures.menu < 0) {
+        figures.failure = "no main menu";
+        return figures;
+    }
+
+    // The first start's name, one letter a frame, held past a slow frame.
+    for (const char* letter : {"b", "e", "n", "c", "h", "Return"}) {
+        run.xdotool(std::string("keydown ") + letter + " sleep 0.3 keyup " + letter + " sleep 0.1");
+    }
+    const Clock::time_point settle = Clock::now();
+    while (secondsSince(settle) < 1.0) watch.pump(0.05);
+
+    const size_t first = watch.frames.size();
+    const double cpuBefore = cpuSeconds(run.processId());
+    while (watch.frames.size() <= first + FRAMES && secondsSince(start) < 600.0) watch.pump(0.05);
+    const double cpuAfter = cpuSeconds(run.processId());
+    figures.residentAfter = residentMegabytes(run.processId());
+    if (watch.frames.size() <= first + FRAMES) {
+        figures.failure = "too few frames";
+        return figures;
+    }
+    const size_t last = first + FRAMES;
+    // The frames counted are those after the first, each measured from its predecessor.
+    std::vector<double> intervals;
+    for (size_t i = first + 1; i <= last; ++i) {
+        intervals.push_back(std::chrono::duration<double>(watch.frames[i] - watch.frames[i - 1]).count());
+    }
+    const long over = std::count_if(intervals.begin(), intervals.end(), [](double t) { return t > GAME_PERIOD; });
+    std::sort(intervals.begin(), intervals.end());
+    figures.longest99 = intervals[intervals.size() * 99 / 100];
+    figures.longest = intervals.back();
+    const double span = std::chrono::duration<double>(watch.frames[last] - watch.frames[first]).count();
+    figures.wallPerFrame = span / FRAMES;
+    figures.cpuPerFrame = (cpuAfter - cpuBefore) / static_cast<double>(watch.frames.size() - first);
+    figures.shareOver = static_cast<double>(over) / FRAMES;
+
+    run.signal(SIGTERM);
+    if (run.waitForExit(30.0) != 0) figures.failure = "no clean exit";
+    return figures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    // The driver's threads as the program's own runs set them.
+    setenv("LP_NUM_THREADS", "2", 0);
+    std::printf("%-4s %11s %7s %9s %11s %9s %9s %10s %9s %10s %8s\n", "run", "first frame", "loaded", "main menu",
+                "RSS at menu", "RSS after", "CPU/frame", "wall/frame", "over 40ms", "99th pct", "longest");
+    std::printf("%-4s %11s %7s %9s %11s %9s %9s %10s %9s %10s %8s\n", "", "s", "s", "s", "MB", "MB", "ms", "ms", "%", "ms",
+                "ms");
+    int failures = 0;
+    for (int i = 1; i <= runs; ++i) {
+        const Figures f = measureOnce();
+        std::printf("%-4d %11.3f %7.3f %9.3f %11.1f %9.1f %9.2f %10.2f %9.1f %10.1f %8.1f%s%s\n", i, f.firstFrame, f.loaded,
+                    f.menu, f.residentAtMenu, f.residentAfter, 1000.0 * f.cpuPerFrame, 1000.0 * f.wallPerFrame,
+                    100.0 * f.shareOver, 1000.0 * f.longest99, 1000.0 * f.longest,
+                    f.failure.empty() ? "" : "  failed: ", f.failure.c_str());
+        std::fflush(stdout);
+        if (!f.failure.empty()) ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}
