@@ -16,8 +16,13 @@
 //     too), the wall time per frame, and the share of frames that came more
 //     than 40 ms (the game's frame period) after the one before.
 //
+// A last row measures a bare SDL window with an OpenGL context the same way:
+// the floor under the first frame, the memory and the CPU time per frame.
+//
 // Run from a release build: `program_start_bench [runs]` (3 by default).
 // It starts its own Xvfb; it needs no display of the caller's.
+#include <GL/gl.h>
+#include <SDL.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -157,9 +162,74 @@ void pressInBackground(const testsupport::ProgramRun& run, const std::string& ke
     if (std::system(command.c_str()) != 0) std::fprintf(stderr, "xdotool did not start\n");
 }
 
-Figures measureOnce() {
+// The floor the program is held against: a bare SDL window with an OpenGL
+// context, cleared and presented at the game's period, in the process that
+// the benchmark starts in the program's place.
+constexpr const char* BARE_WINDOW_VARIABLE = "PROGRAM_START_BENCH_BARE_WINDOW";
+
+int bareWindow() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || SDL_SetVideoMode(640, 480, 0, SDL_OPENGL) == nullptr) return 1;
+    // Grey: the loader's bar pixel, which the watch takes for a first frame, is lit.
+    glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
+    for (int frame = 0; frame < 100 * FRAMES; ++frame) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) frame = 100 * FRAMES;
+        }
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapBuffers();
+        // About the engine's pacing, which sleeps the period less its granularity.
+        SDL_Delay(static_cast<Uint32>(GAME_PERIOD * 1000.0) - 2);
+    }
+    SDL_Quit();
+    return 0;
+}
+
+// The whole process's CPU time per frame, wall time per frame and frame
+// intervals over FRAMES frames from now.
+void measureFrames(testsupport::ProgramRun& run, FrameWatch& watch, Figures& figures) {
+    const size_t first = watch.frames.size();
+    const Clock::time_point start = Clock::now();
+    const double cpuBefore = cpuSeconds(run.processId());
+    while (watch.frames.size() <= first + FRAMES && secondsSince(start) < 600.0) watch.pump(0.05);
+    const double cpuAfter = cpuSeconds(run.processId());
+    figures.residentAfter = residentMegabytes(run.processId());
+    if (watch.frames.size() <= first + FRAMES) {
+        figures.failure = "too few frames";
+        return;
+    }
+    const size_t last = first + FRAMES;
+    // The frames counted are those after the first, each measured from its predecessor.
+    std::vector<double> intervals;
+    for (size_t i = first + 1; i <= last; ++i) {
+        intervals.push_back(std::chrono::duration<double>(watch.frames[i] - watch.frames[i - 1]).count());
+    }
+    const long over = std::count_if(intervals.begin(), intervals.end(), [](double t) { return t > GAME_PERIOD; });
+    std::sort(intervals.begin(), intervals.end());
+    figures.longest99 = intervals[intervals.size() * 99 / 100];
+    figures.longest = intervals.back();
+    const double span = std::chrono::duration<double>(watch.frames[last] - watch.frames[first]).count();
+    figures.wallPerFrame = span / FRAMES;
+    figures.cpuPerFrame = (cpuAfter - cpuBefore) / static_cast<double>(watch.frames.size() - first);
+    figures.shareOver = static_cast<double>(over) / FRAMES;
+}
+
+Figures measureOnce(const std::string& bareWindowProgram);
+
+// A display that a loaded machine let time out is started again.
+Figures measureWithDisplay(const std::string& bareWindowProgram) {
+    Figures figures;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        figures = measureOnce(bareWindowProgram);
+        if (figures.failure.rfind("no display", 0) != 0) break;
+    }
+    return figures;
+}
+
+Figures measureOnce(const std::string& bareWindowProgram) {
     Figures figures;
     testsupport::ProgramRun run;
+    if (!bareWindowProgram.empty()) run.program = bareWindowProgram;
     // A first start in a fresh folder, but with the window and the first
     // language that the run folder's configuration names.
     FrameWatch watch(run.display.name);
@@ -188,11 +258,22 @@ Figures measureOnce() {
         figures.failure = "no frame";
         return figures;
     }
+    if (!bareWindowProgram.empty()) {
+        figures.residentAtMenu = residentMegabytes(run.processId());
+        measureFrames(run, watch, figures);
+        run.signal(SIGTERM);
+        run.waitForExit(30.0);
+        return figures;
+    }
 
     while (run.log().find("Global initialization complete at t=") == std::string::npos && secondsSince(start) < 60.0) {
         watch.pump(0.02);
     }
     figures.loaded = secondsSince(start);
+    if (run.log().find("Global initialization complete at t=") == std::string::npos) {
+        figures.failure = "no end of loading; the program's output: " + run.output();
+        return figures;
+    }
     const std::string window = run.focusWindow();
     if (window.empty()) {
         figures.failure = "no window";
@@ -215,7 +296,7 @@ Figures measureOnce() {
         }
     }
     if (figures.menu < 0) {
-        figures.failure = "no main menu";
+        figures.failure = "no main menu; the program's output: " + run.output();
         return figures;
     }
 
@@ -226,30 +307,7 @@ Figures measureOnce() {
     const Clock::time_point settle = Clock::now();
     while (secondsSince(settle) < 1.0) watch.pump(0.05);
 
-    const size_t first = watch.frames.size();
-    const double cpuBefore = cpuSeconds(run.processId());
-    while (watch.frames.size() <= first + FRAMES && secondsSince(start) < 600.0) watch.pump(0.05);
-    const double cpuAfter = cpuSeconds(run.processId());
-    figures.residentAfter = residentMegabytes(run.processId());
-    if (watch.frames.size() <= first + FRAMES) {
-        figures.failure = "too few frames";
-        return figures;
-    }
-    const size_t last = first + FRAMES;
-    // The frames counted are those after the first, each measured from its predecessor.
-    std::vector<double> intervals;
-    for (size_t i = first + 1; i <= last; ++i) {
-        intervals.push_back(std::chrono::duration<double>(watch.frames[i] - watch.frames[i - 1]).count());
-    }
-    const long over = std::count_if(intervals.begin(), intervals.end(), [](double t) { return t > GAME_PERIOD; });
-    std::sort(intervals.begin(), intervals.end());
-    figures.longest99 = intervals[intervals.size() * 99 / 100];
-    figures.longest = intervals.back();
-    const double span = std::chrono::duration<double>(watch.frames[last] - watch.frames[first]).count();
-    figures.wallPerFrame = span / FRAMES;
-    figures.cpuPerFrame = (cpuAfter - cpuBefore) / static_cast<double>(watch.frames.size() - first);
-    figures.shareOver = static_cast<double>(over) / FRAMES;
-
+    measureFrames(run, watch, figures);
     run.signal(SIGTERM);
     if (run.waitForExit(30.0) != 0) figures.failure = "no clean exit";
     return figures;
@@ -257,22 +315,35 @@ Figures measureOnce() {
 
 }  // namespace
 
+void printRow(const std::string& name, const Figures& f) {
+    std::printf("%-6s %11.3f %7.3f %9.3f %11.1f %9.1f %9.2f %10.2f %9.1f %10.1f %8.1f%s%s\n", name.c_str(), f.firstFrame,
+                f.loaded, f.menu, f.residentAtMenu, f.residentAfter, 1000.0 * f.cpuPerFrame, 1000.0 * f.wallPerFrame,
+                100.0 * f.shareOver, 1000.0 * f.longest99, 1000.0 * f.longest, f.failure.empty() ? "" : "  failed: ",
+                f.failure.c_str());
+    std::fflush(stdout);
+}
+
 int main(int argc, char** argv) {
+    if (std::getenv(BARE_WINDOW_VARIABLE) != nullptr) return bareWindow();
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     // The driver's threads as the program's own runs set them.
     setenv("LP_NUM_THREADS", "2", 0);
-    std::printf("%-4s %11s %7s %9s %11s %9s %9s %10s %9s %10s %8s\n", "run", "first frame", "loaded", "main menu",
+    std::printf("%-6s %11s %7s %9s %11s %9s %9s %10s %9s %10s %8s\n", "run", "first frame", "loaded", "main menu",
                 "RSS at menu", "RSS after", "CPU/frame", "wall/frame", "over 40ms", "99th pct", "longest");
-    std::printf("%-4s %11s %7s %9s %11s %9s %9s %10s %9s %10s %8s\n", "", "s", "s", "s", "MB", "MB", "ms", "ms", "%", "ms",
+    std::printf("%-6s %11s %7s %9s %11s %9s %9s %10s %9s %10s %8s\n", "", "s", "s", "s", "MB", "MB", "ms", "ms", "%", "ms",
                 "ms");
     int failures = 0;
     for (int i = 1; i <= runs; ++i) {
-        const Figures f = measureOnce();
-        std::printf("%-4d %11.3f %7.3f %9.3f %11.1f %9.1f %9.2f %10.2f %9.1f %10.1f %8.1f%s%s\n", i, f.firstFrame, f.loaded,
-                    f.menu, f.residentAtMenu, f.residentAfter, 1000.0 * f.cpuPerFrame, 1000.0 * f.wallPerFrame,
-                    100.0 * f.shareOver, 1000.0 * f.longest99, 1000.0 * f.longest,
-                    f.failure.empty() ? "" : "  failed: ", f.failure.c_str());
-        std::fflush(stdout);
+        const Figures f = measureWithDisplay("");
+        printRow("run " + std::to_string(i), f);
+        if (!f.failure.empty()) ++failures;
+    }
+    // The bare window's row: its "main menu" columns are empty (-1).
+    setenv(BARE_WINDOW_VARIABLE, "1", 1);
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) > 0) {
+        const Figures f = measureWithDisplay(self);
+        printRow("bare", f);
         if (!f.failure.empty()) ++failures;
     }
     return failures == 0 ? 0 : 1;
