@@ -237,13 +237,20 @@ TEST_F(MenuScreens, HighScoreRowPulsesOnlyAtTheHighlightedPlace) {
 }
 
 TEST_F(MenuScreens, MainMenuLayoutAndItsButtons) {
+    // The game's menu starts a game from onButtonStart; here it counts.
+    struct CountingMain : ContextMain {
+        void onButtonStart() override { ++starts; }
+        int starts = 0;
+    };
     addProfiles({"Ada"});
     jov()->config->setString("Web", "serverHost", "  scores.example.org ");
-    ContextMain* menu = push(new ContextMain());
+    auto* menu = push(new CountingMain());
     Logo* logo = dynamic_cast<Logo*>(menu->head);
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->position.y, 160.0f);
     EXPECT_EQ(logo->scale.x, 0.75f);
+    EXPECT_EQ(menu->pStartButton->position.x, 0.0f);
+    EXPECT_EQ(menu->pStartButton->position.y, 0.0f);
     EXPECT_EQ(menu->pHighScoresButton->position.y, -40.0f);
     MenuButtonURL* link = nullptr;
     MenuButtonQuit* quit = nullptr;
@@ -259,7 +266,11 @@ TEST_F(MenuScreens, MainMenuLayoutAndItsButtons) {
     EXPECT_EQ(link->width(), 128.0f);
     EXPECT_EQ(link->address, JString("http://scores.example.org/"));
 
+    click(0.0f, 0.0f);
+    EXPECT_EQ(menu->starts, 1);
+    EXPECT_EQ(stack->getTop(), menu);
     click(0.0f, -40.0f);
+    EXPECT_EQ(menu->starts, 1);
     EXPECT_NE(topAs<ContextHighScores>(), nullptr);
     click(-220.0f, -190.0f);
     EXPECT_EQ(stack->getTop(), menu) << "OK closes the table";

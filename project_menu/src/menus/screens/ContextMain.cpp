@@ -38,7 +38,8 @@ ContextMain::ContextMain() {
     addTail(logo);
     addTail(new MenuUserDisplay());
 
-    // Start (at 0) joins the column once the game is part of the program.
+    pStartButton = new MenuButton(0.0f, 0.0f, 0.0f, menulook::text(Language::STARTGAME), JString());
+    addTail(pStartButton);
     pHighScoresButton = new MenuButton(0.0f, -40.0f, 0.0f, menulook::text(Language::HIGHSCORES), JString());
     addTail(pHighScoresButton);
     pOptionsButton = new MenuButton(0.0f, -80.0f, 0.0f, menulook::text(Language::OPTIONSDOTS), JString());
@@ -67,7 +68,7 @@ void ContextMain::tickContents(double t, double dtStep) {
         JOV_FATAL("Crash requested.");
     }
     ContextManager* stack = pGlobal->contextManager;
-    if (pStartButton != nullptr && pStartButton->wasClicked()) onButtonStart();
+    if (pStartButton->wasClicked()) onButtonStart();
     if (pHighScoresButton->wasClicked()) stack->pushContext(new ContextHighScores());
     if (pOptionsButton->wasClicked()) stack->pushContext(new ContextOptions());
     if (pCreditsButton->wasClicked()) stack->pushContext(new ContextCredits());

@@ -19,7 +19,7 @@ public:
     void tickContents(double t, double dt) override;
     virtual void onButtonStart();
 
-    // Null while the screen they open is not part of the program.
+    // Owned as children of the screen.
     MenuButton* pStartButton = nullptr;
     MenuButton* pHighScoresButton = nullptr;
     MenuButton* pOptionsButton = nullptr;

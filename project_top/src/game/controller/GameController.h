@@ -40,9 +40,13 @@ public:
     // The game in progress, or null.
     static GameController* current();
 
-    // Becomes the current game, goes on the screen stack finished (a player
-    // who joins clears that) and enters the wave flow.
+    // Becomes the current game (and lends the formation's sway to the
+    // navigators), goes on the screen stack finished (a player who joins
+    // clears that) and enters the wave flow.
     void start();
+    // The game is over for good: the stack may drop it, and the enemies go
+    // at once so none of them keeps sounding while the scores are entered.
+    void finish();
     int countActivePlayers() const;
     int countJoinedPlayers() const;
     // -1 when no player is active.
@@ -50,6 +54,14 @@ public:
     // The reset at each warp: active players fly in again, every list but
     // the enemies empties, the message lines clear.
     void resetLists();
+
+    // The wave flow: each state's entry action, which schedules the next.
+    void onStateChange() override;
+    // Wave 60's reward for a game without missiles, the per-wave resets and
+    // the power-ups given to players left behind on rookie.
+    void giveStartOfWaveAwards();
+    // Efficiency and destroyer, unless a missile flew in the wave.
+    void giveEndOfWaveAwards();
 
     void tickContents(double t, double dt) override;
     void process() override;
@@ -84,8 +96,19 @@ public:
     WaveRecord waves[WAVE_COUNT + 1];
     bool bMissileInGame = false;
     double maxShipDistance = 0.0;
+    // The last system was cleared: the game end is a win, with the ending
+    // screens before the scores.
+    bool bWon = false;
 
 private:
+    void enterNextWave();
+    void enterTitles();
+    void enterWarp();
+    void enterApproach();
+    void enterSystemClear();
+    void enterGameOver();
+    void enterGameEnd();
+
     // Every owned object in the frame order, null ones included.
     template <class F>
     void forEachInFrameOrder(F&& visit);

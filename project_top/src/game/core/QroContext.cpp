@@ -1,6 +1,9 @@
 #include "QroContext.h"
 
 #include "CameraOffset.h"
+#include "ContextManager.h"
+#include "Global.h"
+#include "RadialFader.h"
 
 QroContext::QroContext() {
     bShowPointer = false;
@@ -35,6 +38,13 @@ void QroContext::restoreCameraOffset() {
     CameraOffset& offset = CameraOffset::get();
     offset.x = savedCameraX;
     offset.y = savedCameraY;
+    RadialFader* fader = pGlobal != nullptr && pGlobal->contextManager != nullptr ? pGlobal->contextManager->pRadialFader : nullptr;
+    if (fader == nullptr) return;
+    if (bFadeIn) {
+        fader->level = 1.0f;
+        fader->target = 1.0f;
+    }
+    fader->target = 0.0f;
 }
 
 void QroContext::saveCameraOffset() {

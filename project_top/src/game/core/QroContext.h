@@ -20,6 +20,8 @@ public:
     void renderContents() override;
 
     virtual void process();
+    // Puts the saved camera offset back and opens the screen stack's fader,
+    // from fully closed when bFadeIn is set.
     virtual void restoreCameraOffset();
     virtual void saveCameraOffset();
     // Once, when the screen is left for good.

@@ -32,6 +32,6 @@ void ContextInGameMenu::tickContents(double t, double dt) {
     if (resumeButton->wasClicked()) bFinished = true;
     if (quitButton->wasClicked()) {
         bFinished = true;
-        if (GameController* game = GameController::current()) game->bFinished = true;
+        if (GameController* game = GameController::current()) game->finish();
     }
 }

@@ -61,7 +61,9 @@ TEST_F(GameControllerTest, TheShipDistanceGrowsOnlyWhileBothPlayersAreActive) {
 
 TEST_F(GameControllerTest, AWaveEndsOneSecondAfterTheLastEnemyIsGone) {
     newGame();
-    game->StateBase::setState(GameController::STATE_IN_PLAY, 0.0, true);
+    game->wave = 1;  // so the wave's end leads to the next wave's titles, not a warp
+    // In play with one enemy of our own in place of the wave's formation.
+    game->state = game->stateGoto = GameController::STATE_IN_PLAY;
     auto* last = new playtest::Target(100, 100, enemyFrame());
     game->enemies->add(last);
     run(5);
@@ -72,7 +74,9 @@ TEST_F(GameControllerTest, AWaveEndsOneSecondAfterTheLastEnemyIsGone) {
     run(24);
     EXPECT_EQ(game->state, unsigned(GameController::STATE_IN_PLAY));
     run(1);
-    EXPECT_EQ(game->state, unsigned(GameController::STATE_WAVE_END));
+    // The end of the wave passes at once to the next one.
+    EXPECT_EQ(game->wave, 2);
+    EXPECT_EQ(game->state, unsigned(GameController::STATE_NEXT_WAVE));
 }
 
 TEST_F(GameControllerTest, AWarpEmptiesEveryListButTheEnemiesAndCallsThePlayersIn) {

@@ -13,46 +13,21 @@
 #include "Messenger.h"
 #include "SpriteFont.h"
 #include "MenuButton.h"
-#include "MenuTestEngine.h"
+#include "GameStackFixture.h"
 #include "MyGlobal.h"
-#include "PlayDisplaySupport.h"
 #include "PlayerData.h"
 #include "RadialFader.h"
 
 namespace {
 
-class PauseMenuDisplay : public MenuEngine {
+class PauseMenuDisplay : public GameStackTest {
 protected:
     void SetUp() override {
-        MenuEngine::SetUp();
+        GameStackTest::SetUp();
         if (HasFatalFailure()) return;
-        app = new MyGlobal();
-        app->fontSmall = root->fontSmall;
-        app->fontMedium = root->fontMedium;
-        app->fontLarge = root->fontLarge;
-        app->contextManager = stack;
-        pGlobal = app;
-        pictures = std::make_unique<playdisplay::Pictures>(app);
-        pictures->fill();
         menu = new Context();
         stack->pushContext(menu);
         playFrame();
-    }
-    void TearDown() override {
-        if (app == nullptr) {
-            MenuEngine::TearDown();
-            return;
-        }
-        while (Context* top = stack->getTop()) {
-            stack->remove(top);
-            delete top;
-        }
-        app->contextManager = nullptr;
-        app->fontSmall = app->fontMedium = app->fontLarge = nullptr;
-        delete app;
-        pGlobal = root;
-        pictures.reset();
-        MenuEngine::TearDown();
     }
 
     // One whole engine frame through the stack: tick, then draw, where the
@@ -77,14 +52,14 @@ protected:
     GameController* startGame() {
         auto* game = new GameController();
         game->start();
+        // The game opens with the warp map over it; a fire key closes it.
+        stack->getTop()->bFinished = true;
         game->bFinished = false;
         game->players[0]->setState(PlayerData::STATE_WAITING, 0.0);
         playFrames(3);
         return game;
     }
 
-    MyGlobal* app = nullptr;
-    std::unique_ptr<playdisplay::Pictures> pictures;
     Context* menu = nullptr;
 };
 

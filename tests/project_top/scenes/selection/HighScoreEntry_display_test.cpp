@@ -1,0 +1,137 @@
+// The score-entry stage at the end of a game, over the high-score table on
+// the screen stack, through whole engine frames: the fighters' flights in
+// turn, their smoke and texts, and closing the stage.
+#include "PlayerShipHighScoreEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "ContextHighScores.h"
+#include "Cutscene.h"
+#include "Engine.h"
+#include "KeyCodes.h"
+#include "ScoreEntryStage.h"
+#include "Smoke.h"
+#include "StackOnWindow.h"
+
+namespace {
+
+class ScoreEntryStage : public StackOnWindow {
+protected:
+    void SetUp() override {
+        StackOnWindow::SetUp();
+        if (HasFatalFailure()) return;
+        app->profiles.add(JString("Ada"));
+    }
+    // The game's end: the table screen, no row highlighted, then the stage
+    // pushed over the table.
+    void endGame(int score1, int score2) {
+        game = gameOnStack();
+        const int scores[] = {score1, score2};
+        for (int p : {0, 1}) {
+            if (scores[p] < 0) continue;
+            game->players[p]->setState(PlayerData::STATE_WAITING, 0.0);
+            game->players[p]->score = scores[p];
+        }
+        table = new ContextHighScores();
+        stack->pushContext(table);
+        app->profiles.highlightPlace = -1;
+        stage = makeScoreEntryStage(*game);
+        stack->pushContext(stage);
+    }
+    std::vector<PlayerShipHighScoreEntry*> fighters() const { return childrenOf<PlayerShipHighScoreEntry>(stage); }
+
+    GameController* game = nullptr;
+    ContextHighScores* table = nullptr;
+    Cutscene* stage = nullptr;
+};
+
+TEST_F(ScoreEntryStage, TheFightersClimbInTurnPuffOnArrivalShowTheirTextsASecondLaterAndWaitForAKey) {
+    endGame(250000, 90000);
+    const auto both = fighters();
+    ASSERT_EQ(both.size(), 2u);
+    int arrived[2] = {-1, -1};
+    int showing[2] = {-1, -1};
+    run(300, [&](int frame) {
+        for (int p : {0, 1}) {
+            PlayerShipHighScoreEntry& fighter = *both[size_t(p)];
+            if (arrived[p] < 0 && fighter.arrived) {
+                arrived[p] = frame;
+                EXPECT_EQ(fighter.position.x, 214.0 + 213.0 * p);
+                EXPECT_EQ(fighter.position.y, 240.0);
+                for (const Engine& flame : fighter.flames) EXPECT_EQ(flame.targetFrame, 0);
+                // Two bursts of 50 at the head of the stage, under everything.
+                const auto smoke = childrenOf<Smoke>(stage);
+                ASSERT_GE(smoke.size(), 2u);
+                EXPECT_EQ(static_cast<BasicLink*>(smoke[0]), stage->head);
+                EXPECT_EQ(smoke[0]->numSparcs, 50);
+                EXPECT_EQ(smoke[1]->numSparcs, 50);
+            }
+            if (showing[p] < 0 && fighter.state == unsigned(PlayerShipHighScoreEntry::STATE_SHOWING)) showing[p] = frame;
+        }
+    });
+    // A wait of 1.0 s (player 2: 3.5 s), then about 78 frames of climbing;
+    // the texts 1.0 s after the arrival.
+    EXPECT_NEAR(arrived[0], 25 + 78, 3);
+    EXPECT_NEAR(arrived[1], 88 + 78, 3);
+    EXPECT_NEAR(showing[0] - arrived[0], 25, 1);
+    EXPECT_NEAR(showing[1] - arrived[1], 25, 1);
+    EXPECT_EQ(stack->getTop(), stage) << "the stage never ends by itself";
+
+    driver->holdKey(driver->frame(), 2, DIK_SPACE);
+    run(2);
+    EXPECT_FALSE(onStack(stage));
+    EXPECT_EQ(stack->getTop(), table);
+    EXPECT_EQ(app->profiles.highlightPlace, 0);
+}
+
+TEST_F(ScoreEntryStage, ClosingTheStageInItsFirstFrameKeepsTheScoresAndTheHighlight) {
+    struct Case {
+        const char* what;
+        int key;  // -1: the left mouse button
+    };
+    const Case cases[] = {{"player 1's fire", DIK_SPACE}, {"player 2's fire", DIK_LSHIFT}, {"a click", -1},
+                          {"Escape", DIK_ESCAPE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int first = driver->frame();
+        endGame(-1, 200000 + first);
+        ASSERT_EQ(fighters().size(), 1u) << "no fighter for a player who never joined";
+        EXPECT_EQ(fighters()[0]->player, 1);
+        if (c.key < 0) {
+            driver->mouseButtonDown(first, 0);
+            driver->mouseButtonUp(first + 2, 0);
+        } else {
+            driver->holdKey(first, 2, c.key);
+        }
+        run(2);
+        EXPECT_FALSE(onStack(stage));
+        EXPECT_EQ(stack->getTop(), table);
+        EXPECT_EQ(app->profiles.highlightPlace, 0);
+        EXPECT_EQ(app->config.highScores[0].score, 200000 + first);
+        EXPECT_STREQ(app->config.highScores[0].playerName, "Ada-2");
+        clearStack();
+    }
+}
+
+TEST_F(ScoreEntryStage, Picture) {
+    // Player 1 at the top of the table, player 2 below it.
+    endGame(1234567, 5);
+    int frames = 0;
+    while (fighters()[1]->state != unsigned(PlayerShipHighScoreEntry::STATE_SHOWING) && frames < 400) {
+        run(1);
+        ++frames;
+    }
+    run(5);
+    std::vector<uint32_t> pixels;
+    stage->add(new onwindow::Look([&] { pixels = keepPicture("score-entry.tga"); }));
+    run(1);
+    ASSERT_FALSE(pixels.empty());
+    const auto light = [&](int x0, int y0, int x1, int y1) { return lightPixels(pixels, x0, y0, x1, y1); };
+    EXPECT_GT(light(60, 85, 260, 120), 50) << "player 1's place";
+    EXPECT_LE(light(380, 85, 580, 120), light(60, 85, 260, 120) / 10) << "player 2 placed nowhere";
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// Window tests of a game on the real screen stack: the menu engine's shell
+// and fonts under the game's application root, every picture a game draws
+// and the warp map's. Whatever is left on the stack goes with the test.
+//
+// Header only, like MenuTestEngine.h.
+#include <memory>
+
+#include "ContextManager.h"
+#include "MenuTestEngine.h"
+#include "MyGlobal.h"
+#include "PlayDisplaySupport.h"
+
+class GameStackTest : public MenuEngine {
+protected:
+    void SetUp() override {
+        MenuEngine::SetUp();
+        if (HasFatalFailure()) return;
+        app = new MyGlobal();
+        app->fontSmall = root->fontSmall;
+        app->fontMedium = root->fontMedium;
+        app->fontLarge = root->fontLarge;
+        app->contextManager = stack;
+        pGlobal = app;
+        pictures = std::make_unique<playdisplay::Pictures>(app);
+        pictures->fill();
+        app->bmp_planets = pictures->chain("planets", 11, 16, grey);
+        app->bmp_fighterSideView = pictures->chain("side", 2, 16, grey);
+    }
+    void TearDown() override {
+        if (app == nullptr) {
+            MenuEngine::TearDown();
+            return;
+        }
+        while (Context* top = stack->getTop()) {
+            stack->remove(top);
+            delete top;
+        }
+        app->contextManager = nullptr;
+        app->fontSmall = app->fontMedium = app->fontLarge = nullptr;
+        delete app;
+        pGlobal = root;
+        pictures.reset();
+        MenuEngine::TearDown();
+    }
+
+    static uint32_t grey(int) { return playdisplay::rgba(90, 90, 90); }
+
+    MyGlobal* app = nullptr;
+    std::unique_ptr<playdisplay::Pictures> pictures;
+};
