@@ -34,8 +34,11 @@ public:
         AnswerWhenReleased,
     };
 
-    explicit ScriptedHttpServer(std::string reply, Mode mode = Mode::Answer)
-        : replyBytes(std::move(reply)), mode(mode) {
+    // acceptLimit: how long the server waits for its client; a whole
+    // program that must start first needs longer than a request does.
+    explicit ScriptedHttpServer(std::string reply, Mode mode = Mode::Answer,
+                                std::chrono::milliseconds acceptLimit = std::chrono::seconds(5))
+        : replyBytes(std::move(reply)), mode(mode), acceptLimit(acceptLimit) {
         listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -136,7 +139,7 @@ private:
     }
 
     void serve() {
-        if (!waitReadable(listener, LIMIT)) return;
+        if (!waitReadable(listener, acceptLimit)) return;
         const int connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection < 0) return;
         readRequest(connection);
@@ -170,6 +173,7 @@ private:
 
     std::string replyBytes;
     Mode mode;
+    std::chrono::milliseconds acceptLimit;
     int listener = -1;
     int portNumber = 0;
     std::mutex mutex;

@@ -2,6 +2,7 @@
 
 #include "Console.h"
 #include "ContextAutoConfigure.h"
+#include "ContextErrorReport.h"
 #include "ContextManager.h"
 #include "ContextOrvLogo.h"
 #include "ContextPost.h"
@@ -69,6 +70,8 @@ void Global::initPostLoader() {
     contextPost = new ContextPost();
     initGame();
     contextManager->pushContext(new ContextOrvLogo());
+    // A crash left its files: the report is offered before anything else.
+    if (ContextErrorReport::isCrashLogPresent()) contextManager->pushContext(new ContextErrorReport());
     contextManager->pushContext(new ContextAutoConfigure());
     JOV_LOG("initPostLoader", "Global initialization complete at t=%.3lf sec.", theJov->timeKeeper->getTime());
     flushLog();

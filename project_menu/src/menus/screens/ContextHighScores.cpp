@@ -4,10 +4,13 @@
 #include <cstring>
 #include <string>
 
+#include "ContextHighScoresOptions.h"
+#include "ContextManager.h"
 #include "ContextPre.h"
 #include "FontQuad.h"
 #include "Global.h"
 #include "Language.h"
+#include "MenuButton.h"
 #include "MenuButtonQuit.h"
 #include "MenuLook.h"
 #include "RenderableText.h"
@@ -20,7 +23,9 @@ ContextHighScores::ContextHighScores() {
                                             0.0f, menulook::text(Language::OK), JString());
     ok->setWidth(128);
     addTail(ok);
-    // "More options..." at (W/2 - 148, -H/2 + 50) joins once its screen exists.
+    pOptionsButton = new MenuButton(menulook::halfViewWidth() - 148.0f, -menulook::halfViewHeight() + 50.0f, 0.0f,
+                                    menulook::text(Language::HIGHSCOREOPTIONSDOTS), JString());
+    addTail(pOptionsButton);
 }
 
 ContextHighScores::~ContextHighScores() = default;
@@ -37,6 +42,7 @@ JColor ContextHighScores::rowColor(int place) const {
 void ContextHighScores::tickContents(double t, double dtStep) {
     Context::tickContents(t, dtStep);
     highlightColor = pulseColor(t);
+    if (pOptionsButton->wasClicked()) pGlobal->contextManager->pushContext(new ContextHighScoresOptions());
 }
 
 void ContextHighScores::renderContents() {

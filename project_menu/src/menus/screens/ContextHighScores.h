@@ -24,6 +24,6 @@ public:
     JColor rowColor(int place) const;
 
     JColor highlightColor{255, 255, 255, 255};
-    // The high-score options screen is not part of the program yet: null.
+    // "More options...": opens the high-score options screen.
     MenuButton* pOptionsButton = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "ContextDialog.h"
 #include "ContextHelp.h"
 #include "ContextManager.h"
+#include "ContextNetworkWizard1.h"
 #include "ContextOptionsControls.h"
 #include "ContextOptionsGameplay.h"
 #include "ContextOptionsGraphics.h"
@@ -23,8 +24,7 @@ ContextOptions::ContextOptions() : OptionPage(text(Language::OPTIONS), false) {
     pControlsButton = column(40.0f, Language::CONTROLS);
     pGraphicsButton = column(0.0f, Language::GRAPHICS);
     pSoundButton = column(-40.0f, Language::SOUND);
-    // Network Wizard (at -80) joins once the screen it opens is part of the
-    // program.
+    pNetworkWizardButton = column(-80.0f, Language::NETWORKWIZARD);
     if (theJov->bMultilanguage) pLanguageButton = column(-120.0f, Language::CHANGELANGUAGE);
     pHelpButton = add(new MenuButton(0.0f, -menulook::halfViewHeight() + 50.0f, 0.0f, text(Language::HELP), JString()));
     pHelpButton->setWidth(128);
@@ -40,6 +40,7 @@ void ContextOptions::tickContents(double t, double dt) {
     if (pControlsButton->wasClicked()) stack->pushContext(new ContextOptionsControls());
     if (pGraphicsButton->wasClicked()) stack->pushContext(new ContextOptionsGraphics());
     if (pSoundButton->wasClicked()) stack->pushContext(new ContextOptionsSound());
+    if (pNetworkWizardButton->wasClicked()) stack->pushContext(new ContextNetworkWizard1());
     if (pLanguageButton != nullptr && pLanguageButton->wasClicked()) askForLanguageAtNextStart();
     if (pHelpButton->wasClicked()) stack->pushContext(new ContextHelp());
 }

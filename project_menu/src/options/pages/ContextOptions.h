@@ -17,7 +17,6 @@ public:
     MenuButton* pControlsButton = nullptr;
     MenuButton* pGraphicsButton = nullptr;
     MenuButton* pSoundButton = nullptr;
-    // Null while the screens they open are not part of the program.
     MenuButton* pNetworkWizardButton = nullptr;
     // Null outside multi-language mode.
     MenuButton* pLanguageButton = nullptr;

@@ -6,6 +6,7 @@
 #include "ContextMenu.h"
 #include "JString.h"
 
+class MenuButton;
 class MenuButtonQuit;
 
 class OptionPage : public ContextMenu {
@@ -16,8 +17,12 @@ public:
 
     void onDeactivate(bool bFinal) override;
 
-    // The Back button at (-W/2 + 100, -H/2 + 50), 128 wide.
-    MenuButtonQuit* addBackButton();
+    // The Back button at (-W/2 + 100, -H/2 + 50), 128 wide; the wizard and
+    // upload pages caption it Cancel.
+    MenuButtonQuit* addBackButton(int captionId = -1);
+    // The forward button of the wizard and upload pages at (W/2 - 100,
+    // -H/2 + 50), 128 wide.
+    MenuButton* addForwardButton(int captionId);
     // Adds the widget as the page's next child.
     template <class Widget>
     Widget* add(Widget* widget) {
