@@ -11,16 +11,25 @@
 //     2's fire pressed every 0.3 s from the end of loading to leave the
 //     maker's logo and the intro, as a player in a hurry does;
 //   - resident memory when the main menu first shows, and after the frames;
-//   - over FRAMES frames of the main menu (the first start's name answered):
-//     the whole process's CPU time per frame (every thread: the GL driver's
-//     too), the wall time per frame, and the share of frames that came more
-//     than 40 ms (the game's frame period) after the one before.
+//   - over FRAMES frames of the main menu (the first start's name answered),
+//     and then over FRAMES frames of a game of two from its first wave: the
+//     whole process's CPU time per frame (every thread: the GL driver's
+//     too), the wall time per frame, the share of frames that came more than
+//     40 ms (the game's frame period) after the one before, the 99th
+//     percentile and the longest of those intervals. The engine sleeps the
+//     rest of each period less a millisecond, so on a loaded machine a
+//     sleep's overshoot alone puts many intervals just past 40 ms: the
+//     percentile and the longest tell late frames from that.
 //
 // A last row measures a bare SDL window with an OpenGL context the same way:
 // the floor under the first frame, the memory and the CPU time per frame.
 //
 // Run from a release build: `program_start_bench [runs]` (3 by default).
 // It starts its own Xvfb; it needs no display of the caller's.
+// Before X11's headers, whose macro None would rename a type of the test framework's.
+#include "../tests/support/ProgramPlayer.h"
+#include "../tests/support/ProgramRun.h"
+// clang-format off
 #include <GL/gl.h>
 #include <SDL.h>
 #include <X11/Xlib.h>
@@ -38,7 +47,6 @@
 #include <string>
 #include <vector>
 
-#include "../tests/support/ProgramRun.h"
 
 namespace {
 
@@ -51,6 +59,8 @@ constexpr double GAME_PERIOD = 0.040;
 constexpr double SAME_FRAME = 0.003;
 // The main menu's Quit button: blue inside its frame, dark beside it.
 constexpr int QUIT_INSIDE_X = 60, QUIT_OUTSIDE_X = 25, QUIT_Y = 430;
+// A heart of each player's HUD, a warm red.
+constexpr int PLAYER1_HEART_X = 85, PLAYER2_HEART_X = 531, HEART_Y = 10;
 // Inside the loader's bar, which its first frame draws on black.
 constexpr int LOADER_BAR_X = 320, LOADER_BAR_Y = 235;
 
@@ -125,6 +135,10 @@ private:
     int damageEvent = 0;
 };
 
+bool heartRed(unsigned long pixel) {
+    return (pixel >> 16 & 0xFF) > 180 && (pixel >> 8 & 0xFF) < 120 && (pixel & 0xFF) < 130;
+}
+
 // The whole process's CPU time (all threads) and resident memory, from /proc.
 double cpuSeconds(pid_t pid) {
     std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
@@ -148,10 +162,15 @@ double residentMegabytes(pid_t pid) {
     return -1.0;
 }
 
+// FRAMES frames of one screen.
+struct FrameFigures {
+    double cpuPerFrame = -1, wallPerFrame = -1, shareOver = -1, longest99 = -1, longest = -1;
+};
+
 struct Figures {
     double firstFrame = -1, loaded = -1, menu = -1;
-    double residentAtMenu = -1, residentAfter = -1;
-    double cpuPerFrame = -1, wallPerFrame = -1, shareOver = -1, longest99 = -1, longest = -1;
+    double residentAtMenu = -1, residentAfterMenu = -1;
+    FrameFigures inMenu, inGame;
     std::string failure;
 };
 
@@ -187,17 +206,14 @@ int bareWindow() {
 
 // The whole process's CPU time per frame, wall time per frame and frame
 // intervals over FRAMES frames from now.
-void measureFrames(testsupport::ProgramRun& run, FrameWatch& watch, Figures& figures) {
+// False when too few frames came.
+bool measureFrames(testsupport::ProgramRun& run, FrameWatch& watch, FrameFigures& figures) {
     const size_t first = watch.frames.size();
     const Clock::time_point start = Clock::now();
     const double cpuBefore = cpuSeconds(run.processId());
     while (watch.frames.size() <= first + FRAMES && secondsSince(start) < 600.0) watch.pump(0.05);
     const double cpuAfter = cpuSeconds(run.processId());
-    figures.residentAfter = residentMegabytes(run.processId());
-    if (watch.frames.size() <= first + FRAMES) {
-        figures.failure = "too few frames";
-        return;
-    }
+    if (watch.frames.size() <= first + FRAMES) return false;
     const size_t last = first + FRAMES;
     // The frames counted are those after the first, each measured from its predecessor.
     std::vector<double> intervals;
@@ -212,6 +228,7 @@ void measureFrames(testsupport::ProgramRun& run, FrameWatch& watch, Figures& fig
     figures.wallPerFrame = span / FRAMES;
     figures.cpuPerFrame = (cpuAfter - cpuBefore) / static_cast<double>(watch.frames.size() - first);
     figures.shareOver = static_cast<double>(over) / FRAMES;
+    return true;
 }
 
 Figures measureOnce(const std::string& bareWindowProgram);
@@ -260,7 +277,8 @@ Figures measureOnce(const std::string& bareWindowProgram) {
     }
     if (!bareWindowProgram.empty()) {
         figures.residentAtMenu = residentMegabytes(run.processId());
-        measureFrames(run, watch, figures);
+        if (!measureFrames(run, watch, figures.inMenu)) figures.failure = "too few frames";
+        figures.residentAfterMenu = residentMegabytes(run.processId());
         run.signal(SIGTERM);
         run.waitForExit(30.0);
         return figures;
@@ -307,7 +325,33 @@ Figures measureOnce(const std::string& bareWindowProgram) {
     const Clock::time_point settle = Clock::now();
     while (secondsSince(settle) < 1.0) watch.pump(0.05);
 
-    measureFrames(run, watch, figures);
+    if (!measureFrames(run, watch, figures.inMenu)) {
+        figures.failure = "too few frames in the main menu";
+        return figures;
+    }
+    figures.residentAfterMenu = residentMegabytes(run.processId());
+
+    // A game of two from its first wave: Start, both fire keys pressed until
+    // both HUDs show their hearts, then held (the fighters fire on their own)
+    // through the frames. The fighters stand still, so the game may end in
+    // them: the figures are of the game's first waves as they come.
+    testsupport::Player player(run, window);
+    player.clickView(0, 0);
+    const Clock::time_point started = Clock::now();
+    bool joined = false;
+    while (!joined && secondsSince(started) < 60.0) {
+        run.xdotool("keydown space keydown Shift_L sleep 0.3 keyup space keyup Shift_L");
+        watch.pump(0.0);
+        joined = heartRed(watch.pixelAt(PLAYER1_HEART_X, HEART_Y)) && heartRed(watch.pixelAt(PLAYER2_HEART_X, HEART_Y));
+    }
+    if (!joined) {
+        figures.failure = "no game";
+        return figures;
+    }
+    run.xdotool("keydown space keydown Shift_L");
+    const bool played = measureFrames(run, watch, figures.inGame);
+    run.xdotool("keyup space keyup Shift_L");
+    if (!played) figures.failure = "too few frames in play";
     run.signal(SIGTERM);
     if (run.waitForExit(30.0) != 0) figures.failure = "no clean exit";
     return figures;
@@ -315,12 +359,15 @@ Figures measureOnce(const std::string& bareWindowProgram) {
 
 }  // namespace
 
-void printRow(const std::string& name, const Figures& f) {
-    std::printf("%-6s %11.3f %7.3f %9.3f %11.1f %9.1f %9.2f %10.2f %9.1f %10.1f %8.1f%s%s\n", name.c_str(), f.firstFrame,
-                f.loaded, f.menu, f.residentAtMenu, f.residentAfter, 1000.0 * f.cpuPerFrame, 1000.0 * f.wallPerFrame,
-                100.0 * f.shareOver, 1000.0 * f.longest99, 1000.0 * f.longest, f.failure.empty() ? "" : "  failed: ",
-                f.failure.c_str());
+void printStartRow(const std::string& name, const Figures& f) {
+    std::printf("%-6s %11.3f %7.3f %9.3f %11.1f %11.1f%s%s\n", name.c_str(), f.firstFrame, f.loaded, f.menu,
+                f.residentAtMenu, f.residentAfterMenu, f.failure.empty() ? "" : "  failed: ", f.failure.c_str());
     std::fflush(stdout);
+}
+
+void printFrameRow(const std::string& name, const FrameFigures& f) {
+    std::printf("%-14s %9.2f %10.2f %9.1f %10.1f %8.1f\n", name.c_str(), 1000.0 * f.cpuPerFrame, 1000.0 * f.wallPerFrame,
+                100.0 * f.shareOver, 1000.0 * f.longest99, 1000.0 * f.longest);
 }
 
 int main(int argc, char** argv) {
@@ -328,23 +375,25 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     // The driver's threads as the program's own runs set them.
     setenv("LP_NUM_THREADS", "2", 0);
-    std::printf("%-6s %11s %7s %9s %11s %9s %9s %10s %9s %10s %8s\n", "run", "first frame", "loaded", "main menu",
-                "RSS at menu", "RSS after", "CPU/frame", "wall/frame", "over 40ms", "99th pct", "longest");
-    std::printf("%-6s %11s %7s %9s %11s %9s %9s %10s %9s %10s %8s\n", "", "s", "s", "s", "MB", "MB", "ms", "ms", "%", "ms",
-                "ms");
+    std::vector<std::pair<std::string, Figures>> all;
     int failures = 0;
-    for (int i = 1; i <= runs; ++i) {
-        const Figures f = measureWithDisplay("");
-        printRow("run " + std::to_string(i), f);
-        if (!f.failure.empty()) ++failures;
-    }
-    // The bare window's row: its "main menu" columns are empty (-1).
+    for (int i = 1; i <= runs; ++i) all.emplace_back("run " + std::to_string(i), measureWithDisplay(""));
+    // The bare window: no loading, no menu (-1); its frames are in the "menu" row.
     setenv(BARE_WINDOW_VARIABLE, "1", 1);
     char self[4096] = {};
-    if (readlink("/proc/self/exe", self, sizeof self - 1) > 0) {
-        const Figures f = measureWithDisplay(self);
-        printRow("bare", f);
-        if (!f.failure.empty()) ++failures;
+    if (readlink("/proc/self/exe", self, sizeof self - 1) > 0) all.emplace_back("bare", measureWithDisplay(self));
+
+    std::printf("%-6s %11s %7s %9s %11s %11s\n", "", "first frame", "loaded", "main menu", "RSS at menu", "RSS after");
+    std::printf("%-6s %11s %7s %9s %11s %11s\n", "", "s", "s", "s", "MB", "MB");
+    for (const auto& [name, figures] : all) {
+        printStartRow(name, figures);
+        if (!figures.failure.empty()) ++failures;
+    }
+    std::printf("\n%-14s %9s %10s %9s %10s %8s\n", "", "CPU/frame", "wall/frame", "over 40ms", "99th pct", "longest");
+    std::printf("%-14s %9s %10s %9s %10s %8s\n", "", "ms", "ms", "%", "ms", "ms");
+    for (const auto& [name, figures] : all) {
+        printFrameRow(name + (name == "bare" ? "" : ", menu"), figures.inMenu);
+        if (name != "bare") printFrameRow(name + ", play", figures.inGame);
     }
     return failures == 0 ? 0 : 1;
 }

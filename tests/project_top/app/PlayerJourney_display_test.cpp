@@ -27,22 +27,6 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-// The colour ("#RRGGBB") of a pixel of the display, read from outside the
-// program: the log is written in blocks, so a screen that the program has not
-// logged yet is seen here first. The window stands at the display's corner.
-std::string screenPixel(const ProgramRun& run, int x, int y) {
-    const std::string command = "DISPLAY=" + run.display.name + " timeout 20 import -window root -crop 1x1+" +
-                                std::to_string(x) + "+" + std::to_string(y) + " -depth 8 txt:- 2>/dev/null";
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-        pclose(pipe);
-    }
-    const size_t hash = output.find("  #");
-    return hash == std::string::npos ? "" : output.substr(hash + 2, 7);
-}
-
 // The HUD's hearts are a warm red (about 235, 66, 94).
 bool heartRed(int red, int green, int blue) {
     return red > 180 && green < 120 && blue < 130;
@@ -107,7 +91,7 @@ bool startAGameOfTwo(ProgramRun& run, Player& player) {
     return run.waitFor(
         [&] {
             fireBoth(run, 0.4);
-            return reddish(screenPixel(run, 85, 10)) && reddish(screenPixel(run, 531, 10));
+            return reddish(run.pixelOf("root", 85, 10)) && reddish(run.pixelOf("root", 531, 10));
         },
         60.0);
 }
@@ -128,8 +112,9 @@ TEST(PlayerJourney, FirstStartPlaysAndQuitsThenTheNextStartsKeepItsStateThroughA
     writeWholeFile(first.savedFile("Dodazed.cfg"), "[JovGraphics]\nbFullScreen=No\n");
     ASSERT_TRUE(first.start());
     ASSERT_FALSE(first.focusWindow().empty()) << first.output();
-    // The question's dark blue beside the flags; English is the first flag.
-    ASSERT_TRUE(first.waitFor([&] { return screenPixel(first, 600, 20) == "#001030"; }, START_SECONDS)) << first.output();
+    // The question's dark blue beside the flags (read from the screen: the
+    // log is written in blocks); English is the first flag.
+    ASSERT_TRUE(first.waitFor([&] { return first.pixelOf("root", 600, 20) == "#001030"; }, START_SECONDS)) << first.output();
     {
         Player asking(first, first.focusWindow());
         asking.clickAt(320, 90);
