@@ -38,6 +38,12 @@ bool reddish(const std::string& colour) {
     return heartRed(int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF));
 }
 
+bool nearWhite(const std::string& colour) {
+    if (colour.size() != 7) return false;
+    const long rgb = std::strtol(colour.c_str() + 1, nullptr, 16);
+    return (rgb >> 16 & 0xFF) > 220 && (rgb >> 8 & 0xFF) > 220 && (rgb & 0xFF) > 220;
+}
+
 int redPixels(const DecodedImage& image, int left, int top, int right, int bottom) {
     int n = 0;
     for (int y = top; y < bottom; ++y) {
@@ -116,19 +122,22 @@ TEST(PlayerJourney, FirstStartPlaysAndQuitsThenTheNextStartsKeepItsStateThroughA
     // log is written in blocks); English is the first flag.
     ASSERT_TRUE(first.waitFor([&] { return first.pixelOf("root", 600, 20) == "#001030"; }, START_SECONDS)) << first.output();
     {
+        // Two quick clicks: the first may only take the pointer back from
+        // the system; both land while the flags stand.
         Player asking(first, first.focusWindow());
-        asking.clickAt(320, 90);
-        if (!first.waitForLog("Global initialization complete at t=", 5.0)) asking.clickAt(320, 90);
+        asking.moveTo(320, 90);
+        first.xdotool("mousedown 1 sleep 0.15 mouseup 1 sleep 0.3 mousedown 1 sleep 0.15 mouseup 1");
     }
+    // The maker's logo: its name in white letters under the planet, watched
+    // on the screen (the log may tell of the end of loading only after it).
+    EXPECT_TRUE(first.waitFor(
+        [&] { return nearWhite(first.pixelOf("root", 301, 295)) || nearWhite(first.pixelOf("root", 243, 295)); },
+        START_SECONDS))
+        << "the maker's logo";
     ASSERT_TRUE(first.waitForLog("Global initialization complete at t=", START_SECONDS)) << first.output();
     const std::string window = first.focusWindow();
     ASSERT_FALSE(window.empty());
     Player player(first, window);
-
-    // The maker's logo: its name in white letters under the planet.
-    const DecodedImage logo = player.screenshot();
-    ASSERT_EQ(logo.width, 640);
-    EXPECT_GT(brightPixels(logo, 240, 265, 400, 300), 20) << "the maker's logo";
 
     // Fire leaves the logo and the intro; the new profile's name, then the menu.
     player.passTheLogo();
