@@ -51,14 +51,15 @@ TEST(Menus, FirstStartAsksForANameThenTheMenuGreetsItAndAChosenProfileLastsToThe
 
     // The main menu: the High scores button's frame at (0, -40), 200 x 32
     // around it, and Quit's at (-220, -190), 128 wide. The drifting nebula
-    // behind them stays darker than a button's blue.
+    // behind them, and in the gap to the Start button above, stays darker
+    // than a button's blue.
     const DecodedImage menu = player.screenshot();
     ASSERT_EQ(menu.width, 640);
     ASSERT_EQ(menu.height, 480);
     for (const auto& inside : {std::pair{230, 280}, {410, 280}, {320, 266}, {60, 430}, {140, 430}}) {
         EXPECT_GE(blueAt(menu, inside.first, inside.second), 100) << inside.first << ", " << inside.second;
     }
-    for (const auto& outside : {std::pair{205, 280}, {435, 280}, {320, 300}, {320, 254}, {25, 430}, {175, 430}}) {
+    for (const auto& outside : {std::pair{205, 280}, {435, 280}, {320, 300}, {320, 260}, {25, 430}, {175, 430}}) {
         EXPECT_LE(blueAt(menu, outside.first, outside.second), 85) << outside.first << ", " << outside.second;
     }
 

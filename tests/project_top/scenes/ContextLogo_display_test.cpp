@@ -15,6 +15,7 @@
 
 namespace {
 
+using introtest::FrameProbe;
 using introtest::IntroStory;
 
 // Draws what the test gives it on a cleared view, then reads it back.
@@ -23,18 +24,6 @@ public:
     Stage() { clearColor = JColor(0, 0, 0, 255); }
     void process() override { draw(); }
     std::function<void()> draw;
-};
-
-// The last thing the stack draws: reads the frame back before it is shown.
-class FrameProbe : public JovBase {
-public:
-    void render() override {
-        if (armed) grabbed = read();
-        armed = false;
-    }
-    std::function<std::vector<uint32_t>()> read;
-    std::vector<uint32_t> grabbed;
-    bool armed = false;
 };
 
 TEST_F(IntroStory, ShowsItsPicturesThenRunsItsTimelineToTheEnd) {

@@ -1,7 +1,7 @@
 #pragma once
 // Window tests of a game on the real screen stack: the menu engine's shell
-// and fonts under the game's application root, every picture a game draws
-// and the warp map's. Whatever is left on the stack goes with the test.
+// and fonts under the game's application root, every picture a game draws,
+// the warp map's and the selection scene's backdrop. Whatever is left on the stack goes with the test.
 //
 // Header only, like MenuTestEngine.h.
 #include <memory>
@@ -21,11 +21,14 @@ protected:
         app->fontMedium = root->fontMedium;
         app->fontLarge = root->fontLarge;
         app->contextManager = stack;
+        // The scenes would look up their music, which this shell has not.
+        app->config.bInGameMusic = false;
         pGlobal = app;
         pictures = std::make_unique<playdisplay::Pictures>(app);
         pictures->fill();
         app->bmp_planets = pictures->chain("planets", 11, 16, grey);
         app->bmp_fighterSideView = pictures->chain("side", 2, 16, grey);
+        app->bmp_burgerJoint = pictures->chain("burger", 1, 16, grey);
     }
     void TearDown() override {
         if (app == nullptr) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "ChickenIntro.h"
 #include "ContextLogo.h"
@@ -31,6 +32,18 @@ inline int countOf(JovBase* parent, const std::function<bool(BasicLink*)>& match
     for (BasicLink* node = parent->head; node != nullptr; node = node->next) n += match(node) ? 1 : 0;
     return n;
 }
+
+// The last thing the stack draws: reads the frame back before it is shown.
+class FrameProbe : public JovBase {
+public:
+    void render() override {
+        if (armed) grabbed = read();
+        armed = false;
+    }
+    std::function<std::vector<uint32_t>()> read;
+    std::vector<uint32_t> grabbed;
+    bool armed = false;
+};
 
 class IntroStory : public GraphicsEngine {
 protected:

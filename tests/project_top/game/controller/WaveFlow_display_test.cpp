@@ -83,15 +83,12 @@ protected:
     void SetUp() override {
         GameStackTest::SetUp();
         if (HasFatalFailure()) return;
-        // The scenes would look up their music, which this fixture has not.
-        app->config.bInGameMusic = false;
         app->profiles.add(JString("Ada"));
-        app->bmp_burgerJoint = pictures->chain("burger", 1, 16, grey);
         fillEnemyPictures();
         fillScenePictures();
         quiet = std::make_unique<Sound>(JString("quiet.ogg"), false, 1);
         for (QroSound** sound :
-             {&app->wav_engineStart, &app->wav_engineStop, &app->wav_gameOver, &app->wav_jetsonsEngine,
+             {&app->wav_jetsonsEngine,
               &app->wav_chickenHit, &app->wav_chickenPluck, &app->wav_eggDrop, &app->wav_eggSplat,
               &app->wav_coinBounce, &app->wav_chomp, &app->wav_chompBig, &app->wav_chickenPluck16k,
               &app->wav_chickenHit16k, &app->wav_chickenDie, &app->wav_laserLow, &app->wav_smallBoom,

@@ -52,8 +52,10 @@ protected:
     GameController* startGame() {
         auto* game = new GameController();
         game->start();
-        // The game opens with the warp map over it; a fire key closes it.
+        // The game opens with the warp map over the selection scene; the
+        // test closes both.
         stack->getTop()->bFinished = true;
+        static_cast<Context*>(stack->getTop()->prev)->bFinished = true;
         game->bFinished = false;
         game->players[0]->setState(PlayerData::STATE_WAITING, 0.0);
         playFrames(3);

@@ -1,12 +1,15 @@
 // The ten warp cutscenes: each flies its script to the end by itself and
 // leaves no looping sound behind; the timed events that shape the scenes;
-// the shared traffic-light frames are as before once the scene is left.
+// the shared traffic-light frames are as before once the scene is left; and
+// the scenes' music and looping sounds are required resources.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "ContextFinalScreen.h"
 #include "CutsceneAccident.h"
 #include "CutsceneBelt.h"
 #include "CutsceneCop1.h"
@@ -17,6 +20,7 @@
 #include "CutsceneSpeedLimit.h"
 #include "CutsceneTrafficLight.h"
 #include "CutsceneWrongWay.h"
+#include "ExpectFatal.h"
 #include "SceneStackFixture.h"
 #include "Smoke.h"
 #include "Surface.h"
@@ -191,6 +195,34 @@ TEST_F(WarpCutsceneTest, TheAccidentSaucerCrossesStandsAndAcceleratesAway) {
         } else if (t > 7.55) {
             EXPECT_NEAR(step - (xs[i - 1] - xs[i - 2]), 0.2, 1e-9) << "it speeds up every frame";
         }
+    }
+}
+
+TEST_F(WarpCutsceneTest, AMissingMusicOrLoopSoundEndsTheProgramWithItsName) {
+    // The mixer's thread is running: the child starts afresh.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* key;
+        bool musicWanted;
+        std::function<void()> build;
+    };
+    const Case cases[] = {
+        {"musicCutscene", true, [] { delete new Cutscene(); }},
+        {"musicWin", true, [] { delete new ContextFinalScreen(); }},
+        {"wav_jetsonsEngine", false, [] { delete new CutsceneTrafficLight(); }},
+        {"wav_jetsonsEngine", false, [] { delete new CutsceneAccident(); }},
+        {"wav_policeSiren", false, [] { delete new CutsceneCop1(); }},
+        {"wav_policeSiren", false, [] { delete new CutsceneCop2(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_JOV_FATAL_TEXT(
+            {
+                app->config.bInGameMusic = c.musicWanted;
+                jov()->resourceManager = new ResourceManager();
+                c.build();
+            },
+            std::string("Could not find resource '") + c.key + "'.");
     }
 }
 

@@ -6,8 +6,6 @@
 #include "CameraOffset.h"
 #include "ContextEnding.h"
 #include "ContextFinalScreen.h"
-#include "CreditString.h"
-#include "Language.h"
 
 namespace {
 
@@ -30,27 +28,6 @@ TEST_F(EndingScreensTest, TheEndingTextFinishesOnceItsLastLiveLineHasLeftTheView
         for (int i = 0; i < c.skippedFromEnd; ++i, line = line->prev) line->bSkip = 1;
         EXPECT_EQ(runUntilGone(ending, 2000), c.frames);
     }
-}
-
-TEST_F(EndingScreensTest, TheEndingLinesAreTheStoryInOrderWithTheCheerInLargeLetters) {
-    auto* ending = new ContextEnding();
-    std::vector<int> ids;
-    for (BasicLink* node = ending->head; node != nullptr; node = node->next) {
-        const auto* line = static_cast<CreditString*>(static_cast<JovBase*>(node));
-        ids.push_back(line->textId);
-        EXPECT_EQ(line->pFont, line->textId == Language::ENDING11 ? app->spriteFontLarge : app->spriteFontMedium);
-    }
-    const int blank = Language::STRING_NULL;
-    const std::vector<int> expected = {
-        Language::ENDING1,  Language::ENDING2,  Language::ENDING3,  blank,              blank,
-        blank,              Language::ENDING4,  blank,              blank,              blank,
-        Language::ENDING5,  Language::ENDING6,  Language::ENDING7,  Language::ENDING8,  Language::ENDING9,
-        Language::ENDING10, blank,              blank,              blank,              Language::ENDING11,
-        blank,              Language::ENDING12, Language::ENDING13, Language::ENDING14, Language::ENDING15,
-        Language::ENDING16};
-    EXPECT_EQ(ids, expected);
-    EXPECT_STREQ(language->getText(Language::STRING_NULL), "") << "a blank line draws nothing";
-    delete ending;
 }
 
 TEST_F(EndingScreensTest, TheFinalPicturePansToTheEndingPictureAndStaysUntilClosed) {

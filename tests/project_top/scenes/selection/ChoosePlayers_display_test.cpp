@@ -124,6 +124,22 @@ TEST_F(ChoosePlayers, FireKeysBoundOutsideTheNumberingNeverJoinButTheMouseStillD
     EXPECT_EQ(playerState(0), int(PlayerData::STATE_WAITING));
 }
 
+TEST_F(ChoosePlayers, AFireKeyBoundToAJoystickButtonJoinsWithThatButton) {
+    const int button = DIK_JOYBUTTON0 + 3;
+    app->config.keyCodes[Config::keyIndex(1, Config::ACTION_FIRE)] = button;
+    openScene();
+    press(FIRE_2);
+    run(3);
+    EXPECT_EQ(playerState(1), int(PlayerData::STATE_NOT_JOINED)) << "the keyboard key is no longer player 2's";
+    // The device takes joystick buttons from the machine, not from the
+    // script: the press goes straight to its pending state.
+    driver->device().keysPending[button] = 1;
+    run(2);
+    driver->device().keysPending[button] = 0;
+    EXPECT_EQ(playerState(1), int(PlayerData::STATE_WAITING));
+    EXPECT_EQ(playerState(0), int(PlayerData::STATE_NOT_JOINED));
+}
+
 TEST_F(ChoosePlayers, TheJoinedFighterWaitsASecondClimbsStraightUpPuffingAndItsArrivalEndsTheScene) {
     openScene();
     press(FIRE_1);
