@@ -127,6 +127,18 @@ protected:
         jov()->input->typedChar = 0;
         frame();
     }
+    // Pushes the screen and runs its first frame.
+    template <class Screen>
+    Screen* push(Screen* screen) {
+        stack->pushContext(screen);
+        frame();
+        return screen;
+    }
+    // The top screen as the given kind, or null.
+    template <class Screen>
+    Screen* topAs() {
+        return dynamic_cast<Screen*>(stack->getTop());
+    }
     void draw() {
         graphics()->clear(JColor(0, 0, 0, 255));
         stack->render();

@@ -39,16 +39,6 @@ protected:
     void addProfiles(std::initializer_list<const char*> names) {
         for (const char* name : names) profiles().add(JString(name));
     }
-    template <class Screen>
-    Screen* push(Screen* screen) {
-        stack->pushContext(screen);
-        frame();
-        return screen;
-    }
-    template <class Screen>
-    Screen* topAs() {
-        return dynamic_cast<Screen*>(stack->getTop());
-    }
     int screensOnStack() const { return stack->getCount(); }
     static MenuUserDisplay* greetingOf(ContextMain* menu) {
         for (BasicLink* node = menu->head; node != nullptr; node = node->next) {

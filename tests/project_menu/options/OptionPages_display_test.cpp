@@ -37,16 +37,6 @@ protected:
         root->profiles.add(JString("Ada"));
         pointAt(300.0f, AWAY_Y);
     }
-    template <class Screen>
-    Screen* push(Screen* screen) {
-        stack->pushContext(screen);
-        frame();
-        return screen;
-    }
-    template <class Screen>
-    Screen* topAs() {
-        return dynamic_cast<Screen*>(stack->getTop());
-    }
     void pressKey(int code) {
         setKey(code, true);
         frame();

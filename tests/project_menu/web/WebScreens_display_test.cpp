@@ -75,16 +75,6 @@ protected:
     void serveAt(const ScriptedHttpServer& server) {
         jov()->config->setString("Web", "serverHost", server.hostAndPort().c_str());
     }
-    template <class Screen>
-    Screen* push(Screen* screen) {
-        stack->pushContext(screen);
-        frame();
-        return screen;
-    }
-    template <class Screen>
-    Screen* topAs() {
-        return dynamic_cast<Screen*>(stack->getTop());
-    }
     // Frames until the condition holds; the request's worker runs meanwhile.
     bool framesUntil(const std::function<bool()>& condition, double seconds = 10.0) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
