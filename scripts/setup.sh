@@ -8,7 +8,7 @@ packages=(
   libsdl1.2-dev libgl-dev zlib1g-dev libjpeg-dev libogg-dev libvorbis-dev
   libfreetype-dev fonts-dejavu-core libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick valgrind
+  xvfb xauth xdotool imagemagick valgrind libxdamage-dev
   xdg-utils
 )
 

@@ -182,6 +182,22 @@ public:
         }
         return output;
     }
+    // The colour ("#RRGGBB") of a pixel of a window of the display ("root"
+    // for the whole screen), read from outside the program; empty when none
+    // could be read.
+    std::string pixelOf(const std::string& window, int x, int y) const {
+        const std::string command = "DISPLAY=" + display.name + " timeout 20 import -window " + window + " -crop 1x1+" +
+                                    std::to_string(x) + "+" + std::to_string(y) + " -depth 8 txt:- 2>/dev/null";
+        std::string output;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[256];
+            while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+            pclose(pipe);
+        }
+        // After the header line: "0,0: (r,g,b)  #RRGGBB  srgb(r,g,b)".
+        const size_t hash = output.find("  #");
+        return hash == std::string::npos ? "" : output.substr(hash + 2, 7);
+    }
     // Finds the program's window, focuses it and puts the pointer over it,
     // so that keys reach it. Empty when there is none.
     std::string focusWindow() {
@@ -197,6 +213,7 @@ public:
     // on a busy machine can take far longer than its 40 ms.
     void pressKey(const std::string& keys) { xdotool("keydown " + keys + " sleep 0.5 keyup " + keys); }
     void signal(int number) const { kill(pid, number); }
+    pid_t processId() const { return pid; }
 
     std::string program;
     TempDir root;

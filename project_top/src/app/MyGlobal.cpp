@@ -21,6 +21,11 @@ MyGlobal::MyGlobal() : cameraOffset(std::make_unique<CameraOffset>(cameraOffsetX
 }
 
 MyGlobal::~MyGlobal() {
+    // A game still on the stack at the end (a window close or a signal in
+    // play) reaches the game's pictures, sounds and this object from its
+    // destructor: its screens go while all of that is still whole.
+    delete contextManager;
+    contextManager = nullptr;
     delete gameResourceRoot;
     gameResourceRoot = nullptr;
     CameraOffset::install(nullptr);

@@ -28,21 +28,6 @@ int flagRow(int language) {
     return 90 + 75 * language;
 }
 
-// The colour ("#RRGGBB") of one pixel of the window, read from the display.
-std::string pixelOf(const ProgramRun& run, const std::string& window, int x, int y) {
-    const std::string command = "DISPLAY=" + run.display.name + " timeout 20 import -window " + window + " -crop 1x1+" +
-                                std::to_string(x) + "+" + std::to_string(y) + " -depth 8 txt:- 2>/dev/null";
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-        pclose(pipe);
-    }
-    // After the header line: "0,0: (r,g,b)  #RRGGBB  srgb(r,g,b)".
-    const size_t hash = output.find("  #");
-    return hash == std::string::npos ? "" : output.substr(hash + 2, 7);
-}
-
 std::string screenshotsOf(const ProgramRun& run) {
     return "ls '" + run.appData + "/2.80/'Dodazed*.jpg >/dev/null 2>&1";
 }
@@ -72,7 +57,7 @@ TEST_P(LanguageFirstStart, TheFlagGivesTheMenusInItsLanguageAndIsSaved) {
         // by its dark blue beside the flags.
         // The window stands at the display's corner (no window manager); the
         // pixel is away from where the system pointer may stand.
-        ASSERT_TRUE(run.waitFor([&] { return pixelOf(run, "root", 600, 20) == "#001030"; }, START_SECONDS))
+        ASSERT_TRUE(run.waitFor([&] { return run.pixelOf("root", 600, 20) == "#001030"; }, START_SECONDS))
             << run.log();
         const std::string window = run.focusWindow();
 
