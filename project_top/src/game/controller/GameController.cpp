@@ -28,7 +28,6 @@
 #include "PlayerHUDBonus.h"
 #include "PlayerShipDefault.h"
 #include "QroSound.h"
-#include "RadialFader.h"
 #include "ResourceManager.h"
 #include "ScoreEntryStage.h"
 #include "SoundStream.h"
@@ -363,13 +362,3 @@ void GameController::process() {
     }
 }
 
-void GameController::restoreCameraOffset() {
-    QroContext::restoreCameraOffset();
-    RadialFader* fader = myGlobal()->contextManager != nullptr ? myGlobal()->contextManager->pRadialFader : nullptr;
-    if (fader == nullptr) return;
-    if (bFadeIn) {
-        fader->level = 1.0f;
-        fader->target = 1.0f;
-    }
-    fader->target = 0.0f;
-}

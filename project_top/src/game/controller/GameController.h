@@ -65,7 +65,6 @@ public:
 
     void tickContents(double t, double dt) override;
     void process() override;
-    void restoreCameraOffset() override;
     // Covered or left: the saucers' looping engines fall silent.
     void onDeactivate(bool leaving) override;
 
