@@ -12,7 +12,12 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "ContextEnding.h"
+#include "ContextFinalScreen.h"
+#include "ContextHighScores.h"
+#include "Cutscene.h"
 #include "GameBot.h"
 #include "GameBotInvariants.h"
 #include "GameBotSummary.h"
@@ -32,7 +37,18 @@ protected:
         bool joined[2] = {};
         std::int32_t scores[2] = {};
         bool cheats = false;
+        // The screens the players met on top after the game's end, in order.
+        std::vector<std::string> closingScreens;
     };
+
+    // What a screen on top after the game's end is to a player.
+    static const char* closingScreen(Context* top) {
+        if (dynamic_cast<ContextEnding*>(top) != nullptr) return "ending text";
+        if (dynamic_cast<ContextFinalScreen*>(top) != nullptr) return "final picture";
+        if (dynamic_cast<Cutscene*>(top) != nullptr) return "score entry";
+        if (dynamic_cast<ContextHighScores*>(top) != nullptr) return "high-score table";
+        return "other";
+    }
 
     // Plays one game at the seed; golden names the summary file under
     // tests/project_top/game/play/golden/.
@@ -71,6 +87,11 @@ protected:
                 }
             });
             ++outcome.frames;
+            Context* top = stack()->getTop();
+            if (outcome.endFrame > 0 && top != nullptr &&
+                (outcome.closingScreens.empty() || outcome.closingScreens.back() != closingScreen(top))) {
+                outcome.closingScreens.push_back(closingScreen(top));
+            }
         }
         summary.finish();
         std::printf("%s: game ended at frame %d, stack empty at %d, last wave %d, %s\n", golden, outcome.endFrame,
@@ -100,6 +121,8 @@ protected:
         EXPECT_TRUE(outcome.won);
         EXPECT_FALSE(outcome.gameOver);
         EXPECT_EQ(outcome.lastWave, WAVE_COUNT);
+        const std::vector<std::string> closing{"ending text", "final picture", "score entry", "high-score table"};
+        EXPECT_EQ(outcome.closingScreens, closing);
     }
 
     // Each joined player's score is in the table once, sealed unless the

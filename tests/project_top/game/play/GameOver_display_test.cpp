@@ -9,4 +9,6 @@ TEST_F(BotRun, OnePlayerPlaysFairUntilGameOver) {
     EXPECT_TRUE(outcome.gameOver);
     EXPECT_FALSE(outcome.won);
     EXPECT_LT(outcome.lastWave, WAVE_COUNT);
+    const std::vector<std::string> closing{"score entry", "high-score table"};
+    EXPECT_EQ(outcome.closingScreens, closing);
 }
