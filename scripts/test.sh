@@ -23,7 +23,11 @@ export SDL_AUDIODRIVER=dummy
 
 # Mesa, X11 and SDL keep allocations for the life of the process; only leaks
 # in the project's own code are of interest.
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+# use_tls=0: at the exit check LeakSanitizer's tracer walks every thread's
+# dynamic TLS, where the GL driver that a closed window unloaded leaves stale
+# entries; on a loaded machine that walk has crashed the tracer after every
+# test had passed. The project keeps no heap object reachable only from TLS.
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0:use_tls=0"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 

@@ -7,9 +7,8 @@ mkdir -p "$root/home" "$root/appdata" "$root/work"
 export HOME="$root/home"
 export U3_APP_DATA_PATH="$root/appdata"
 export JOV_TEST_ROOT="$root"
-# No driver threads: LeakSanitizer's exit check suspends every thread, and a
-# rasteriser or shader-cache thread still winding down under a loaded machine
-# has crashed its tracer. The test windows are small enough to draw on one.
+# No driver threads and no shader cache on disk: the test windows are small
+# enough to draw on one thread, and a fresh HOME would only fill a new cache.
 export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true
 cd "$root/work" || exit 1
 "$@"
