@@ -155,7 +155,7 @@ void buildCrossingFlock(GameController& game) {
     }
 }
 
-void buildTerminatorDrop(GameController& game) {
+void buildScatteredDrop(GameController& game) {
     for (int i = 0; i < 12; ++i) {
         const int x = 20 + R(600);
         const double w = 6 * U();
@@ -188,7 +188,7 @@ void buildSpecialChickenWave(GameController& game) {
             if (game.stage == 5) {
                 buildZigzagRun(game, 16, 100);
             } else {
-                buildTerminatorDrop(game);
+                buildScatteredDrop(game);
             }
             break;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The special chicken waves of stages 4 to 6: umbrellas, attack runs,
 // falling eggs, zigzag runs, berserk chickens, the crossing flock and the
-// terminator drop. The system modulo 5 picks the family, the stage the wave.
+// scattered drop. The system modulo 5 picks the family, the stage the wave.
 class GameController;
 
 namespace waves {

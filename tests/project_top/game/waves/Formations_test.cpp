@@ -74,8 +74,8 @@ Expected expectedWave(int system, int stage) {
         case 3:
         case 8: return {&typeid(ChickenFreeForm360), 16};
         default: {
-            static const int terminators[3] = {12, 16, 12};
-            return {&typeid(ChickenFreeForm360), terminators[s]};
+            static const int drops[3] = {12, 16, 12};
+            return {&typeid(ChickenFreeForm360), drops[s]};
         }
     }
 }

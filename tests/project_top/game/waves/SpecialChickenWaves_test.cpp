@@ -1,5 +1,5 @@
 // The special chicken waves: attack runs, berserk chickens, the crossing
-// flock, the zigzag run and the terminator drop.
+// flock, the zigzag run and the scattered drop.
 #include "SpecialChickenWaves.h"
 
 #include <gtest/gtest.h>
@@ -184,7 +184,7 @@ TEST_F(SpecialChickenWavesTest, ZigzagRunsTurnAtBothEdgesDownTheScreen) {
     }
 }
 
-TEST_F(SpecialChickenWavesTest, TerminatorChickensDropToRandomPointsAtRandomTimes) {
+TEST_F(SpecialChickenWavesTest, ScatteredChickensDropToRandomPointsAtRandomTimes) {
     for (const int system : {4, 9}) {
         for (const int stage : {4, 6}) {
             build(system, stage);
