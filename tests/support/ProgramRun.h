@@ -46,9 +46,10 @@ public:
         close(fds[0]);
         if (n <= 0) return;
         // The number can come before the server takes connections: wait
-        // until a client gets through.
+        // until a client gets through, up to 30 s on a machine loaded by the
+        // rest of the suite.
         const std::string candidate = ":" + std::to_string(std::atoi(buffer));
-        for (int tries = 0; tries < 100; ++tries) {
+        for (int tries = 0; tries < 300; ++tries) {
             if (answers(candidate)) {
                 name = candidate;
                 return;
