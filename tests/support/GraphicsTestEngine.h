@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,28 @@
 #include "TestEngine.h"
 
 // Data files come from the disk (the test's working folder).
+// Writes an uncompressed 32-bit TGA (bottom row first in the file) whose
+// pixel at column x and row y from the top is pixel(x, y), an RGBA word.
+template <class PixelFunction>
+void writeTGA(const std::string& path, int width, int height, PixelFunction pixel) {
+    std::string f(18, '\0');
+    f[2] = 2;
+    f[12] = char(width & 0xFF);
+    f[13] = char(width >> 8);
+    f[14] = char(height & 0xFF);
+    f[15] = char(height >> 8);
+    f[16] = 32;
+    f[17] = 8;
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = pixel(x, y);
+            const char bgra[4] = {char(p >> 16), char(p >> 8), char(p), char(p >> 24)};
+            f.append(bgra, 4);
+        }
+    }
+    testsupport::writeWholeFile(path, f);
+}
+
 class FileEngine : public TestEngine {
 protected:
     void SetUp() override { engineFiles.useLooseFiles(); }
@@ -94,29 +117,17 @@ protected:
         const int w = graphics()->screenWidth, h = graphics()->screenHeight;
         return bottomUp[size_t(h - 1 - y) * size_t(w) + size_t(x)] & 0x00FFFFFFu;
     }
+    // A frame read back from the window, kept as "<name>.tga" in the folder
+    // PLUMORA_TEST_SCREENSHOTS names, for a person to look at; without the
+    // variable nothing is written.
+    void keepForPerson(const std::vector<uint32_t>& bottomUp, const std::string& name) const {
+        const char* folder = std::getenv("PLUMORA_TEST_SCREENSHOTS");
+        if (folder == nullptr) return;
+        writeTGA(std::string(folder) + "/" + name + ".tga", graphics()->screenWidth, graphics()->screenHeight,
+                 [&](int x, int y) { return pixelAt(bottomUp, x, y) | 0xFF000000u; });
+    }
 };
 
-// Writes an uncompressed 32-bit TGA (bottom row first in the file) whose
-// pixel at column x and row y from the top is pixel(x, y), an RGBA word.
-template <class PixelFunction>
-void writeTGA(const std::string& path, int width, int height, PixelFunction pixel) {
-    std::string f(18, '\0');
-    f[2] = 2;
-    f[12] = char(width & 0xFF);
-    f[13] = char(width >> 8);
-    f[14] = char(height & 0xFF);
-    f[15] = char(height >> 8);
-    f[16] = 32;
-    f[17] = 8;
-    for (int y = height - 1; y >= 0; --y) {
-        for (int x = 0; x < width; ++x) {
-            const uint32_t p = pixel(x, y);
-            const char bgra[4] = {char(p >> 16), char(p >> 8), char(p), char(p >> 24)};
-            f.append(bgra, 4);
-        }
-    }
-    testsupport::writeWholeFile(path, f);
-}
 
 // OpenGL's state is what the device's state cache recorded: state set behind
 // the cache would make a later draw skip a change it needs.

@@ -120,6 +120,7 @@ TEST_F(EnemiesDisplay, EachEnemyIsDrawnWhereItsStateSaysItIs) {
     game->look = [&] { pixels = readBack(); };
     driver->step(game, 2);
     ASSERT_FALSE(pixels.empty());
+    keepForPerson(pixels, "enemies");
 
     auto at = [&](const Sprite* sprite) { return pixelAt(pixels, int(sprite->x), int(sprite->y)); };
     for (const Zavudev* bird : block) {

@@ -54,13 +54,7 @@ protected:
         driver->step(stack, 1);
         return probe.grabbed;
     }
-    void keep(const std::vector<uint32_t>& frame, const std::string& name) {
-        const char* folder = std::getenv("PLUMORA_TEST_SCREENSHOTS");
-        if (folder == nullptr) return;
-        const int w = graphics()->screenWidth, h = graphics()->screenHeight;
-        writeTGA(std::string(folder) + "/" + name + ".tga", w, h,
-                 [&](int x, int y) { return pixelAt(frame, x, y) | 0xFF000000u; });
-    }
+    void keep(const std::vector<uint32_t>& frame, const std::string& name) { keepForPerson(frame, name); }
     // Distinct colours in the view, counted up to 65: a scene shows many.
     int colours(const std::vector<uint32_t>& frame) const {
         std::vector<uint32_t> seen;

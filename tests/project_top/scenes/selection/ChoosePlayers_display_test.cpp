@@ -236,7 +236,7 @@ TEST_F(ChoosePlayers, Picture) {
     run(30);
     while ((theJov->frameCount + 1) / 10 % 2 != 0) run(1);
     std::vector<uint32_t> pixels;
-    scene->add(new onwindow::Look([&] { pixels = keepPicture("choose-players.tga"); }));
+    scene->add(new onwindow::Look([&] { pixels = keepPicture("choose-players"); }));
     run(1);
     ASSERT_FALSE(pixels.empty());
     // Light text: the headline and the instruction on the sky above and

@@ -126,7 +126,7 @@ TEST_F(ScoreEntryStage, Picture) {
     }
     run(5);
     std::vector<uint32_t> pixels;
-    stage->add(new onwindow::Look([&] { pixels = keepPicture("score-entry.tga"); }));
+    stage->add(new onwindow::Look([&] { pixels = keepPicture("score-entry"); }));
     run(1);
     ASSERT_FALSE(pixels.empty());
     const auto light = [&](int x0, int y0, int x1, int y1) { return lightPixels(pixels, x0, y0, x1, y1); };

@@ -144,11 +144,7 @@ protected:
     // when the variable names a folder.
     std::vector<uint32_t> keepPicture(const std::string& file) {
         const std::vector<uint32_t> pixels = readBack();
-        const char* folder = std::getenv("PLUMORA_TEST_SCREENSHOTS");
-        if (folder != nullptr) {
-            writeTGA(std::string(folder) + "/" + file, 640, 480,
-                     [&](int x, int y) { return pixelAt(pixels, x, y) | 0xFF000000u; });
-        }
+        keepForPerson(pixels, file);
         return pixels;
     }
 
