@@ -7,11 +7,13 @@
 //
 // Header only, like ProgramRun.h.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,38 @@ inline void copySavedFiles(const ProgramRun& from, ProgramRun& to) {
         writeWholeFile(to.savedFile(file), readWholeFile(from.savedFile(file)));
     }
 }
+
+// The desktop's opener, for the programs started while this lives, replaced
+// by a script that writes the arguments it was given, one a line, to a file
+// of the run's: the script is first on PATH.
+class StandInOpener {
+public:
+    explicit StandInOpener(const ProgramRun& run)
+        : folder(run.appData + "/bin"), received(run.appData + "/opened.txt") {
+        const char* path = std::getenv("PATH");
+        keptPath = path != nullptr ? path : "/usr/bin:/bin";
+        mkdir(folder.c_str(), 0755);
+        writeWholeFile(folder + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + received + "'\n");
+        EXPECT_EQ(chmod((folder + "/xdg-open").c_str(), 0755), 0);
+        setenv("PATH", (folder + ":" + keptPath).c_str(), 1);
+    }
+    ~StandInOpener() { setenv("PATH", keptPath.c_str(), 1); }
+    StandInOpener(const StandInOpener&) = delete;
+    StandInOpener& operator=(const StandInOpener&) = delete;
+
+    // The arguments the opener received; it runs after the program has gone,
+    // on its own, so this waits a while for them. Empty when it never ran.
+    std::string arguments() const {
+        for (int i = 0; i < 100 && !fileExists(received); ++i) Player::pause(0.1);
+        Player::pause(0.1);  // written whole
+        return fileExists(received) ? readWholeFile(received) : std::string();
+    }
+
+private:
+    std::string folder;
+    std::string received;
+    std::string keptPath;
+};
 
 // Channels of a screenshot pixel (top row first; the bytes R, G, B, A).
 inline int greenAt(const DecodedImage& image, int x, int y) {

@@ -7,7 +7,6 @@
 // web server.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -120,13 +119,7 @@ TEST(CrashReport, ACrashIsReportedAtTheNextStartAndItsFilesGoOnlyOnceTheUploadWe
     // The start after that uploads them, shows the reply and removes them.
     ProgramRun succeeding;
     copyFiles(failing, succeeding);
-    const std::string openerFolder = succeeding.appData + "/bin";
-    mkdir(openerFolder.c_str(), 0755);
-    const std::string openedFile = succeeding.appData + "/opened.txt";
-    writeWholeFile(openerFolder + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + openedFile + "'\n");
-    ASSERT_EQ(chmod((openerFolder + "/xdg-open").c_str(), 0755), 0);
-    const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin";
-    setenv("PATH", (openerFolder + ":" + path).c_str(), 1);
+    const StandInOpener opener(succeeding);
     std::string serverHost;
     {
         ScriptedHttpServer server("HTTP/1.0 200 OK\r\n\r\nReport 41 filed.\r\nThank you!\r\n",
@@ -134,7 +127,6 @@ TEST(CrashReport, ACrashIsReportedAtTheNextStartAndItsFilesGoOnlyOnceTheUploadWe
         serveAt(succeeding, server);
         serverHost = server.hostAndPort();
         const std::string window = startToWindow(succeeding, START_SECONDS);
-        setenv("PATH", path.c_str(), 1);
         ASSERT_FALSE(window.empty());
         Player report(succeeding, window);
         report.clickView(220, -190);  // Next
@@ -156,7 +148,5 @@ TEST(CrashReport, ACrashIsReportedAtTheNextStartAndItsFilesGoOnlyOnceTheUploadWe
     }
     const std::string lines = shownLines(succeeding.log());
     EXPECT_TRUE(contains(lines, "Please wait...\nConnected.\nReport 41 filed.\nThank you!\nDone.\n")) << lines;
-    // The opener runs after the program has gone, on its own.
-    for (int i = 0; i < 100 && !fileExists(openedFile); ++i) Player::pause(0.1);
-    EXPECT_EQ(readWholeFile(openedFile), "http://" + serverHost + "/qro/highscoretable.php\n");
+    EXPECT_EQ(opener.arguments(), "http://" + serverHost + "/qro/highscoretable.php\n");
 }

@@ -1,0 +1,114 @@
+// The credits and the help screen of the built program, driven as a player
+// drives them: the credits rise over the stars and give the main menu back
+// by themselves after their minute; each of the help screen's two links ends
+// the program and hands its address to the desktop's opener (a script
+// standing in for it) once the program has gone.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "ProgramPlayer.h"
+#include "ProgramRun.h"
+#include "TestSupport.h"
+
+using namespace testsupport;
+
+namespace {
+
+constexpr double START_SECONDS = 90.0;
+
+// The main menu, after the logo and a first start's name.
+std::string reachMenu(ProgramRun& run) {
+    const std::string window = startToWindow(run, START_SECONDS);
+    if (window.empty()) return window;
+    Player player(run, window);
+    player.passTheLogo();
+    player.type("Ada");
+    player.key("Return");
+    return window;
+}
+
+// The High scores button's blue frame, drawn only while the main menu is up.
+bool menuShown(const DecodedImage& shot) {
+    return shot.width == 640 && blueAt(shot, 230, 280) >= 100 && blueAt(shot, 410, 280) >= 100;
+}
+
+// Rows of light text in a screenshot: how many light pixels each row holds
+// across the middle of the view, away from the version line in the corner.
+std::vector<int> lightRows(const DecodedImage& shot) {
+    std::vector<int> rows(size_t(shot.height), 0);
+    for (int y = 0; y < shot.height - 40; ++y) rows[size_t(y)] = brightPixels(shot, 120, y, 520, y + 1);
+    return rows;
+}
+
+// How far the text rose between two screenshots: the upward shift that
+// best lays the later rows over the earlier ones.
+int rise(const std::vector<int>& before, const std::vector<int>& after) {
+    int best = 0;
+    long bestScore = -1;
+    for (int shift = 0; shift < 240; ++shift) {
+        long score = 0;
+        for (size_t y = 0; y + size_t(shift) < before.size(); ++y) score += long(after[y]) * before[y + size_t(shift)];
+        if (score > bestScore) {
+            bestScore = score;
+            best = shift;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+TEST(HelpAndCredits, TheCreditsRiseForTheirMinuteAndGiveTheMenuBackThenTheOnLineHelpOpensAfterExit) {
+    ProgramRun run;
+    const StandInOpener opener(run);
+    const std::string window = reachMenu(run);
+    ASSERT_FALSE(window.empty());
+    Player player(run, window);
+    ASSERT_TRUE(menuShown(player.screenshot()));
+
+    player.clickView(0, -120);  // Credits
+    const auto opened = std::chrono::steady_clock::now();
+    // The first lines come up from below the view.
+    Player::pause(8.0);
+    const DecodedImage early = player.screenshot();
+    Player::pause(3.0);
+    const DecodedImage later = player.screenshot();
+    ASSERT_EQ(early.width, 640);
+    ASSERT_EQ(later.width, 640);
+    EXPECT_FALSE(menuShown(early)) << "the credits cover the menu";
+    EXPECT_GT(brightPixels(early, 120, 0, 520, 440), 200) << "lines of text";
+    EXPECT_GE(rise(lightRows(early), lightRows(later)), 15) << "30 pixels a second, upwards";
+
+    // Nothing pressed: the credits end on their own, not before a minute.
+    bool back = false;
+    while (!back && std::chrono::steady_clock::now() - opened < std::chrono::seconds(240)) {
+        Player::pause(5.0);
+        back = menuShown(player.screenshot());
+    }
+    const double shownFor = std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
+    ASSERT_TRUE(back) << "the menu never came back";
+    EXPECT_GE(shownFor, 59.0);
+
+    // Options, Help, On-line help.
+    player.clickView(0, -80);
+    player.clickView(0, -190);
+    player.clickView(0, 0);
+    ASSERT_EQ(run.waitForExit(60.0), 0) << run.output();
+    EXPECT_EQ(opener.arguments(), "http://plumora.invalid/qro/onlinehelp.php\n");
+}
+
+TEST(HelpAndCredits, TheDocumentationLinkOpensTheLocalReadmeByItsFullPathAfterExit) {
+    ProgramRun run;
+    const StandInOpener opener(run);
+    const std::string window = reachMenu(run);
+    ASSERT_FALSE(window.empty());
+    Player player(run, window);
+    player.clickView(0, -80);  // Options
+    player.clickView(0, -190);  // Help
+    player.clickView(0, 50);  // Documentation
+    ASSERT_EQ(run.waitForExit(60.0), 0) << run.output();
+    EXPECT_EQ(opener.arguments(), run.runFolder + "/readme.htm\n");
+}
