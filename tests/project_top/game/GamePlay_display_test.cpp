@@ -4,17 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
-#include <memory>
 #include <vector>
 
-#include "FontQuad.h"
-#include "GameController.h"
-#include "GameDriver.h"
-#include "GraphicsTestEngine.h"
+#include "GameOnWindow.h"
 #include "KeyCodes.h"
-#include "Language.h"
-#include "PlayDisplaySupport.h"
 #include "PlayerData.h"
 #include "PlayerHUD.h"
 #include "PlayerShipDefault.h"
@@ -23,54 +16,13 @@ namespace {
 
 using namespace playdisplay;
 
-// The game, letting the test look at each frame before it is presented.
-class WatchedGame : public GameController {
-public:
-    void process() override {
-        GameController::process();
-        if (look) look();
-    }
-    std::function<void()> look;
-};
-
-class GamePlayDisplay : public GraphicsEngine {
+class GamePlayDisplay : public GameOnWindow {
 protected:
-    void SetUp() override {
-        GraphicsEngine::SetUp();
-        driver = std::make_unique<testsupport::GameDriver>(7);
-        language = std::make_unique<Language>();
-        language->setCurrentLanguage(0);
-        jov()->language = language.get();
-        app = new MyGlobal();
-        pGlobal = app;
-        // No fonts: the texts draw nothing, the pictures are what is checked.
-        font = std::make_unique<FontQuad>();
-        app->fontSmall = app->fontMedium = app->fontLarge = font.get();
-        pictures = std::make_unique<Pictures>(app);
-        pictures->fill();
-    }
-    void TearDown() override {
-        delete game;
-        delete app;
-        pGlobal = nullptr;
-        pictures.reset();
-        jov()->language = nullptr;
-        driver.reset();
-        GraphicsEngine::TearDown();
-    }
-
-    std::unique_ptr<testsupport::GameDriver> driver;
-    std::unique_ptr<Language> language;
-    std::unique_ptr<FontQuad> font;
-    std::unique_ptr<Pictures> pictures;
-    MyGlobal* app = nullptr;
-    WatchedGame* game = nullptr;
+    GamePlayDisplay() : GameOnWindow(7) {}
 };
 
 TEST_F(GamePlayDisplay, BothShipsFlyByTheirKeysAndTheHudsShowLivesAndMissiles) {
-    game = new WatchedGame();
-    game->clearColor = JColor(0, 0, 0, 255);
-    app->currentGame = game;
+    startGame();
     for (int i = 0; i < 2; ++i) {
         game->players[i]->setState(PlayerData::STATE_WAITING, 0.0);
         game->huds[i]->bHidden = false;

@@ -35,16 +35,23 @@ protected:
             MenuEngine::TearDown();
             return;
         }
+        clearStack();
+        app->contextManager = nullptr;
+        app->fontSmall = app->fontMedium = app->fontLarge = nullptr;
+        delete app;
+        app = nullptr;
+        pGlobal = root;
+        pictures.reset();
+        MenuEngine::TearDown();
+    }
+
+    // Deletes every screen on the stack, top first, as if none had run.
+    void clearStack() {
         while (Context* top = stack->getTop()) {
             stack->remove(top);
             delete top;
         }
-        app->contextManager = nullptr;
-        app->fontSmall = app->fontMedium = app->fontLarge = nullptr;
-        delete app;
-        pGlobal = root;
-        pictures.reset();
-        MenuEngine::TearDown();
+        stack->pActiveContext = stack->pTopContext = nullptr;
     }
 
     static uint32_t grey(int) { return playdisplay::rgba(90, 90, 90); }

@@ -4,52 +4,27 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "ChickenBoss.h"
 #include "ChickenSarge.h"
 #include "ChickenUmbrella.h"
-#include "FontQuad.h"
-#include "GameController.h"
-#include "GameDriver.h"
-#include "GraphicsTestEngine.h"
+#include "GameOnWindow.h"
 #include "JovListOwner.h"
-#include "Language.h"
 #include "MotherEgg.h"
 #include "Navigator.h"
-#include "PlayDisplaySupport.h"
 #include "Zavudev.h"
 
 namespace {
 
 using namespace playdisplay;
 
-class WatchedGame : public GameController {
-public:
-    void process() override {
-        GameController::process();
-        if (look) look();
-    }
-    std::function<void()> look;
-};
-
-class EnemiesDisplay : public GraphicsEngine {
+class EnemiesDisplay : public GameOnWindow {
 protected:
+    EnemiesDisplay() : GameOnWindow(11) {}
     void SetUp() override {
-        GraphicsEngine::SetUp();
-        driver = std::make_unique<testsupport::GameDriver>(11);
-        language = std::make_unique<Language>();
-        language->setCurrentLanguage(0);
-        jov()->language = language.get();
-        app = new MyGlobal();
-        pGlobal = app;
-        font = std::make_unique<FontQuad>();
-        app->fontSmall = app->fontMedium = app->fontLarge = font.get();
-        pictures = std::make_unique<Pictures>(app);
-        pictures->fill();
+        GameOnWindow::SetUp();
         for (SurfaceChain*& kind : app->bmp_chicken) kind = chain("chicken", 4, 16, CHICKEN);
         app->bmp_chickenBoss = chain("boss", 2, 48, BOSS);
         app->bmp_chickenSarge = chain("sarge", 2, 32, SARGE);
@@ -59,16 +34,6 @@ protected:
             *sound = new QroSound(app->wav_explosion->sound);
             app->gameResourceRoot->add(*sound);
         }
-    }
-    void TearDown() override {
-        Navigator::pFormationSway = nullptr;
-        delete game;
-        delete app;
-        pGlobal = nullptr;
-        pictures.reset();
-        jov()->language = nullptr;
-        driver.reset();
-        GraphicsEngine::TearDown();
     }
 
     static constexpr uint32_t CHICKEN = rgba(0, 200, 0);
@@ -80,19 +45,10 @@ protected:
     SurfaceChain* chain(const std::string& name, int count, int size, uint32_t colour) {
         return pictures->chain(name, count, size, [colour](int) { return colour; });
     }
-
-    std::unique_ptr<testsupport::GameDriver> driver;
-    std::unique_ptr<Language> language;
-    std::unique_ptr<FontQuad> font;
-    std::unique_ptr<Pictures> pictures;
-    MyGlobal* app = nullptr;
-    WatchedGame* game = nullptr;
 };
 
 TEST_F(EnemiesDisplay, EachEnemyIsDrawnWhereItsStateSaysItIs) {
-    game = new WatchedGame();
-    game->clearColor = JColor(0, 0, 0, 255);
-    app->currentGame = game;
+    startGame();
     Navigator::pFormationSway = &game->formationSway;
 
     // The block waits in its slots (a long delay) and is drawn there.

@@ -18,6 +18,7 @@
 #include "ContextManager.h"
 #include "GameController.h"
 #include "GameDriver.h"
+#include "GameStackFixture.h"
 #include "InputSource.h"
 #include "MenuTestEngine.h"
 #include "MyGlobal.h"
@@ -43,10 +44,10 @@ public:
 
 }  // namespace onwindow
 
-class StackOnWindow : public MenuEngine {
+class StackOnWindow : public GameStackTest {
 protected:
     void SetUp() override {
-        MenuEngine::SetUp();
+        GameStackTest::SetUp();
         if (HasFatalFailure()) return;
         // The driver brings its own input device, fed by its script.
         InputSource::install(nullptr);
@@ -55,17 +56,7 @@ protected:
         driver = std::make_unique<testsupport::GameDriver>(4321);
         // The key names live in the input device.
         language->setCurrentLanguage(0);
-
-        app = new MyGlobal();
-        app->fontSmall = root->fontSmall;
-        app->fontMedium = root->fontMedium;
-        app->fontLarge = root->fontLarge;
-        app->contextManager = stack;
-        pGlobal = app;
-        // No audio device and no music stream: the scenes play silently.
-        app->config.bInGameMusic = false;
-        pictures = std::make_unique<playdisplay::Pictures>(app);
-        pictures->fill();
+        // No audio device: the scenes play silently.
         silence = std::make_unique<Sound>(JString("silence.ogg"), false, 1);
         app->wav_engineStart = new QroSound(silence.get());
         app->gameResourceRoot->add(app->wav_engineStart);
@@ -80,21 +71,11 @@ protected:
     }
 
     void TearDown() override {
-        if (app == nullptr) {
-            MenuEngine::TearDown();
-            return;
-        }
         // The screens go while the game's root still stands: the game's
         // destructor reaches it.
-        clearStack();
+        if (app != nullptr) clearStack();
         driver.reset();
-        app->contextManager = nullptr;
-        app->fontSmall = app->fontMedium = app->fontLarge = nullptr;
-        delete app;
-        app = nullptr;
-        pGlobal = root;
-        pictures.reset();
-        MenuEngine::TearDown();
+        GameStackTest::TearDown();
     }
 
     // A game as the main menu's Start leaves it before its wave flow runs:
@@ -105,14 +86,6 @@ protected:
         stack->pushContext(game);
         game->bFinished = true;
         return game;
-    }
-    // Deletes every screen on the stack, top first, as if none had run.
-    void clearStack() {
-        while (Context* top = stack->getTop()) {
-            stack->remove(top);
-            delete top;
-        }
-        stack->pActiveContext = stack->pTopContext = nullptr;
     }
     // Engine frames through the stack.
     void run(int frames, const std::function<void(int)>& observe = {}) { driver->step(stack, frames, observe); }
@@ -162,8 +135,6 @@ protected:
     }
 
     std::unique_ptr<testsupport::GameDriver> driver;
-    MyGlobal* app = nullptr;
-    std::unique_ptr<playdisplay::Pictures> pictures;
 
 private:
     static std::string generated(const std::string& name) {
