@@ -59,7 +59,8 @@ void playMusic(SoundStream* music) {
 
 }  // namespace
 
-ContextLogo::ContextLogo() : flame(myGlobal()->bmp_engine) {
+ContextLogo::ContextLogo()
+    : flame(myGlobal()->bmp_engine), copyright(theJov->language->getText(Language::COPYRIGHT)) {
     bDeleteWhenFinished = true;
     bCloseOnKey = true;
     // Between the title and the solar system nothing is drawn: without a
@@ -101,7 +102,7 @@ void ContextLogo::drawTitle() {
         title.updateVisuals();
     }
     title.render();
-    myGlobal()->spriteFontSmall->drawText(638, 470, theJov->language->getText(Language::COPYRIGHT), RIGHT_ALIGNED);
+    myGlobal()->spriteFontSmall->drawText(638, 470, copyright, RIGHT_ALIGNED);
 }
 
 void ContextLogo::buildSystem() {

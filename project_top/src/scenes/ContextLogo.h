@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Engine.h"
+#include "JString.h"
 #include "QroContext.h"
 #include "Renderable.h"
 #include "SolarSystemBodies.h"
@@ -55,6 +56,9 @@ public:
 private:
     // The title logo, looked up when first shown.
     Renderable title;
+    // Drawn under the title every frame; the language is set before the
+    // story starts.
+    JString copyright;
 
     void drawTitle();
     void buildSystem();

@@ -14,7 +14,7 @@ public:
     ~SpriteFont() override;
 
     // flags are the font's: 0 left end at x, 4 centred on x, 8 right end at x.
-    void drawText(double x, double y, JString text, int flags);
+    void drawText(double x, double y, const JString& text, int flags);
 
     // Where drawText puts the text in view coordinates: whole pixels,
     // truncated toward zero.

@@ -1,7 +1,6 @@
 #include "ContextEnding.h"
 
 #include "CreditString.h"
-#include "Jov.h"
 #include "Language.h"
 #include "MyGlobal.h"
 #include "SpriteFont.h"
@@ -51,7 +50,7 @@ void ContextEnding::process() {
         const auto* line = static_cast<const CreditString*>(node);
         y = i * lineSpacing - scroll;
         if (y >= TOP_DRAWN) {
-            line->pFont->drawText(CENTRE_X, y, theJov->language->getText(Language::StringsEnum(line->textId)), CENTRED);
+            line->pFont->drawText(CENTRE_X, y, line->text, CENTRED);
         }
         ++i;
         // The rest lie further below.
