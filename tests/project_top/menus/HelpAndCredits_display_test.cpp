@@ -59,13 +59,22 @@ int rise(const std::vector<int>& before, const std::vector<int>& after) {
     return best;
 }
 
+// A first start on the main menu, with the opener replaced.
+class HelpAndCredits : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = reachMenu(run);
+        ASSERT_FALSE(window.empty());
+    }
+
+    ProgramRun run;
+    const StandInOpener opener{run};
+    std::string window;
+};
+
 }  // namespace
 
-TEST(HelpAndCredits, TheCreditsRiseForTheirMinuteAndGiveTheMenuBackThenTheOnLineHelpOpensAfterExit) {
-    ProgramRun run;
-    const StandInOpener opener(run);
-    const std::string window = reachMenu(run);
-    ASSERT_FALSE(window.empty());
+TEST_F(HelpAndCredits, TheCreditsRiseForTheirMinuteAndGiveTheMenuBackThenTheOnLineHelpOpensAfterExit) {
     Player player(run, window);
     ASSERT_TRUE(menuShown(player.screenshot()));
 
@@ -100,11 +109,7 @@ TEST(HelpAndCredits, TheCreditsRiseForTheirMinuteAndGiveTheMenuBackThenTheOnLine
     EXPECT_EQ(opener.arguments(), "http://plumora.invalid/qro/onlinehelp.php\n");
 }
 
-TEST(HelpAndCredits, TheDocumentationLinkOpensTheLocalReadmeByItsFullPathAfterExit) {
-    ProgramRun run;
-    const StandInOpener opener(run);
-    const std::string window = reachMenu(run);
-    ASSERT_FALSE(window.empty());
+TEST_F(HelpAndCredits, TheDocumentationLinkOpensTheLocalReadmeByItsFullPathAfterExit) {
     Player player(run, window);
     player.clickView(0, -80);  // Options
     player.clickView(0, -190);  // Help
