@@ -24,18 +24,35 @@
 
 namespace testsupport {
 
-// An Xvfb of its own, stopped by its process id.
+// An Xvfb of its own, stopped by its process id. A server that dies while
+// starting or never takes a connection is replaced, twice at most; what the
+// last one said goes to the test's output.
 class PrivateDisplay {
 public:
     PrivateDisplay() {
+        for (int attempt = 0; attempt < 3 && name.empty(); ++attempt) {
+            if (attempt > 0) stop();
+            start();
+        }
+        if (name.empty()) std::fprintf(stderr, "Xvfb did not start:\n%s\n", readWholeFile(errors()).c_str());
+    }
+    bool alive() const { return !name.empty() && answers(name); }
+    ~PrivateDisplay() { stop(); }
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+
+    std::string name;  // empty when Xvfb did not start
+
+private:
+    void start() {
         int fds[2];
         if (pipe(fds) != 0) return;
         pid = fork();
         if (pid == 0) {
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
-            const int devnull = open("/dev/null", O_WRONLY);
-            dup2(devnull, STDERR_FILENO);
+            const int log = open(errors().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(log, STDERR_FILENO);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
                    "-noreset", static_cast<char*>(nullptr));
             _exit(127);
@@ -47,9 +64,9 @@ public:
         if (n <= 0) return;
         // The number can come before the server takes connections: wait
         // until a client gets through, up to 30 s on a machine loaded by the
-        // rest of the suite.
+        // rest of the suite, unless the server has gone.
         const std::string candidate = ":" + std::to_string(std::atoi(buffer));
-        for (int tries = 0; tries < 300; ++tries) {
+        for (int tries = 0; tries < 300 && !gone(); ++tries) {
             if (answers(candidate)) {
                 name = candidate;
                 return;
@@ -57,19 +74,19 @@ public:
             usleep(100 * 1000);
         }
     }
-    bool alive() const { return !name.empty() && answers(name); }
-    ~PrivateDisplay() {
+    void stop() {
         if (pid > 0) {
             kill(pid, SIGTERM);
             waitpid(pid, nullptr, 0);
         }
+        pid = -1;
     }
-    PrivateDisplay(const PrivateDisplay&) = delete;
-    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
-
-    std::string name;  // empty when Xvfb did not start
-
-private:
+    bool gone() {
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == pid) pid = -1;
+        return pid <= 0;
+    }
+    // The server's messages, kept beside the test's own files.
+    static std::string errors() { return "xvfb-errors.txt"; }
     static bool answers(const std::string& display) {
         return std::system(("DISPLAY=" + display + " xdotool getmouselocation >/dev/null 2>&1").c_str()) == 0;
     }
