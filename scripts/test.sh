@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The whole test suite from a clean clone: installs what is missing, builds
 # with AddressSanitizer and UndefinedBehaviorSanitizer (tests, benchmarks, the
-# data set), builds the fuzz targets with clang, and runs every CTest test,
-# the window tests on a private Xvfb display.
+# data set, and a replay program of each fuzz target for its committed
+# seeds), and runs every CTest test, the window tests on a private Xvfb
+# display. The libFuzzer build itself is scripts/fuzz.sh's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -12,9 +13,6 @@ bash scripts/setup.sh
 jobs=$(nproc)
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJOV_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
-
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJOV_FUZZ=ON
-cmake --build build-fuzz -j "$jobs"
 
 source scripts/xvfb.sh
 start_xvfb
@@ -31,8 +29,4 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0:use
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-status=0
-# The fuzz seeds first, so that the suite's own summary closes the output.
-ctest --test-dir build-fuzz -j "$jobs" --output-on-failure --no-tests=ignore || status=1
-ctest --test-dir build-asan -j "$jobs" --output-on-failure || status=1
-exit $status
+ctest --test-dir build-asan -j "$jobs" --output-on-failure
