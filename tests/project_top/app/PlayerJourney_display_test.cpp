@@ -145,9 +145,11 @@ TEST(PlayerJourney, FirstStartPlaysAndQuitsThenTheNextStartsKeepItsStateThroughA
     player.key("Return");
     expectMainMenu(player.screenshot(), "after the name");
 
-    // A game of two, played with both fire keys held while both fighters sweep.
+    // A game of two, played with both fire keys held while both fighters
+    // sweep. A held key fires once, so the eggs keep coming: a longer sweep
+    // can lose all six lives on an unlucky start, and the game is over.
     ASSERT_TRUE(startAGameOfTwo(first, player)) << "both players' HUDs";
-    for (int sweep = 0; sweep < 7; ++sweep) {
+    for (int sweep = 0; sweep < 3; ++sweep) {
         first.xdotool("keydown space keydown Shift_L keydown Left keydown d sleep 2 keyup Left keyup d "
                       "keydown Right keydown a sleep 2 keyup Right keyup a keyup space keyup Shift_L");
     }
