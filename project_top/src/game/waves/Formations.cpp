@@ -4,7 +4,7 @@
 #include "BossWaves.h"
 #include "ChickenFormations.h"
 #include "GameController.h"
-#include "SpecialChickenWaves.h"
+#include "StuntChickenWaves.h"
 
 namespace {
 constexpr int BELT_SYSTEM = 5;
@@ -22,7 +22,7 @@ void buildFormation(GameController& game) {
         case 3: waves::buildMeteorShower(game); break;
         case 4:
         case 5:
-        case 6: waves::buildSpecialChickenWave(game); break;
+        case 6: waves::buildStuntChickenWave(game); break;
         case 7: waves::buildBigAsteroid(game); break;
         case 8: waves::buildBonusStage(game); break;
         case 9: waves::buildBossStage(game); break;

@@ -87,7 +87,7 @@ struct WaveCase {
 TEST_F(GameBotTest, ClearsEachKindOfWave) {
     const WaveCase cases[] = {
         {"chicken line", 21, 1, 900},        {"block of forty", 12, 2, 1200},   {"meteor shower", 4, 1, 1500},
-        {"special chickens", 25, 1, 1500},  {"big asteroid", 18, 1, 1500},     {"bonus stage", 9, 1, 1500},
+        {"stunt chickens", 25, 1, 1500},    {"big asteroid", 18, 1, 1500},     {"bonus stage", 9, 1, 1500},
         {"boss", 10, 2, 2500},              {"belt", 53, 1, 2500},             {"mother egg", 110, 2, 3000},
     };
     for (const WaveCase& c : cases) {

@@ -1,4 +1,4 @@
-#include "SpecialChickenWaves.h"
+#include "StuntChickenWaves.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -168,7 +168,7 @@ void buildScatteredDrop(GameController& game) {
 
 }  // namespace
 
-void buildSpecialChickenWave(GameController& game) {
+void buildStuntChickenWave(GameController& game) {
     switch (game.system % 5) {
         case 0: buildUmbrellas(game); break;
         case 1: buildAttackRuns(game); break;

@@ -1,6 +1,6 @@
-// The special chicken waves: attack runs, berserk chickens, the crossing
+// The stunt chicken waves: attack runs, berserk chickens, the crossing
 // flock, the zigzag run and the scattered drop.
-#include "SpecialChickenWaves.h"
+#include "StuntChickenWaves.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-using SpecialChickenWavesTest = FormationTest;
+using StuntChickenWavesTest = FormationTest;
 
 // The seconds of the first wait an enemy was given.
 double firstWait(const Navigator* enemy) {
@@ -27,7 +27,7 @@ double firstWait(const Navigator* enemy) {
     return head != nullptr && head->kind == NavigatorScript::KIND_WAIT ? head->duration : -1.0;
 }
 
-TEST_F(SpecialChickenWavesTest, AttackRunGroupsConvergeOnTheirColumnLastGroupFirst) {
+TEST_F(StuntChickenWavesTest, AttackRunGroupsConvergeOnTheirColumnLastGroupFirst) {
     const struct {
         int system;
         int groups;
@@ -65,7 +65,7 @@ TEST_F(SpecialChickenWavesTest, AttackRunGroupsConvergeOnTheirColumnLastGroupFir
     }
 }
 
-TEST_F(SpecialChickenWavesTest, TheCrossingFlockStartsOffScreenAndCrossesWithinFortyFiveDegreesOfLevel) {
+TEST_F(StuntChickenWavesTest, TheCrossingFlockStartsOffScreenAndCrossesWithinFortyFiveDegreesOfLevel) {
     std::set<bool> directions;
     for (unsigned seed = 1; seed <= 12; ++seed) {
         std::srand(seed);
@@ -99,7 +99,7 @@ TEST_F(SpecialChickenWavesTest, TheCrossingFlockStartsOffScreenAndCrossesWithinF
     EXPECT_EQ(directions.size(), 2u) << "the flock crosses both ways";
 }
 
-TEST_F(SpecialChickenWavesTest, AChickenThatMayLeaveGoesOnceBeyondThePlayfieldMovingAway) {
+TEST_F(StuntChickenWavesTest, AChickenThatMayLeaveGoesOnceBeyondThePlayfieldMovingAway) {
     const struct {
         double x, y, toX, toY;
         bool leave;
@@ -123,7 +123,7 @@ TEST_F(SpecialChickenWavesTest, AChickenThatMayLeaveGoesOnceBeyondThePlayfieldMo
     }
 }
 
-TEST_F(SpecialChickenWavesTest, BerserkChickensFlyInFromTheUpperHalfOfAFarCircle) {
+TEST_F(StuntChickenWavesTest, BerserkChickensFlyInFromTheUpperHalfOfAFarCircle) {
     const struct {
         int stage;
         std::pair<double, double> firstSlot;
@@ -153,7 +153,7 @@ TEST_F(SpecialChickenWavesTest, BerserkChickensFlyInFromTheUpperHalfOfAFarCircle
     }
 }
 
-TEST_F(SpecialChickenWavesTest, ZigzagRunsTurnAtBothEdgesDownTheScreen) {
+TEST_F(StuntChickenWavesTest, ZigzagRunsTurnAtBothEdgesDownTheScreen) {
     const struct {
         int system;
         int chickens;
@@ -184,7 +184,7 @@ TEST_F(SpecialChickenWavesTest, ZigzagRunsTurnAtBothEdgesDownTheScreen) {
     }
 }
 
-TEST_F(SpecialChickenWavesTest, ScatteredChickensDropToRandomPointsAtRandomTimes) {
+TEST_F(StuntChickenWavesTest, ScatteredChickensDropToRandomPointsAtRandomTimes) {
     for (const int system : {4, 9}) {
         for (const int stage : {4, 6}) {
             build(system, stage);
@@ -212,7 +212,7 @@ TEST_F(SpecialChickenWavesTest, ScatteredChickensDropToRandomPointsAtRandomTimes
     }
 }
 
-TEST_F(SpecialChickenWavesTest, UmbrellasFloatDownInArcsScatteredOrASpiral) {
+TEST_F(StuntChickenWavesTest, UmbrellasFloatDownInArcsScatteredOrASpiral) {
     build(10, 4);
     auto umbrellas = all<ChickenUmbrella>(game->enemies);
     ASSERT_EQ(umbrellas.size(), 21u);
@@ -236,7 +236,7 @@ TEST_F(SpecialChickenWavesTest, UmbrellasFloatDownInArcsScatteredOrASpiral) {
     }
 }
 
-TEST_F(SpecialChickenWavesTest, EggWavesFallFromTwoBandsAboveTheScreen) {
+TEST_F(StuntChickenWavesTest, EggWavesFallFromTwoBandsAboveTheScreen) {
     const struct {
         int stage;
         double top;
