@@ -25,7 +25,6 @@
 #include "MemoryIniFile.h"
 #include "TestEngine.h"
 
-// Data files come from the disk (the test's working folder).
 // Writes an uncompressed 32-bit TGA (bottom row first in the file) whose
 // pixel at column x and row y from the top is pixel(x, y), an RGBA word.
 template <class PixelFunction>
@@ -48,6 +47,7 @@ void writeTGA(const std::string& path, int width, int height, PixelFunction pixe
     testsupport::writeWholeFile(path, f);
 }
 
+// Data files come from the disk (the test's working folder).
 class FileEngine : public TestEngine {
 protected:
     void SetUp() override { engineFiles.useLooseFiles(); }
@@ -127,7 +127,6 @@ protected:
                  [&](int x, int y) { return pixelAt(bottomUp, x, y) | 0xFF000000u; });
     }
 };
-
 
 // OpenGL's state is what the device's state cache recorded: state set behind
 // the cache would make a later draw skip a change it needs.

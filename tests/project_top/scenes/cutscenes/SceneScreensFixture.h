@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,7 +53,6 @@ protected:
         driver->step(stack, 1);
         return probe.grabbed;
     }
-    void keep(const std::vector<uint32_t>& frame, const std::string& name) { keepForPerson(frame, name); }
     // Distinct colours in the view, counted up to 65: a scene shows many.
     int colours(const std::vector<uint32_t>& frame) const {
         std::vector<uint32_t> seen;
@@ -97,7 +95,7 @@ protected:
             driver->step(stack, 1);
             EXPECT_GT(stack->pRadialFader->level, 0.9f) << "the scene opens from fully closed";
             const std::vector<uint32_t> frame = frameAt(screen, shot.at);
-            keep(frame, shot.name);
+            keepForPerson(frame, shot.name);
             EXPECT_GT(colours(frame), 16) << "a picture, not a blank view";
             close(screen, Closer(closer++ % 4));
         }

@@ -29,8 +29,8 @@ TEST_F(SceneScreens, TheEndingScreensAreDrawnAndClosedByAPress) {
     stack->pushContext(final);
     const std::vector<uint32_t> before = frameAt(final, 59.95);
     const std::vector<uint32_t> after = frameAt(final, 60.05);
-    keep(before, "final-picture");
-    keep(after, "final-picture-overlay");
+    keepForPerson(before, "final-picture");
+    keepForPerson(after, "final-picture-overlay");
     EXPECT_GT(colours(before), 16);
     int changed = 0;
     for (int y = 0; y < 480; y += 2) {

@@ -9,7 +9,6 @@
 // Header only, like the fixtures it builds on.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
