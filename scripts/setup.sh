@@ -9,7 +9,7 @@ packages=(
   libfreetype-dev fonts-dejavu-core libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick valgrind libxdamage-dev
-  xdg-utils
+  xdg-utils mold
 )
 
 missing=()

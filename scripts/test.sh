@@ -29,4 +29,11 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0:use
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-ctest --test-dir build-asan -j "$jobs" --output-on-failure
+# The programs that start the whole game wait on it most of the time, using a
+# fraction of a core: a few of them run side by side, on top of the other
+# tests' one job a core.
+slots=$(( jobs / 2 > 3 ? jobs / 2 : 3 ))
+printf '{"version": {"major": 1, "minor": 0}, "local": [{"whole_program": [{"id": "displays", "slots": %d}]}]}\n' \
+  "$slots" > build-asan/test-resources.json
+ctest --test-dir build-asan -j "$(( jobs + slots ))" --resource-spec-file "$root/build-asan/test-resources.json" \
+  --output-on-failure
