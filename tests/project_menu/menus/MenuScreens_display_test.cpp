@@ -1,10 +1,11 @@
 // The main menu and the screens it opens, driven through the screen stack:
 // the greeting and its profile check, the new-profile screen's typing and
 // accepting, the profile manager's rows and buttons, the high-score
-// table's highlight and the menu's own layout and keys.
+// table's rows and highlight and the menu's own layout and keys.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "ContextHighScores.h"
@@ -224,6 +225,71 @@ TEST_F(MenuScreens, HighScoreRowPulsesOnlyAtTheHighlightedPlace) {
     }
     frame();
     EXPECT_EQ(table->highlightColor.getWord(), ContextHighScores::pulseColor(table->time).getWord());
+}
+
+TEST_F(MenuScreens, HighScoreRowsShowNameWaveAndGroupedScoreInTheirColumns) {
+    root->config.resetHighScores();
+    HighScoreEntry* entries = root->config.highScores;
+    std::strcpy(entries[1].playerName, "Ada");
+    entries[1].wave = 7;
+    entries[1].score = 999;
+    std::strcpy(entries[2].playerName, "Fifteen letters");
+    entries[2].wave = 123;
+    entries[2].score = 1234567;
+    profiles().highlightPlace = 5;
+    ContextHighScores* table = push(new ContextHighScores());
+    draw();
+    const std::vector<uint32_t> shot = readBack();
+
+    // The same rows as they should read, drawn with the medium font at the
+    // table's places: names from x -250, waves ending at 0, scores at 250.
+    struct Row {
+        const char* name;
+        const char* wave;
+        const char* score;
+    };
+    const Row rows[10] = {{"...", "10", "100,000"},    {"Ada", "7", "999"},     {"Fifteen letters", "123", "1,234,567"},
+                          {"...", "7", "70,000"},       {"...", "6", "60,000"}, {"...", "5", "50,000"},
+                          {"...", "4", "40,000"},       {"...", "3", "30,000"}, {"...", "2", "20,000"},
+                          {"...", "1", "10,000"}};
+    struct Expected : Context {
+        void renderContents() override {
+            FontQuad* font = pGlobal->fontMedium;
+            for (int i = 0; i < 10; ++i) {
+                const float y = 150.0f - 30.0f * float(i);
+                font->drawTextAt(V3(-250.0f, y, 0.0f), colors[i], 0, JString(rows[i].name));
+                font->drawTextAt(V3(0.0f, y, 0.0f), colors[i], 8, JString(rows[i].wave));
+                font->drawTextAt(V3(250.0f, y, 0.0f), colors[i], 8, JString(rows[i].score));
+            }
+        }
+        const Row* rows = nullptr;
+        JColor colors[10];
+    };
+    auto* expected = new Expected();
+    expected->rows = rows;
+    for (JColor& color : expected->colors) color = JColor(255, 255, 255, 255);
+    expected->colors[5] = table->highlightColor;
+    push(expected);
+    draw();
+    const std::vector<uint32_t> reference = readBack();
+
+    // The band of the rows, clear of the title above and the buttons below.
+    const int lineHeight = root->fontMedium->lineHeight;
+    const int top = 240 - 152;
+    const int bottom = 240 + 120 + lineHeight + 2;
+    int differing = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < 640; ++x) differing += pixelAt(shot, x, y) != pixelAt(reference, x, y);
+    }
+    EXPECT_EQ(differing, 0);
+    for (int i = 0; i < 10; ++i) {
+        int lit = 0;
+        for (int y = 240 - 150 + 30 * i; y < 240 - 150 + 30 * i + lineHeight; ++y) {
+            for (int x = 0; x < 640; ++x) lit += pixelAt(shot, x, y) != 0;
+        }
+        EXPECT_GT(lit, 20) << "row " << i;
+    }
+    keepForPerson(shot, "high-score-table");
 }
 
 TEST_F(MenuScreens, MainMenuLayoutAndItsButtons) {

@@ -19,8 +19,7 @@ constexpr int AMBER_FRAMES = 187;
 }  // namespace
 
 CutsceneTrafficLight::CutsceneTrafficLight()
-    : saucer(nullptr), humChannel(warpscript::requiredSound("wav_jetsonsEngine")),
-      lightTiming(myGlobal()->bmp_cutscene_trafficlight) {
+    : saucer(nullptr), humChannel(warpscript::requiredSound("wav_jetsonsEngine")) {
     using namespace warpscript;
     ship.reset(270, 550);
     ship.addWait(4.0);
@@ -37,7 +36,6 @@ CutsceneTrafficLight::CutsceneTrafficLight()
     saucer = addSprite(*this, -30, 200, myGlobal()->bmp_flyingsaucer);
 }
 
-// Not here: at shutdown the catalogue, and the chain with it, goes first.
 CutsceneTrafficLight::~CutsceneTrafficLight() = default;
 
 void CutsceneTrafficLight::process() {
@@ -59,6 +57,5 @@ void CutsceneTrafficLight::process() {
 
 void CutsceneTrafficLight::onQuit() {
     humChannel.stop();
-    lightTiming.restore();
     Cutscene::onQuit();
 }

@@ -1,13 +1,16 @@
 // The ten warp cutscenes: each flies its script to the end by itself and
-// leaves no looping sound behind; the timed events that shape the scenes;
-// the shared traffic-light frames are as before once the scene is left; and
-// the scenes' music and looping sounds are required resources.
+// leaves no looping sound behind; the timed events that shape the scenes,
+// the police car's climb and flames among them; the shared traffic-light
+// frames keep the scene's timing; and the scenes' music and looping sounds
+// are required resources.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ContextFinalScreen.h"
 #include "CutsceneAccident.h"
@@ -17,12 +20,15 @@
 #include "CutsceneCop3.h"
 #include "CutsceneGas.h"
 #include "CutscenePig.h"
+#include "CutscenePolice.h"
 #include "CutsceneSpeedLimit.h"
 #include "CutsceneTrafficLight.h"
 #include "CutsceneWrongWay.h"
+#include "Engine.h"
 #include "ExpectFatal.h"
 #include "SceneStackFixture.h"
 #include "Smoke.h"
+#include "Sprite.h"
 #include "Surface.h"
 
 namespace {
@@ -100,16 +106,12 @@ TEST_F(WarpCutsceneTest, ScenesSkippedWhileTheirLoopSoundsFallSilentAtOnce) {
     }
 }
 
-TEST_F(WarpCutsceneTest, TheTrafficLightHoldsRedThenAmberAndIsPutBackForTheNextVisit) {
+TEST_F(WarpCutsceneTest, TheTrafficLightHoldsRedThenAmberAndKeepsThatTimingAfterTheScene) {
     SurfaceChain* light = app->bmp_cutscene_trafficlight;
+    // Another timing before the first visit: the scene writes its own.
     light->linkFrames(SurfaceChain::LINK_END, 0, -1);
+    light->getSurf(0)->duration = 3;
     light->getSurf(2)->duration = 7;
-    struct Frame {
-        int duration;
-        Surface* next;
-    };
-    std::vector<Frame> before;
-    for (const auto& frame : light->frames) before.push_back({frame->duration, frame->pNextFrame});
 
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
@@ -134,10 +136,13 @@ TEST_F(WarpCutsceneTest, TheTrafficLightHoldsRedThenAmberAndIsPutBackForTheNextV
         EXPECT_EQ(shown[286], 2);
         EXPECT_EQ(shown.back(), 2);
         EXPECT_TRUE(humStopped) << "the hum ends once the saucer has crossed";
-        for (size_t i = 0; i < before.size(); ++i) {
-            EXPECT_EQ(light->frames[i]->duration, before[i].duration) << i;
-            EXPECT_EQ(light->frames[i]->pNextFrame, before[i].next) << i;
-        }
+        // The shared chain keeps the scene's timing once the scene is gone.
+        EXPECT_EQ(light->getSurf(0)->duration, 100);
+        EXPECT_EQ(light->getSurf(1)->duration, 187);
+        EXPECT_EQ(light->getSurf(2)->duration, 7);
+        EXPECT_EQ(light->getSurf(0)->pNextFrame, light->getSurf(1));
+        EXPECT_EQ(light->getSurf(1)->pNextFrame, light->getSurf(2));
+        EXPECT_EQ(light->getSurf(2)->pNextFrame, light->getSurf(2));
     }
 }
 
@@ -195,6 +200,69 @@ TEST_F(WarpCutsceneTest, TheAccidentSaucerCrossesStandsAndAcceleratesAway) {
         } else if (t > 7.55) {
             EXPECT_NEAR(step - (xs[i - 1] - xs[i - 2]), 0.2, 1e-9) << "it speeds up every frame";
         }
+    }
+}
+
+TEST_F(WarpCutsceneTest, ThePoliceCarClimbsAfterItsSirenOnFlamesThatFollowIt) {
+    struct Case {
+        const char* name;
+        std::function<CutscenePolice*()> make;
+        double carX, carY, sirenAt, climb;
+    };
+    const Case cases[] = {
+        {"cop 1", [] { return new CutsceneCop1(); }, 320, 240, 7.0, 5.0},
+        {"cop 2", [] { return new CutsceneCop2(); }, 320, 520, 5.0, 10.0},
+    };
+    struct Point {
+        double x, y;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CutscenePolice* scene = c.make();
+        const Sprite* car = scene->policeCar;
+        double lastY = c.carY;
+        BasicLink* lastHead = scene->head;
+        Point lastFlames[2] = {};
+        int climbing = 0;
+        runUntilGone(scene, 1000, [&] {
+            SCOPED_TRACE(scene->time);
+            // The siren's own frame starts the siren only; the climb begins
+            // in the frame after it.
+            const bool sirenFrame = scene->isAtTime(c.sirenAt);
+            const bool climbs = scene->time > c.sirenAt && !sirenFrame;
+            if (sirenFrame || scene->time < c.sirenAt) {
+                EXPECT_EQ(scene->siren.isPlaying(), sirenFrame);
+            }
+            EXPECT_EQ(car->x, c.carX);
+            EXPECT_DOUBLE_EQ(lastY - car->y, climbs ? c.climb : 0.0);
+            // The flames hang 15 below the car, 5 to either side.
+            EXPECT_DOUBLE_EQ(scene->policeFlames[0]->x, car->x - 5);
+            EXPECT_DOUBLE_EQ(scene->policeFlames[1]->x, car->x + 5);
+            for (const Engine* flame : scene->policeFlames) EXPECT_DOUBLE_EQ(flame->y, car->y + 15);
+
+            // The smoke added this frame, ahead of last frame's head: the
+            // fighter's two puffs, and while climbing one burst at each
+            // flame where it stood before it followed the car.
+            std::vector<Point> fresh;
+            for (BasicLink* node = scene->head; node != nullptr && node != lastHead; node = node->next) {
+                if (auto* smoke = dynamic_cast<Smoke*>(static_cast<JovBase*>(node))) {
+                    fresh.push_back({smoke->sparcs[0].x, smoke->sparcs[0].y});
+                }
+            }
+            ASSERT_EQ(fresh.size(), climbs ? 4u : 2u);
+            if (climbs) {
+                for (const Point& flame : lastFlames) {
+                    EXPECT_TRUE(std::any_of(fresh.begin(), fresh.end(),
+                                            [&](const Point& p) { return p.x == flame.x && p.y == flame.y; }))
+                        << "no smoke at " << flame.x << ", " << flame.y;
+                }
+            }
+            climbing += climbs;
+            lastY = car->y;
+            lastHead = scene->head;
+            for (int i = 0; i < 2; ++i) lastFlames[i] = {scene->policeFlames[i]->x, scene->policeFlames[i]->y};
+        });
+        EXPECT_GT(climbing, 50);
     }
 }
 
