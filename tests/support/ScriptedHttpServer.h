@@ -34,7 +34,7 @@ public:
         // Sends the reply only after release().
         AnswerWhenReleased,
         // A slow peer that keeps moving: takes the request at most 1 MB per
-        // 100 ms and sends the reply in ten pieces 100 ms apart.
+        // 100 ms and sends the reply in ten slices 100 ms apart.
         Slow,
     };
 
@@ -164,11 +164,11 @@ private:
             std::unique_lock<std::mutex> lock(mutex);
             changed.wait(lock, [this] { return bStopping; });
         } else {
-            const std::size_t piece = mode == Mode::Slow ? replyBytes.size() / 10 + 1 : replyBytes.size();
+            const std::size_t slice = mode == Mode::Slow ? replyBytes.size() / 10 + 1 : replyBytes.size();
             std::size_t sent = 0;
             while (sent < replyBytes.size()) {
-                if (mode == Mode::Slow && sent > 0 && sent % piece == 0) std::this_thread::sleep_for(SLOW_GAP);
-                const std::size_t size = std::min(replyBytes.size() - sent, piece - sent % piece);
+                if (mode == Mode::Slow && sent > 0 && sent % slice == 0) std::this_thread::sleep_for(SLOW_GAP);
+                const std::size_t size = std::min(replyBytes.size() - sent, slice - sent % slice);
                 const ssize_t n = send(connection, replyBytes.data() + sent, size, MSG_NOSIGNAL);
                 if (n <= 0) break;
                 sent += static_cast<std::size_t>(n);
