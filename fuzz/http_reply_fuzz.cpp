@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     }
     if (!status.reason.empty() && status.code.size() != 3) __builtin_trap();
+    if (isHttpStatusLine(header) && (status.code.size() != 3 || header.compare(0, 5, "HTTP/") != 0)) __builtin_trap();
     (void)findContentLength(header);
     return 0;
 }

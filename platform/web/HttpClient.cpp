@@ -10,6 +10,7 @@
 #include <cstring>
 #include <optional>
 
+#include "HttpCancel.h"
 #include "HttpProxy.h"
 #include "HttpReply.h"
 #include "TcpStream.h"
@@ -41,7 +42,9 @@ bool holdsLineEnd(const JString& text) { return text.find_first_of("\r\n") != JS
 
 // The head exactly as servers of this program have always received it; the
 // extra header sits before the User-Agent in a POST and after it otherwise.
-JString buildHead(int method, const JString& target, const JString& host, const HttpRequestInfo* info, int flags) {
+// A proxy that wants credentials gets them last, before the Accept line.
+JString buildHead(int method, const JString& target, const JString& host, const HttpRequestInfo* info, int flags,
+                  const JString& proxyAuthorization) {
     const JString extra = info != nullptr && !info->extraHeader.empty() ? info->extraHeader + "\r\n" : JString();
     JString head;
     if (method == HTTP_POST) {
@@ -54,6 +57,7 @@ JString buildHead(int method, const JString& target, const JString& host, const 
         head = method == HTTP_HEAD ? "HEAD " : "GET ";
         head += target + " HTTP/1.0\r\nHost: " + host + "\r\nUser-Agent: rozi/1.2\r\n" + extra + "Pragma: no-cache\r\n";
     }
+    if (!proxyAuthorization.empty()) head += "Proxy-Authorization: " + proxyAuthorization + "\r\n";
     head += "Accept: */*\r\n\r\n";
     return head;
 }
@@ -186,10 +190,14 @@ HttpResponse http_request(const char* url, const HttpRequestInfo* info, int meth
         return failure(error, format("Unknown host %s (%s)", peerHost.c_str(), gai_strerror(lookup)));
     }
 
+    const HttpCancel* cancel = info != nullptr ? info->cancel : nullptr;
+    // The lookup itself cannot be interrupted; a cancel during it ends the
+    // call as soon as it returns.
+    if (cancel != nullptr && cancel->isCancelled()) return systemFailure(ECANCELED);
     const HttpLimits limits = info != nullptr ? info->limits : HttpLimits();
-    TcpStream stream(limits, info != nullptr ? info->cancel : nullptr);
+    TcpStream stream(limits, cancel);
     if (const int error = stream.connectTo(address)) return systemFailure(error);
-    const JString head = buildHead(method, target, host, info, flags);
+    const JString head = buildHead(method, target, host, info, flags, proxy ? proxy->authorization : JString());
     if (const int error = stream.sendAll(head.data(), head.size())) return systemFailure(error);
     if (method == HTTP_POST) {
         if (const int error = stream.sendAll(info->body, static_cast<std::size_t>(info->bodyLength))) {

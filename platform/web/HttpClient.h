@@ -25,13 +25,14 @@ constexpr std::size_t HTTP_SCHEME_LIMIT = 49;
 constexpr std::size_t HTTP_HOST_LIMIT = 1023;
 
 // A server that stops answering must never hold a worker for good, and a
-// server that never stops talking must not fill the memory.
+// server that never stops talking must not fill the memory. A slow exchange
+// that keeps moving is no failure: a large crash log on a poor line may take
+// minutes, so there is no limit on the whole call, only on each stall.
 struct HttpLimits {
     std::int32_t connectTimeoutMs = 15000;
-    // The longest wait for the next bytes of the reply, or for room to send.
-    std::int32_t readTimeoutMs = 15000;
-    // The whole call after the name lookup: connect, send and read.
-    std::int32_t requestTimeoutMs = 15000;
+    // The longest time without progress once connected: no byte of the
+    // request taken by the system and no byte of the reply arrived.
+    std::int32_t stallTimeoutMs = 15000;
     // Header and body together; a longer reply fails the call.
     std::int32_t maxReplyBytes = 1 << 20;
 };

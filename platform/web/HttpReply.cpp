@@ -45,6 +45,13 @@ HttpStatusLine readStatusLine(const JString& header) {
     return status;
 }
 
+bool isHttpStatusLine(const JString& header) {
+    if (header.compare(0, 5, "HTTP/") != 0) return false;
+    const JString code = readStatusLine(header).code;
+    return code.size() == CODE_LENGTH &&
+           std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::optional<std::size_t> findContentLength(const JString& header) {
     static const char NAME[] = "content-length:";
     const std::size_t nameLength = std::strlen(NAME);

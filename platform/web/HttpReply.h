@@ -20,6 +20,11 @@ struct HttpStatusLine {
 
 HttpStatusLine readStatusLine(const JString& header);
 
+// True when the header opens with an HTTP status line: "HTTP/", the version,
+// a blank and a code of three digits. Anything else is no HTTP reply, however
+// its first line happens to read.
+bool isHttpStatusLine(const JString& header);
+
 // The value of the first Content-Length line (name compared without regard
 // to case); none when the header has no such line or its value is no number.
 std::optional<std::size_t> findContentLength(const JString& header);

@@ -6,22 +6,22 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 
 #include "HttpCancel.h"
 
 using Clock = std::chrono::steady_clock;
 
 TcpStream::TcpStream(const HttpLimits& requestLimits, const HttpCancel* cancelSignal)
-    : limits(requestLimits),
-      cancel(cancelSignal),
-      deadline(Clock::now() + std::chrono::milliseconds(requestLimits.requestTimeoutMs)) {}
+    : limits(requestLimits), cancel(cancelSignal) {}
 
 TcpStream::~TcpStream() {
     if (fd >= 0) close(fd);
 }
 
 int TcpStream::waitFor(short events, std::int32_t stepTimeoutMs) {
-    const Clock::time_point until = std::min(deadline, Clock::now() + std::chrono::milliseconds(stepTimeoutMs));
+    // Every wait starts its own clock: a byte moved since the last wait is progress.
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(stepTimeoutMs);
     pollfd watched[2] = {{fd, events, 0}, {cancel != nullptr ? cancel->descriptor() : -1, POLLIN, 0}};
     for (;;) {
         if (cancel != nullptr && cancel->isCancelled()) return ECANCELED;
@@ -59,7 +59,7 @@ int TcpStream::sendAll(const char* data, std::size_t length) {
             data += sent;
             length -= static_cast<std::size_t>(sent);
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (const int waited = waitFor(POLLOUT, limits.readTimeoutMs)) return waited;
+            if (const int waited = waitFor(POLLOUT, limits.stallTimeoutMs)) return waited;
         } else if (errno != EINTR) {
             return errno;
         }
@@ -77,7 +77,7 @@ int TcpStream::receive(char* buffer, std::size_t size, std::size_t& received) {
             return 0;
         }
         if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (const int waited = waitFor(POLLIN, limits.readTimeoutMs)) return waited;
+            if (const int waited = waitFor(POLLIN, limits.stallTimeoutMs)) return waited;
         } else if (errno != EINTR) {
             return errno;
         }

@@ -1,11 +1,10 @@
 #pragma once
 // One non-blocking TCP connection used as a blocking one: every wait is
-// bounded by a step time-out and by the deadline of the whole request, and
-// ends early when the request is cancelled. Failures are errno values:
-// ETIMEDOUT for a time-out, ECANCELED for a cancel.
+// bounded by a time-out (connecting, or time without progress once
+// connected) and ends early when the request is cancelled. Failures are
+// errno values: ETIMEDOUT for a time-out, ECANCELED for a cancel.
 #include <netinet/in.h>
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 
@@ -13,7 +12,6 @@
 
 class TcpStream {
 public:
-    // The request's clock starts here.
     TcpStream(const HttpLimits& limits, const HttpCancel* cancel);
     ~TcpStream();
     TcpStream(const TcpStream&) = delete;
@@ -32,6 +30,5 @@ private:
 
     HttpLimits limits;
     const HttpCancel* cancel;
-    std::chrono::steady_clock::time_point deadline;
     int fd = -1;
 };

@@ -1,11 +1,13 @@
 #include "WebRequest.h"
 
 #include "HttpCancel.h"
+#include "HttpReply.h"
 #include "WebWorkers.h"
 
 namespace {
 
 constexpr char BOUNDARY[] = "---------------------------7d33992b80330";
+constexpr char INVALID_REPLY[] = "Invalid reply from the web server (not HTTP)";
 
 // A quote or a line end would end the part's header early.
 JString headerSafe(JString text) {
@@ -44,7 +46,11 @@ WebRequest::WebRequest(const JString& host, const JString& path, const HttpLimit
     job->limits = limits;
 }
 
-WebRequest::~WebRequest() = default;
+WebRequest::~WebRequest() {
+    // Nobody is left to see the result: the worker stops at once instead of
+    // holding its connection until the server or a time-out ends it.
+    if (bSent) job->cancel->cancel();
+}
 
 void WebRequest::appendBody(const char* data, std::int32_t length) {
     if (bSent || length < 0) return;
@@ -96,14 +102,18 @@ void WebRequest::run(Job& job) {
         info.extraHeader = JString("Content-Type: multipart/form-data; boundary=") + BOUNDARY;
         info.body = job.body.data();
         info.bodyLength = static_cast<std::int32_t>(job.body.size());
-        response = http_request(url.c_str(), &info, HTTP_POST, HTTP_NO_FORM_TYPE);
+        response = http_request(url.c_str(), &info, HTTP_POST, HTTP_NO_FORM_TYPE | HTTP_KEEP_HEADER);
     } else {
-        response = http_request(url.c_str(), &info, HTTP_GET, 0);
+        response = http_request(url.c_str(), &info, HTTP_GET, HTTP_KEEP_HEADER);
     }
 
     int outcome = STATE_FAILED;
     if (response.failed()) {
         job.errorText = format("Request failed (error %d:%s)", response.errorNumber, response.errorText.c_str());
+    } else if (response.statusCode.empty() || !isHttpStatusLine(response.headerCopy)) {
+        // Whatever answered is no web server (or the reply was cut before its
+        // header ended): there is no status to report.
+        job.errorText = INVALID_REPLY;
     } else {
         const int status = stringToInt(response.statusCode);
         if (status >= 200 && status <= 299) {

@@ -4,8 +4,9 @@
 // request runs the blocking HTTP client on a worker thread of its own.
 //
 // The worker shares ownership of everything it touches, so a screen may
-// delete its request at any time, busy or not: a busy worker then runs to
-// its end undisturbed and its results are dropped with it.
+// delete its request at any time, busy or not: deleting a busy request
+// cancels it (its connection closes at once) and the worker ends on its own,
+// touching nothing but what it owns.
 #include <atomic>
 #include <cstdint>
 #include <memory>

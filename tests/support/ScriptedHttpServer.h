@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -32,6 +33,9 @@ public:
         Silent,
         // Sends the reply only after release().
         AnswerWhenReleased,
+        // A slow peer that keeps moving: takes the request at most 1 MB per
+        // 100 ms and sends the reply in ten slices 100 ms apart.
+        Slow,
     };
 
     // acceptLimit: how long the server waits for its client; a whole
@@ -44,6 +48,10 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t size = sizeof address;
+        // A small window, so a slow reader holds the client back instead of
+        // the system taking the whole request into its buffers.
+        const int window = 64 * 1024;
+        if (mode == Mode::Slow) setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
         if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
             listen(listener, 1) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
             throw std::runtime_error("cannot open the scripted server");
@@ -94,6 +102,8 @@ public:
 
 private:
     static constexpr std::chrono::seconds LIMIT{5};
+    static constexpr std::size_t SLOW_READ = 1 << 20;
+    static constexpr std::chrono::milliseconds SLOW_GAP{100};
 
     // Bounded poll for one descriptor; false on time-out or when stopping.
     bool waitReadable(int fd, std::chrono::milliseconds limit) {
@@ -133,6 +143,9 @@ private:
             if (!waitReadable(connection, LIMIT)) break;
             const ssize_t got = recv(connection, chunk, sizeof chunk, 0);
             if (got <= 0) break;
+            if (mode == Mode::Slow && bytes.size() / SLOW_READ != (bytes.size() + std::size_t(got)) / SLOW_READ) {
+                std::this_thread::sleep_for(SLOW_GAP);
+            }
             bytes.append(chunk, static_cast<std::size_t>(got));
         }
         record(bytes, true);
@@ -151,9 +164,12 @@ private:
             std::unique_lock<std::mutex> lock(mutex);
             changed.wait(lock, [this] { return bStopping; });
         } else {
+            const std::size_t slice = mode == Mode::Slow ? replyBytes.size() / 10 + 1 : replyBytes.size();
             std::size_t sent = 0;
             while (sent < replyBytes.size()) {
-                const ssize_t n = send(connection, replyBytes.data() + sent, replyBytes.size() - sent, MSG_NOSIGNAL);
+                if (mode == Mode::Slow && sent > 0 && sent % slice == 0) std::this_thread::sleep_for(SLOW_GAP);
+                const std::size_t size = std::min(replyBytes.size() - sent, slice - sent % slice);
+                const ssize_t n = send(connection, replyBytes.data() + sent, size, MSG_NOSIGNAL);
                 if (n <= 0) break;
                 sent += static_cast<std::size_t>(n);
             }

@@ -10,15 +10,6 @@
 #include "TextParagraph.h"
 #include "TextPhrase.h"
 
-namespace {
-// The phrase, or as much of its start as fits the width.
-JString fitted(const FontQuad* font, const JString& text, int width) {
-    int limit = width;
-    if (font->getTextSize(text, &limit).width <= width && limit >= int(text.size())) return text;
-    return text.substr(0, size_t(limit));
-}
-}  // namespace
-
 MessageViewer::MessageViewer() {
     const int viewWidth = theJov->graphics != nullptr ? theJov->graphics->fovWidth : 640;
     wrapWidth = viewWidth - 10;
@@ -37,7 +28,7 @@ void MessageViewer::addMessage(const JString& message) {
         const TextLine* line = static_cast<const TextLine*>(static_cast<JovBase*>(l));
         for (BasicLink* p = line->head; p != nullptr; p = p->next) {
             const TextPhrase* phrase = static_cast<const TextPhrase*>(static_cast<JovBase*>(p));
-            lines.push_back(fitted(font, phrase->text, wrapWidth));
+            lines.push_back(phrase->text);
             any = true;
         }
     }

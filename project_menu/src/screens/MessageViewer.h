@@ -3,7 +3,8 @@
 // wrapped to the view's width and appended; the newest lines are kept and
 // drawn one below the other, optionally fading out some time after the
 // latest message. Messages may carry a server's reply, so only what the
-// font can show of them is kept, and a line too wide to wrap is cut.
+// font can show of them is kept. A word wider than the wrap width is kept
+// whole on a line of its own, as the paragraph lays it out.
 #include <cstdint>
 #include <deque>
 

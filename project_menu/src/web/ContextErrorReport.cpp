@@ -70,7 +70,7 @@ ContextErrorReport::ContextErrorReport() : WebScreen(Language::ERRORREPORTTITLE)
 ContextErrorReport::~ContextErrorReport() {
     pRequest.reset();
     // Read now: the wizard may have set it while the screen was open.
-    if (pGlobal->config.bNetworkConfigured && (bUploaded || bDeclined)) {
+    if (pGlobal->config.bNetworkConfigured && (bUploadDone || bDeclined)) {
         for (const CrashFile& file : CRASH_FILES) deleteFile(file.path());
     }
 }
@@ -86,14 +86,12 @@ void ContextErrorReport::onActivate(bool bFirst) {
 
 void ContextErrorReport::tickContents(double t, double dtStep) {
     WebScreen::tickContents(t, dtStep);
-    const int state = pollRequest();
-    showUploadResult(state);
-    if (state == WebRequest::STATE_DONE) bUploaded = true;
+    showUploadResult(pollRequest());
     if (pWizardButton != nullptr && pWizardButton->wasClicked()) {
         pGlobal->contextManager->pushContext(new ContextNetworkWizard1());
     }
     if (pNextButton->wasClicked()) {
-        if (pRequest) {
+        if (bUploadDone) {
             bFinished = true;
         } else {
             startUpload();

@@ -5,9 +5,9 @@
 // network has not been configured.
 //
 // The files go once they are dealt with: after a successful upload, or when
-// the player turned the offer down with the network configured. A failed or
-// unfinished upload, or a player who could not upload yet, keeps them for
-// the next start.
+// the player turned the offer down with the network configured. A failed
+// upload can be tried again with Next; one that never succeeded, or a player
+// who could not upload yet, keeps them for the next start.
 #include <cstdint>
 
 #include "WebScreen.h"
@@ -32,6 +32,5 @@ public:
 private:
     void startUpload();
 
-    bool bUploaded = false;
     bool bDeclined = false;
 };

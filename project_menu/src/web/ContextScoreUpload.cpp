@@ -25,10 +25,11 @@ void ContextScoreUpload::tickContents(double t, double dtStep) {
     WebScreen::tickContents(t, dtStep);
     showUploadResult(pollRequest());
     if (!pNextButton->wasClicked()) return;
-    if (pRequest) {
-        // Enabled again only by a successful upload.
+    if (bUploadDone) {
         bFinished = true;
     } else {
+        // The first upload, or another try after a failed one (the button
+        // is disabled while one runs).
         startUpload();
     }
 }

@@ -2,7 +2,7 @@
 // Sends the settings and score record to the web server, which keeps the
 // world-wide tables: an explanation, Next starts the upload, the progress
 // and the server's reply show in the lines, Finish closes after success.
-// A failed upload is not retried here; the screen is opened afresh.
+// After a failed upload Next tries again.
 #include "WebScreen.h"
 
 class ContextScoreUpload : public WebScreen {

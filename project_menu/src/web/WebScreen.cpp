@@ -36,12 +36,14 @@ void WebScreen::showUploadResult(int state) {
         pMessages->addMessage(pRequest->getErrorText());
         pMessages->addMessage(text(Language::CHECKCONNECTION));
         pMessages->addMessage(text(Language::FAILED));
+        pNextButton->bDisabled = false;
     } else if (state == WebRequest::STATE_DONE) {
         pMessages->addMessage(text(Language::CONNECTED));
         showReplyLines();
         pMessages->addMessage(text(Language::DONEDOT));
         pNextButton->caption = text(Language::FINISH);
         pNextButton->bDisabled = false;
+        bUploadDone = true;
     }
 }
 

@@ -4,7 +4,8 @@
 // a centred block of status lines, and one request polled once a frame.
 //
 // A request may be deleted while its worker still runs (the worker holds
-// its own share of what it touches), so closing a page never waits.
+// its own share of what it touches): closing a page cancels its request and
+// never waits for it.
 #include <memory>
 
 #include "OptionPage.h"
@@ -29,9 +30,13 @@ protected:
     // The request's state, read once (idle when there is none).
     int pollRequest();
     // The upload pages' account of a final state: the error text and the
-    // advice to check the connection, or the server's reply lines, after
-    // which the forward button becomes Finish. Nothing for other states.
+    // advice to check the connection, with the forward button enabled again
+    // to retry; or the server's reply lines, after which the forward button
+    // becomes Finish. Nothing for other states.
     void showUploadResult(int state);
+    // A click of the forward button now finishes the page rather than
+    // starting (or retrying) the upload.
+    bool bUploadDone = false;
     void showReplyLines();
 };
 

@@ -32,7 +32,6 @@ WebServerSettings readWebServerSettings() {
     if (settings.host.empty()) settings.host = WEB_SERVER_DEFAULT_HOST;
     HttpLimits& limits = settings.limits;
     limits.connectTimeoutMs = readMilliseconds(config, "connectTimeout", limits.connectTimeoutMs);
-    limits.readTimeoutMs = readMilliseconds(config, "readTimeout", limits.readTimeoutMs);
-    limits.requestTimeoutMs = readMilliseconds(config, "requestTimeout", limits.requestTimeoutMs);
+    limits.stallTimeoutMs = readMilliseconds(config, "stallTimeout", limits.stallTimeoutMs);
     return settings;
 }

@@ -8,8 +8,8 @@
 //   serverHost      the server, "host" or "host:port" (default, and when
 //                   empty: a name that never resolves, see WebServer.h)
 //   connectTimeout  seconds to wait for the connection          (15)
-//   readTimeout     seconds to wait for each part of the reply  (15)
-//   requestTimeout  seconds for a whole request                 (15)
+//   stallTimeout    seconds an exchange may go without progress (15);
+//                   one that keeps moving is never cut short
 #include "HttpClient.h"
 #include "JString.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -121,7 +122,7 @@ TEST_F(HttpClientTest, RepliesOfEveryShape) {
 TEST_F(HttpClientTest, BrokenRepliesFailWithTheirReason) {
     HttpLimits small;
     small.maxReplyBytes = 1000;
-    small.readTimeoutMs = 200;
+    small.stallTimeoutMs = 200;
     struct Row {
         const char* name;
         std::string reply;
@@ -153,21 +154,38 @@ TEST_F(HttpClientTest, BrokenRepliesFailWithTheirReason) {
     }
 }
 
-TEST_F(HttpClientTest, WholeRequestLimitEndsAServerThatTricklesForEver) {
-    ScriptedHttpServer server("", ScriptedHttpServer::Mode::Silent);
+// Only time without progress ends a call: a slow upload and a slow reply
+// that keep moving complete however long they take in all, a stalled
+// upload still ends.
+TEST_F(HttpClientTest, AStallEndsTheCallButSlowProgressDoesNot) {
+    const std::string body(24 << 20, 'b');
+    const std::string reply = "HTTP/1.0 200 OK\r\n\r\n" + std::string(1000, 'r');
     HttpRequestInfo info;
-    info.limits.readTimeoutMs = 60000;
-    info.limits.requestTimeoutMs = 200;
-    const HttpResponse response = http_request((server.hostAndPort() + "/").c_str(), &info, HTTP_GET, 0);
-    EXPECT_EQ(response.errorNumber, ETIMEDOUT);
+    info.body = body.data();
+    info.bodyLength = static_cast<std::int32_t>(body.size());
+    // Longer than the client's own buffers take to drain at the server's pace.
+    info.limits.stallTimeoutMs = 1000;
+
+    ScriptedHttpServer slow(reply, ScriptedHttpServer::Mode::Slow);
+    const auto start = std::chrono::steady_clock::now();
+    const HttpResponse response = http_request((slow.hostAndPort() + "/up").c_str(), &info, HTTP_POST, 0);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(response.failed()) << response.errorText;
+    EXPECT_TRUE(response.data == std::string(1000, 'r'));
+    EXPECT_GT(took, std::chrono::milliseconds(2 * info.limits.stallTimeoutMs)) << "the exchange was slow throughout";
+    EXPECT_EQ(slow.request().size(), slow.request().find("\r\n\r\n") + 4 + body.size());
+
+    // Never read: the upload stops moving once the buffers are full.
+    ScriptedHttpServer stalled("", ScriptedHttpServer::Mode::Silent);
+    const HttpResponse stall = http_request((stalled.hostAndPort() + "/up").c_str(), &info, HTTP_POST, 0);
+    EXPECT_EQ(stall.errorNumber, ETIMEDOUT);
 }
 
 TEST_F(HttpClientTest, CancelEndsAWaitingCall) {
     ScriptedHttpServer server("", ScriptedHttpServer::Mode::Silent);
     HttpCancel cancel;
     HttpRequestInfo info;
-    info.limits.readTimeoutMs = 60000;
-    info.limits.requestTimeoutMs = 60000;
+    info.limits.stallTimeoutMs = 60000;
     info.cancel = &cancel;
     std::thread canceller([&] {
         server.request();
@@ -231,6 +249,27 @@ TEST_F(HttpClientTest, ProxyGetsTheAbsoluteTargetAndTheOriginHost) {
               "GET http://origin.example:8080/qro/nettest.php HTTP/1.0\r\nHost: origin.example\r\n"
               "User-Agent: rozi/1.2\r\nPragma: no-cache\r\nAccept: */*\r\n\r\n");
     EXPECT_EQ(response.data, "via proxy");
+}
+
+// The user information of the proxy setting is no part of the host: it goes
+// to the proxy as Basic credentials, and into no message.
+TEST_F(HttpClientTest, ProxyCredentialsGoToTheProxyAndNowhereElse) {
+    ScriptedHttpServer proxyServer("HTTP/1.0 200 OK\r\n\r\nok");
+    {
+        ScopedEnv useProxy("http_proxy", ("http://user:secret@" + proxyServer.hostAndPort() + "/").c_str());
+        const HttpResponse response = http_request("origin.example/p", nullptr, HTTP_GET, 0);
+        EXPECT_EQ(response.data, "ok") << response.errorText;
+    }
+    EXPECT_EQ(proxyServer.request(),
+              "GET http://origin.example/p HTTP/1.0\r\nHost: origin.example\r\nUser-Agent: rozi/1.2\r\n"
+              "Pragma: no-cache\r\nProxy-Authorization: Basic dXNlcjpzZWNyZXQ=\r\nAccept: */*\r\n\r\n");
+
+    ScopedEnv unknownProxy("http_proxy", "http://user:secret@proxy.invalid:3128");
+    testing::internal::CaptureStderr();
+    const HttpResponse failed = http_request("origin.example/p", nullptr, HTTP_GET, 0);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(failed.errorText.rfind("Unknown host proxy.invalid (", 0), 0u) << failed.errorText;
+    EXPECT_EQ(printed, "Unknown host proxy.invalid\n");
 }
 
 TEST_F(HttpClientTest, ProxyTakesOtherSchemesAsGiven) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Base64.h"
 #include "HttpClient.h"
 #include "HttpProxy.h"
 #include "HttpReply.h"
@@ -84,12 +85,69 @@ TEST(HttpReply, StatusLine) {
     }
 }
 
+TEST(HttpReply, OnlyAnHttpStatusLineMakesAnHttpReply) {
+    struct Row {
+        const char* header;
+        bool http;
+    } rows[] = {
+        {"HTTP/1.0 200 OK\r\n\r\n", true},
+        {"HTTP/1.1 404\n\n", true},
+        {"hello world\n\n", false},
+        {"SSH-2.0-server 123\r\n\r\n", false},
+        {"HTTP/1.0 2x0 OK\r\n\r\n", false},
+        {"HTTP/1.0 20\r\n\r\n", false},
+        {"HTTP/1.0\r\n\r\n", false},
+        {"http/1.0 200 OK\r\n\r\n", false},
+        {"", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.header);
+        EXPECT_EQ(isHttpStatusLine(row.header), row.http);
+    }
+}
+
 TEST(HttpReply, ContentLength) {
     EXPECT_EQ(findContentLength("HTTP/1.0 200 OK\r\ncontent-LENGTH:  1234\r\n\r\n"), 1234u);
     EXPECT_EQ(findContentLength("HTTP/1.0 200 OK\nContent-Length: 7\n\n"), 7u);
     EXPECT_FALSE(findContentLength("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n"));
     EXPECT_FALSE(findContentLength("HTTP/1.0 200 OK\r\nContent-Length: many\r\n\r\n"));
     EXPECT_FALSE(findContentLength("HTTP/1.0 200 OK\r\nContent-Length: 99999999999999999999999999\r\n\r\n"));
+}
+
+TEST(HttpProxySetting, UserInformationBecomesTheAuthorization) {
+    struct Row {
+        const char* setting;
+        const char* host;
+        int port;
+        const char* authorization;
+    } rows[] = {
+        {"http://proxy.example:3128/", "proxy.example", 3128, ""},
+        {"proxy.example:3128", "proxy.example", 3128, ""},
+        // "user:secret", "us@r:p:w", "user:"
+        {"http://user:secret@proxy.example:3128/", "proxy.example", 3128, "Basic dXNlcjpzZWNyZXQ="},
+        {"http://us%40r:p:w@proxy.example", "proxy.example", 80, "Basic dXNAcjpwOnc="},
+        {"user@proxy.example:8080", "proxy.example", 8080, "Basic dXNlcjo="},
+        // A password with its own "@"; an "@" in the path is no user information.
+        {"http://a:b@c@proxy.example:1/x", "proxy.example", 1, "Basic YTpiQGM="},
+        {"http://proxy.example:3128/p@th", "proxy.example", 3128, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.setting);
+        const HttpProxy proxy = readProxySetting(row.setting);
+        EXPECT_EQ(proxy.host, row.host);
+        EXPECT_EQ(proxy.port, row.port);
+        EXPECT_EQ(proxy.authorization, row.authorization);
+    }
+}
+
+TEST(Base64, StandardAlphabetAndPadding) {
+    struct Row {
+        std::string bytes;
+        const char* text;
+    } rows[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\xff\xfe\0", 3), "//4A"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(encodeBase64(JString(row.bytes)), row.text) << row.text;
 }
 
 TEST(HttpProxyExclusion, NoProxyList) {

@@ -19,6 +19,7 @@ using testsupport::ScriptedHttpServer;
 namespace {
 
 const std::string DELIMITER = "-----------------------------7d33992b80330";
+const std::string INVALID_REPLY = "Invalid reply from the web server (not HTTP)";
 
 class WebRequestTest : public ::testing::Test {
 protected:
@@ -96,7 +97,7 @@ TEST_F(WebRequestTest, QuotesAndLineEndsCannotBreakOutOfAPartHeader) {
 TEST_F(WebRequestTest, OutcomesAndTheirTexts) {
     HttpLimits limits;
     limits.maxReplyBytes = 4096;
-    limits.readTimeoutMs = 200;
+    limits.stallTimeoutMs = 200;
     struct Row {
         const char* name;
         std::string reply;
@@ -111,9 +112,13 @@ TEST_F(WebRequestTest, OutcomesAndTheirTexts) {
         {"404", "HTTP/1.0 404 Not Found\r\n\r\nnope", ScriptedHttpServer::Mode::Answer, WebRequest::STATE_FAILED,
          "Failed with HTTP status code 404 (Not Found)"},
         {"no header", "200 OK but no header", ScriptedHttpServer::Mode::Answer, WebRequest::STATE_FAILED,
-         "Failed with HTTP status code  ()"},
+         INVALID_REPLY},
         {"space-less status line", "HTTP/1.0\r\n\r\nbody", ScriptedHttpServer::Mode::Answer,
-         WebRequest::STATE_FAILED, "Failed with HTTP status code  ()"},
+         WebRequest::STATE_FAILED, INVALID_REPLY},
+        {"not HTTP", "hello world 200\n\nbody", ScriptedHttpServer::Mode::Answer, WebRequest::STATE_FAILED,
+         INVALID_REPLY},
+        {"cut inside the header", "HTTP/1.0 200 OK\r\nServer: x\r\n", ScriptedHttpServer::Mode::Answer,
+         WebRequest::STATE_FAILED, INVALID_REPLY},
         {"over the cap", "HTTP/1.0 200 OK\r\n\r\n" + std::string(5000, 'x'), ScriptedHttpServer::Mode::Answer,
          WebRequest::STATE_FAILED, "Request failed (error 0:Reply longer than 4096 bytes)"},
         {"closed inside the body", "HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nshort",
@@ -156,28 +161,27 @@ TEST_F(WebRequestTest, ThroughAProxy) {
     EXPECT_EQ(request.getLines(), (std::vector<JString>{"1.2.3.4:5"}));
 }
 
-// The screen is gone while its worker still waits for the reply: the worker
-// must finish the exchange without touching what the screen deleted.
-TEST_F(WebRequestTest, AbandonedBusyRequestRunsToItsEnd) {
-    ScriptedHttpServer server("HTTP/1.0 200 OK\r\n\r\nlate reply\n", ScriptedHttpServer::Mode::AnswerWhenReleased);
-    auto request = std::make_unique<WebRequest>(server.hostAndPort(), "/qro/highscoreupload.php");
+// The screen is gone while its worker still waits for the reply: the
+// request is cancelled at once, long before any time-out, and the worker
+// ends without touching what the screen deleted.
+TEST_F(WebRequestTest, DeletingABusyRequestCancelsIt) {
+    ScriptedHttpServer server("", ScriptedHttpServer::Mode::Silent);
+    HttpLimits patient;
+    patient.stallTimeoutMs = 60000;
+    auto request = std::make_unique<WebRequest>(server.hostAndPort(), "/qro/highscoreupload.php", patient);
     const std::string record(864, '\x5a');
     request->addField("HSTfile", "Dodazed.hst", record.data(), static_cast<std::int32_t>(record.size()));
     request->send();
     EXPECT_NE(server.request().find(record), std::string::npos);
     EXPECT_EQ(request->getState(), WebRequest::STATE_BUSY);
     request.reset();
-    server.release();
-    EXPECT_TRUE(server.waitForClientClose());
     EXPECT_TRUE(waitForNoRunningWorker());
-    EXPECT_EQ(shutdownWebRequests(std::chrono::seconds(1)), 0u);
 }
 
 TEST_F(WebRequestTest, ShutdownCancelsAndJoinsABusyWorker) {
     ScriptedHttpServer server("", ScriptedHttpServer::Mode::Silent);
     HttpLimits patient;
-    patient.readTimeoutMs = 60000;
-    patient.requestTimeoutMs = 60000;
+    patient.stallTimeoutMs = 60000;
     WebRequest request(server.hostAndPort(), "/p", patient);
     request.send();
     server.request();

@@ -18,8 +18,7 @@ TEST(JovShutdown, CancelsAndJoinsRunningWebRequests) {
     testsupport::DirectConnections direct;
     testsupport::ScriptedHttpServer server("", testsupport::ScriptedHttpServer::Mode::Silent);
     HttpLimits patient;
-    patient.readTimeoutMs = 60000;
-    patient.requestTimeoutMs = 60000;
+    patient.stallTimeoutMs = 60000;
     WebRequest request(server.hostAndPort(), "/p", patient);
     {
         testsupport::ScopedEngine engine;

@@ -1,6 +1,7 @@
 // The status lines of the web screens: wrapping, the line limit, blank
-// lines, text from outside reduced to what the font shows and cut to the
-// width, the fade after the latest message, and where the lines are drawn.
+// lines, text from outside reduced to what the font shows, a word wider
+// than the view kept whole, the fade after the latest message, and where
+// the lines are drawn.
 #include "MessageViewer.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ TEST_F(Messages, AnEmptyMessageIsABlankLineThatCounts) {
     EXPECT_EQ(viewer->getLines()[1], "");
 }
 
-TEST_F(Messages, OutsideTextKeepsOnlyWhatTheFontShowsAndIsCutToTheWidth) {
+TEST_F(Messages, OutsideTextKeepsOnlyWhatTheFontShowsAndAnOverlongWordStaysWhole) {
     // A reply with a colour marker cut short, control bytes and one long word.
     viewer->addMessage(std::string("OK\x1e""12\x07 done\r\x01"));
     ASSERT_EQ(viewer->getLines().size(), 1u);
@@ -88,10 +89,12 @@ TEST_F(Messages, OutsideTextKeepsOnlyWhatTheFontShowsAndIsCutToTheWidth) {
     EXPECT_NE(viewer->getLines()[0].find("done"), std::string::npos);
 
     const std::string unbroken(400, 'W');
-    viewer->addMessage(unbroken);
-    const JString& cut = viewer->getLines().back();
-    EXPECT_LE(widthOf(cut), 630);
-    EXPECT_GT(widthOf(cut + "W"), 630) << "as much as fits";
+    ASSERT_GT(widthOf(unbroken), 630);
+    viewer->addMessage("before " + unbroken + " after");
+    ASSERT_EQ(viewer->getLines().size(), 4u);
+    EXPECT_EQ(viewer->getLines()[1], "before");
+    EXPECT_EQ(viewer->getLines()[2], unbroken) << "no part of the word is hidden";
+    EXPECT_EQ(viewer->getLines()[3], "after");
 }
 
 TEST_F(Messages, FadesDuringTheLastSecondOfTheDisplayTime) {

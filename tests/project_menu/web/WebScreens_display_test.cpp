@@ -1,8 +1,9 @@
 // The pages that talk to the web server, driven through the screen stack
 // against a scripted local server: the crash report (which files go and
 // when they are deleted), the connection test and the configuration page
-// that ends the wizard, the score upload (the bytes the server receives) and
-// the high-score options that lead to them.
+// that ends the wizard, the score upload (the bytes the server receives, a
+// retry after a failure, the request ending with the screen) and the
+// high-score options that lead to them.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -35,6 +36,7 @@
 #include "ScoreUploadRecord.h"
 #include "ScriptedHttpServer.h"
 #include "VirtualClock.h"
+#include "WebWorkers.h"
 
 using testsupport::ScriptedHttpServer;
 
@@ -226,7 +228,8 @@ TEST_F(ErrorReport, TheFilesGoOnlyAfterASuccessOrWhenThePlayerTurnsTheOfferDown)
             EXPECT_TRUE(contains(lines, "Failed with HTTP status code 500 (Internal Server Error)\n"
                                         "Please check your internet connection and try again.\nFailed.\n"))
                 << lines;
-            EXPECT_TRUE(report->pNextButton->bDisabled);
+            EXPECT_FALSE(report->pNextButton->bDisabled) << "Next tries again";
+            EXPECT_EQ(report->pNextButton->caption, menulook::text(Language::NEXT));
         }
         if (c.close == Close::CancelWhileUploading) server.request();
         if (c.close == Close::FinishAfterSuccess) {
@@ -237,6 +240,7 @@ TEST_F(ErrorReport, TheFilesGoOnlyAfterASuccessOrWhenThePlayerTurnsTheOfferDown)
         }
         frame();
         EXPECT_EQ(stack->getTop(), nullptr);
+        EXPECT_TRUE(framesUntil([] { return runningWebRequests() == 0; }, 2.0)) << "the upload ends with the screen";
         EXPECT_EQ(crashFilesKept(), c.kept);
         EXPECT_EQ(crashFilesGone(), !c.kept);
         server.release();
@@ -424,13 +428,17 @@ TEST_F(WebScreens, AScoreUploadWithAnEmptyReplyOrAFailureShowsSo) {
         const char* name;
         std::string reply;
         const char* shown;
-        bool finishes;
+        int caption;
     } cases[] = {
-        {"empty reply", OK_REPLY, "Starting...\nConnected.\nDone.\n", true},
+        {"empty reply", OK_REPLY, "Starting...\nConnected.\nDone.\n", Language::FINISH},
         {"not found", "HTTP/1.0 404 Not Found\r\n\r\nNo such page",
          "Starting...\nFailed with HTTP status code 404 (Not Found)\nPlease check your internet connection and try "
          "again.\nFailed.\n",
-         false},
+         Language::NEXT},
+        {"no web server", "SSH-2.0-OpenSSH 9.2\r\n\r\n",
+         "Starting...\nInvalid reply from the web server (not HTTP)\nPlease check your internet connection and try "
+         "again.\nFailed.\n",
+         Language::NEXT},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -442,11 +450,50 @@ TEST_F(WebScreens, AScoreUploadWithAnEmptyReplyOrAFailureShowsSo) {
             return finalLine(upload->pMessages, Language::DONEDOT) || finalLine(upload->pMessages, Language::FAILED);
         }));
         EXPECT_TRUE(contains(linesOf(upload->pMessages), c.shown)) << linesOf(upload->pMessages);
-        EXPECT_EQ(upload->pNextButton->bDisabled, !c.finishes);
+        EXPECT_FALSE(upload->pNextButton->bDisabled);
+        EXPECT_EQ(upload->pNextButton->caption, menulook::text(c.caption));
         clickCancel();
         frame();
         EXPECT_EQ(stack->getTop(), nullptr);
     }
+}
+
+TEST_F(WebScreens, AFailedScoreUploadIsTriedAgainFromTheSameScreen) {
+    auto refusing = std::make_unique<testsupport::RefusingPort>();
+    jov()->config->setString("Web", "serverHost", refusing->hostAndPort().c_str());
+    ContextScoreUpload* upload = push(new ContextScoreUpload());
+    clickForward();
+    ASSERT_TRUE(framesUntil([&] { return finalLine(upload->pMessages, Language::FAILED); }));
+    ASSERT_FALSE(upload->pNextButton->bDisabled);
+
+    ScriptedHttpServer server(OK_REPLY + "Stored\n");
+    serveAt(server);
+    clickForward();
+    EXPECT_TRUE(upload->pNextButton->bDisabled) << "one try at a time";
+    ASSERT_TRUE(framesUntil([&] { return finalLine(upload->pMessages, Language::DONEDOT); }));
+    EXPECT_TRUE(contains(linesOf(upload->pMessages), "Failed.\nStarting...\nConnected.\nStored\nDone.\n"))
+        << linesOf(upload->pMessages);
+    EXPECT_TRUE(contains(server.request(), "name=\"HSTfile\""));
+    EXPECT_EQ(upload->pNextButton->caption, "Finish");
+    clickForward();
+    frame();
+    EXPECT_EQ(stack->getTop(), nullptr);
+}
+
+TEST_F(WebScreens, LeavingAScoreUploadEndsItsRequestAtOnce) {
+    ScriptedHttpServer server("", ScriptedHttpServer::Mode::Silent);
+    serveAt(server);
+    push(new ContextScoreUpload());
+    clickForward();
+    server.request();
+    ASSERT_EQ(runningWebRequests(), 1u);
+    setKey(KEY_ESCAPE, true);
+    frame();
+    setKey(KEY_ESCAPE, false);
+    frame();
+    EXPECT_EQ(stack->getTop(), nullptr);
+    // The stall limit is 15 s: only the cancel ends the worker this soon.
+    EXPECT_TRUE(framesUntil([] { return runningWebRequests() == 0; }, 2.0));
 }
 
 // The high-score options -------------------------------------------------
