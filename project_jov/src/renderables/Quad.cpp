@@ -35,10 +35,23 @@ void Quad::resetSize() {
 void Quad::setSize(float w, float h) {
     width = w;
     height = h;
+    const float left = -w / 2.0f, right = w / 2.0f, top = h / 2.0f, bottom = -h / 2.0f;
     Vertex* v = vertexBuffer.vertices.get();
-    v[0] = whiteVertex(texLeft, texTop, -w / 2.0f, h / 2.0f);
-    v[1] = whiteVertex(texRight, texTop, w / 2.0f, h / 2.0f);
-    v[2] = whiteVertex(texLeft, texBottom, -w / 2.0f, -h / 2.0f);
-    v[3] = whiteVertex(texRight, texBottom, w / 2.0f, -h / 2.0f);
+    // Without a texture there are no texels to follow, and nothing is sampled.
+    if (bWorldAligned && pTexture != nullptr) {
+        // y is up here and v grows down the picture.
+        const float texelsWide = float(pTexture->width), texelsHigh = float(pTexture->height);
+        const float uLeft = (left - worldOffsetX) / texelsWide, uRight = (right - worldOffsetX) / texelsWide;
+        const float vTop = (-top - worldOffsetY) / texelsHigh, vBottom = (-bottom - worldOffsetY) / texelsHigh;
+        v[0] = whiteVertex(uLeft, vTop, left, top);
+        v[1] = whiteVertex(uRight, vTop, right, top);
+        v[2] = whiteVertex(uLeft, vBottom, left, bottom);
+        v[3] = whiteVertex(uRight, vBottom, right, bottom);
+    } else {
+        v[0] = whiteVertex(texLeft, texTop, left, top);
+        v[1] = whiteVertex(texRight, texTop, right, top);
+        v[2] = whiteVertex(texLeft, texBottom, left, bottom);
+        v[3] = whiteVertex(texRight, texBottom, right, bottom);
+    }
     vertexBuffer.commit();
 }

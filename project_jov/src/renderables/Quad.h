@@ -19,7 +19,10 @@ public:
     // the width keeps its sign (mirrored left to right gives a negative
     // width), the height is taken as its absolute value.
     virtual void resetSize();
-    // Sets the size in pixels and rewrites the four vertices.
+    // Sets the size in pixels and rewrites the four vertices. With
+    // world-aligned mapping (and a texture) the texture coordinates follow
+    // the vertex positions in texels, so a quad larger than its texture
+    // repeats the picture instead of stretching it.
     void setSize(float w, float h);
 
     Texture* pTexture = nullptr;  // not owned
@@ -27,7 +30,12 @@ public:
     float texTop = 0.0f;  // the picture's top: v grows downward in the picture
     float texRight = 1.0f;
     float texBottom = 1.0f;
-    // The same rectangle in the texture's pixels; set and read only by the
-    // texture's skin builders.
+    // The same rectangle in the texture's pixels; only the texture's skin
+    // builders set it, and it has no meaning before.
     Rect pixelRect;
+    // Read by setSize only: set them before the size. The offsets, in
+    // texels, shift the picture under the vertices.
+    bool bWorldAligned = false;
+    float worldOffsetX = 0.0f;
+    float worldOffsetY = 0.0f;
 };

@@ -2,7 +2,8 @@
 // back: a rotated, scaled and tinted quad lands where its placement puts it,
 // its hit test agrees with what was drawn pixel for pixel, a skin drawn
 // outside the scene twice shows twice, and the texture mode follows the
-// colour for the renderable's own draw only.
+// colour for the renderable's own draw only; a world-aligned quad
+// repeats its texture texel for texel.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -154,4 +155,54 @@ TEST_F(RenderableDisplay, TextureModeFollowsTheColourForTheRenderablesOwnDraw) {
     const std::vector<uint32_t> px = readBack();
     EXPECT_EQ(pixelAt(px, 270, 240), 0xFFFFFFu);
     EXPECT_EQ(pixelAt(px, 320, 240), 0xFF0000u);
+}
+
+TEST_F(RenderableDisplay, WorldAlignedQuadRepeatsItsTextureByTheTexelInsteadOfStretching) {
+    // A texture of exactly the picture's size, each texel telling its column and row.
+    graphics()->bSimulate256x256TextureHW = false;
+    const auto texel = [](int column, int row) { return rgba(uint32_t(16 * column), uint32_t(32 * row), 255, 255); };
+    writeTGA("tile.tga", 16, 8, texel);
+    Texture texture(JString("tile.tga"), 0);
+    ASSERT_EQ(texture.width, 16);
+    ASSERT_EQ(texture.height, 8);
+    Quad quad;
+    quad.pTexture = &texture;
+    quad.bWorldAligned = true;
+    quad.worldOffsetX = -5.0f;
+    quad.worldOffsetY = 2.0f;
+    quad.setSize(40, 20);
+    const Vertex* v = quad.vertexBuffer.vertices.get();
+    EXPECT_FLOAT_EQ(v[0].u, (-20.0f + 5.0f) / 16.0f);
+    EXPECT_FLOAT_EQ(v[0].v, (-10.0f - 2.0f) / 8.0f);
+    EXPECT_FLOAT_EQ(v[3].u, (20.0f + 5.0f) / 16.0f);
+    EXPECT_FLOAT_EQ(v[3].v, (10.0f - 2.0f) / 8.0f);
+
+    Renderable r;
+    r.setSkinAndXform(&quad, nullptr, nullptr, nullptr);
+    graphics()->clear(JColor(0, 0, 0, 255));
+    r.render();
+    const std::vector<uint32_t> px = readBack();
+    // Window columns 300..339 and rows 230..249. A pixel at local (x, y)
+    // shows texel (x + 5, -y - 2), wrapped: the 16 x 8 picture repeats
+    // two and a half times across and two and a half times down.
+    int wrong = 0;
+    for (int row = 230; row < 250; ++row) {
+        for (int column = 300; column < 340; ++column) {
+            const int u = column - 315, w = row - 242;
+            const uint32_t expected = texel(((u % 16) + 16) % 16, ((w % 8) + 8) % 8) & 0x00FFFFFFu;
+            if (pixelAt(px, column, row) != expected && wrong++ < 5)
+                ADD_FAILURE() << "pixel " << column << "," << row << " shows " << std::hex << pixelAt(px, column, row)
+                              << " not " << expected;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    for (int row : {229, 250}) EXPECT_EQ(pixelAt(px, 320, row), 0u) << row;
+    for (int column : {299, 340}) EXPECT_EQ(pixelAt(px, column, 240), 0u) << column;
+
+    // Switched off, the corners carry the texture rectangle again: the
+    // picture is stretched once over the quad.
+    quad.bWorldAligned = false;
+    quad.setSize(40, 20);
+    EXPECT_EQ(v[0].u, 0.0f);
+    EXPECT_EQ(v[3].v, 1.0f);
 }

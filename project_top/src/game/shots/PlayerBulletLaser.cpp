@@ -62,16 +62,17 @@ void PlayerBulletLaser::process() {
 }
 
 void PlayerBulletLaser::drawBeam(double endY) {
-    // The beam is the skin of its level, stretched from its foot up to its end.
-    auto* skin = static_cast<Quad*>(myGlobal()->bmp_laser->getSurf(level)->renderable.pSkin);
+    // The beam is the column of the skin of its level, repeated from its foot
+    // up to its end: texture coordinates follow the vertices in texels, the
+    // offset centring the skin's columns on the beam. The laser picture is
+    // one texture high, so the repeat has no seam.
+    const Quad* skin = static_cast<const Quad*>(myGlobal()->bmp_laser->getSurf(level)->renderable.pSkin);
+    const int left = skin->pixelRect.left, right = skin->pixelRect.right;
     Quad beam;
     beam.pTexture = skin->pTexture;
-    beam.texLeft = skin->texLeft;
-    beam.texTop = skin->texTop;
-    beam.texRight = skin->texRight;
-    beam.texBottom = skin->texBottom;
-    beam.pixelRect = skin->pixelRect;
-    beam.setSize(skin->getHalfSize().x * 2.0f, float(std::fabs(endY - y)));
+    beam.bWorldAligned = true;
+    beam.worldOffsetX = float(-(left + right) / 2);
+    beam.setSize(float(right - left), float(std::fabs(endY - y)));
     beam.setOrigin(2);
     const GameView view = GameView::get();
     Renderable at;
