@@ -163,7 +163,10 @@ TEST_F(ErrorReport, WithoutAConfiguredNetworkOnlyTheWizardLeadsOnAndItsFinishUnl
 
 TEST_F(ErrorReport, TheUploadSendsTheProductAndThePresentFilesAndShowsTheReply) {
     root->config.bNetworkConfigured = true;
-    ScriptedHttpServer server(OK_REPLY + "Report 17 filed.\r\nThank you!\n");
+    // The reply waits until the screen was seen busy: on a loaded machine the
+    // click's frames can take longer than the whole upload.
+    ScriptedHttpServer server(OK_REPLY + "Report 17 filed.\r\nThank you!\n",
+                              ScriptedHttpServer::Mode::AnswerWhenReleased);
     serveAt(server);
     ContextErrorReport* report = push(new ContextErrorReport());
     EXPECT_EQ(report->pWizardButton, nullptr);
@@ -173,6 +176,7 @@ TEST_F(ErrorReport, TheUploadSendsTheProductAndThePresentFilesAndShowsTheReply) 
     EXPECT_TRUE(report->pNextButton->bDisabled);
     const std::string lines = linesOf(report->pMessages);
     EXPECT_TRUE(contains(lines, "Uploading error data (40,000 bytes).\nPlease wait...\n")) << lines;
+    server.release();
     ASSERT_TRUE(framesUntil([&] { return finalLine(report->pMessages, Language::DONEDOT); })) << linesOf(report->pMessages);
     EXPECT_TRUE(contains(linesOf(report->pMessages), "Connected.\nReport 17 filed.\nThank you!\nDone.\n"));
     EXPECT_EQ(report->pNextButton->caption, "Finish");
@@ -251,7 +255,8 @@ TEST_F(ErrorReport, TheFilesGoOnlyAfterASuccessOrWhenThePlayerTurnsTheOfferDown)
 
 TEST_F(WebScreens, InAWindowTheFirstNextTestsAndTheReportedAddressIsStored) {
     root->config.bNetworkConfigured = false;
-    ScriptedHttpServer server(OK_REPLY + "203.0.113.7:4567\r\n");
+    // Answered once the page was seen busy, as for the error report.
+    ScriptedHttpServer server(OK_REPLY + "203.0.113.7:4567\r\n", ScriptedHttpServer::Mode::AnswerWhenReleased);
     serveAt(server);
     ContextNetworkWizard1* test = push(new ContextNetworkWizard1());
     EXPECT_EQ(linesOf(test->pMessages),
@@ -263,6 +268,7 @@ TEST_F(WebScreens, InAWindowTheFirstNextTestsAndTheReportedAddressIsStored) {
 
     clickForward();
     EXPECT_TRUE(test->pNextButton->bDisabled);
+    server.release();
     ASSERT_TRUE(framesUntil([&] { return finalLine(test->pMessages, Language::DONEDOT); })) << linesOf(test->pMessages);
     EXPECT_TRUE(contains(linesOf(test->pMessages), "Starting...\nConnection test was successful.\nDone.\n"))
         << "an address is stored, not shown";
