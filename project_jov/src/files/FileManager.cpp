@@ -146,13 +146,14 @@ void FileManager::useWad(const JString& wadName) {
     unsigned char headerBytes[WAD_HEADER_SIZE];
     const std::int32_t headerLength = archive->read(headerBytes, WAD_HEADER_SIZE);
     const WadHeader header = decodeWadHeader(headerBytes, headerLength > 0 ? std::size_t(headerLength) : 0);
+    JString problem;
+    if (!checkWadLength(archiveLength, problem)) badArchive(wadName, problem);
     const std::uint32_t wadVersion = header.version;
     JOV_CHECK(wadVersion==WAD_VERSION,
               format("Archive '%s' has version %u; only version %u is read.", wadName.c_str(), wadVersion,
                      WAD_VERSION));
 
     std::uint32_t recordCount = 0;
-    JString problem;
     if (!checkWadDirectory(header, archiveLength, recordCount, problem)) badArchive(wadName, problem);
 
     std::vector<unsigned char> directory(std::size_t(recordCount) * WAD_RECORD_SIZE);
