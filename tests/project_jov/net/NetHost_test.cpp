@@ -337,4 +337,43 @@ TEST_F(HostProtocol, ASilentPeerTimesOutWithoutNotice) {
     EXPECT_EQ(logText().find("CLIENT: New DISCONNECT notify"), std::string::npos);
 }
 
+// A peer that falls silent while the game sends it the most it ever sends
+// (a full shared message every net tick, 20 a second) is ended by the
+// time-out, not by the bound on what it leaves unacknowledged; a sender that
+// goes on without pause past that bound is still cut.
+TEST_F(HostProtocol, TheUnacknowledgedBoundNeverUndercutsTheTimeOut) {
+    RecordingHost server(true);
+    NetConnection probe(NetAddress(LOOPBACK_IP, 0));
+    ASSERT_NE(acceptProbe(server, probe), nullptr);
+    const double joined = server.firstNode()->lastInTime;
+    const std::string shared(static_cast<std::size_t>(Packet::DEFAULT_CAPACITY), 's');
+    int mostUnacked = 0;
+    double lastSeen = joined;
+    for (int tick = 0; tick < 200 && server.nodes.getCount() == 1; ++tick) {
+        lastSeen = JovNetwork::getTime();
+        server.sendAll(shared);
+        if (server.nodes.getCount() == 1) mostUnacked = server.firstNode()->getUnackedCount();
+        time.clock.advance(50);
+        server.service();
+    }
+    EXPECT_EQ(server.nodes.getCount(), 0);
+    EXPECT_GE(lastSeen - joined, 5.0 - 0.05);
+    EXPECT_GT(mostUnacked, 12000) << "5 s of full messages";
+    EXPECT_NE(logText().find("probe (127.0.0.1:"), std::string::npos);
+    EXPECT_NE(logText().find("timed out."), std::string::npos);
+    EXPECT_EQ(logText().find("acknowledges too little"), std::string::npos);
+
+    // The same traffic without the time passing between the messages.
+    ASSERT_NE(acceptProbe(server, probe), nullptr);
+    int sent = 0;
+    for (; sent < 2 * Node::WINDOW / 129 && server.nodes.getCount() == 1; ++sent) {
+        EXPECT_LE(server.firstNode()->getUnackedCount(), Node::WINDOW);
+        server.sendAll(shared);
+    }
+    EXPECT_EQ(server.nodes.getCount(), 0);
+    EXPECT_EQ(sent, Node::WINDOW / 129 + 1);
+    EXPECT_NE(logText().find("WARNING: dropping probe (127.0.0.1:"), std::string::npos);
+    EXPECT_NE(logText().find("acknowledges too little"), std::string::npos);
+}
+
 }  // namespace
