@@ -16,7 +16,7 @@ namespace {
 // The node time-out, 5 s, at 20 net ticks a second, each sending at most one
 // full shared message, and one world of a join must fit in the window.
 static_assert(Node::WINDOW >= 5 * 20 * (Packet::DEFAULT_CAPACITY / Node::MAX_FRAGMENT + 1) + Node::MAX_FRAGMENTS,
-             "a lagging peer would be dropped before it times out");
+              "a lagging peer would be dropped before it times out");
 
 constexpr std::int32_t GAME_NAME_LENGTH = 32;
 constexpr std::int32_t PLAYER_NAME_LENGTH = 16;

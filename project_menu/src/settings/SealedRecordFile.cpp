@@ -22,6 +22,16 @@ bool pathExists(const JString& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
+// The first of "<path>.damaged", "<path>.damaged.2" ... that is free, or
+// empty when all are taken.
+JString damagedPath(const JString& path) {
+    for (int copy = 1; copy <= DAMAGED_COPIES; ++copy) {
+        const JString candidate = copy == 1 ? path + ".damaged" : format("%s.damaged.%d", path.c_str(), copy);
+        if (!pathExists(candidate)) return candidate;
+    }
+    return JString();
+}
+
 }  // namespace
 
 SealedRecordFile::SealedRecordFile(const char* extension) : name(JString(GAME_NAME) + extension) {}
@@ -31,17 +41,10 @@ JString SealedRecordFile::path() const {
     return !folder.empty() && folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-JString SealedRecordFile::damagedPath(const JString& path) {
-    for (int copy = 1; copy <= DAMAGED_COPIES; ++copy) {
-        const JString candidate = copy == 1 ? path + ".damaged" : format("%s.damaged.%d", path.c_str(), copy);
-        if (!pathExists(candidate)) return candidate;
-    }
-    return JString();
-}
-
 bool SealedRecordFile::load(void* record, std::uint32_t size) {
     bKeepAsItIs = false;
-    const FileManager::SealedRead read = FileManager::readSealedFile(getAppDataPath(true), name, GAME_VERSION, record, size);
+    const FileManager::SealedRead read =
+        FileManager::readSealedFile(getAppDataPath(true), name, GAME_VERSION, record, size);
     const JString file = path();
     switch (read.outcome) {
         case FileManager::SealedRead::LOADED:

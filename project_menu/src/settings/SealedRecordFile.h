@@ -23,15 +23,9 @@ public:
     // could not be read or kept when loaded.
     bool save(const void* record, std::uint32_t size) const;
 
-    // True after a load that left a file in place that save() will not replace.
-    bool isKeptAsItIs() const { return bKeepAsItIs; }
-
-    JString path() const;
-    // The name a damaged file is kept under: the first of "<path>.damaged",
-    // "<path>.damaged.2" ... that is free, or empty when all are taken.
-    static JString damagedPath(const JString& path);
-
 private:
+    JString path() const;
+
     JString name;
     bool bKeepAsItIs = false;
 };

@@ -303,7 +303,8 @@ TEST_F(FileManagerTest, DamagedArchivesAreFatalWithAClearMessage) {
     };
     const Case cases[] = {
         {"wrong version", header(3, 0), nullptr, "has version 3; only version 2 is read.*wadVersion==WAD_VERSION"},
-        {"empty file", "", nullptr, "Bad archive 'bad.dat': the archive is 0 bytes long, too short for its 8-byte header"},
+        {"empty file", "", nullptr,
+         "Bad archive 'bad.dat': the archive is 0 bytes long, too short for its 8-byte header"},
         {"shorter than a version", std::string("\x02\x00", 2), nullptr, "is 2 bytes long, too short"},
         {"header cut short", std::string("\x02\x00\x00\x00\x01\x00", 6), nullptr, "too short for its 8-byte header"},
         {"directory past the end", header(2, 5) + maskedRecord("a", 0, 0, 0), nullptr,
