@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "FileAccessOverride.h"
 #include "TestSupport.h"
 
 namespace testsupport {
@@ -139,6 +140,7 @@ public:
         pid = fork();
         if (pid == 0) {
             if (chdir(runFolder.c_str()) != 0) _exit(126);
+            if (bWithoutFileAccessOverride && !dropFileAccessOverrideForGood()) _exit(125);
             const int out = open((root.path() + "/stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(out, STDOUT_FILENO);
             dup2(out, STDERR_FILENO);
@@ -233,6 +235,9 @@ public:
     void signal(int number) const { kill(pid, number); }
     pid_t processId() const { return pid; }
 
+    // Set before start(): the program meets file modes even when the test
+    // runs as root, so a file of mode 000 is unreadable to it.
+    bool bWithoutFileAccessOverride = false;
     std::string program;
     TempDir root;
     std::string runFolder;

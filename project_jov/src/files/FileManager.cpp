@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 
@@ -146,13 +147,14 @@ void FileManager::useWad(const JString& wadName) {
     unsigned char headerBytes[WAD_HEADER_SIZE];
     const std::int32_t headerLength = archive->read(headerBytes, WAD_HEADER_SIZE);
     const WadHeader header = decodeWadHeader(headerBytes, headerLength > 0 ? std::size_t(headerLength) : 0);
+    JString problem;
+    if (!checkWadLength(archiveLength, problem)) badArchive(wadName, problem);
     const std::uint32_t wadVersion = header.version;
     JOV_CHECK(wadVersion==WAD_VERSION,
               format("Archive '%s' has version %u; only version %u is read.", wadName.c_str(), wadVersion,
                      WAD_VERSION));
 
     std::uint32_t recordCount = 0;
-    JString problem;
     if (!checkWadDirectory(header, archiveLength, recordCount, problem)) badArchive(wadName, problem);
 
     std::vector<unsigned char> directory(std::size_t(recordCount) * WAD_RECORD_SIZE);
@@ -291,10 +293,27 @@ bool FileManager::saveSealedFile(const JString& folder, const JString& name, con
 bool FileManager::loadSealedFile(const JString& folder, const JString& name, const JString& version, void* data,
                                  std::uint32_t size) {
     if (size == 0) return true;
-    MemoryPackFile pack;
-    if (!pack.load(folder + "/" + name, MemoryPackFile::sealSeed(name, version), size) || pack.getSize() != size) {
-        return false;
+    return readSealedFile(folder, name, version, data, size).outcome == SealedRead::LOADED;
+}
+
+FileManager::SealedRead FileManager::readSealedFile(const JString& folder, const JString& name,
+                                                    const JString& version, void* data, std::uint32_t size) {
+    SealedRead result;
+    if (size == 0) {
+        result.outcome = SealedRead::LOADED;
+        return result;
     }
-    std::memcpy(data, pack.getBuffer(), size);
-    return true;
+    MemoryPackFile pack;
+    if (pack.load(folder + "/" + name, MemoryPackFile::sealSeed(name, version), size, &result.error) &&
+        pack.getSize() == size) {
+        std::memcpy(data, pack.getBuffer(), size);
+        result.outcome = SealedRead::LOADED;
+    } else if (result.error == ENOENT || result.error == ENOTDIR) {
+        result.outcome = SealedRead::MISSING;
+    } else if (result.error != 0) {
+        result.outcome = SealedRead::UNREADABLE;
+    } else {
+        result.outcome = SealedRead::DAMAGED;
+    }
+    return result;
 }

@@ -63,6 +63,16 @@ public:
                                const void* data, std::uint32_t size);
     static bool loadSealedFile(const JString& folder, const JString& name, const JString& version, void* data,
                                std::uint32_t size);
+    // The same read, telling why a file was not taken: there is none, it
+    // could not be read (error holds the errno), or it was read and failed
+    // its checks.
+    struct SealedRead {
+        enum Outcome { LOADED, MISSING, UNREADABLE, DAMAGED };
+        Outcome outcome = MISSING;
+        int error = 0;
+    };
+    static SealedRead readSealedFile(const JString& folder, const JString& name, const JString& version, void* data,
+                                     std::uint32_t size);
 
     bool isArchiveMode() const { return bUseWad && !bForceDisk; }
 

@@ -1,18 +1,34 @@
 #include "MemoryPackFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include "CRC32.h"
-#include "FileStream.h"
 #include "GameInfo.h"
 #include "MD5Digest.h"
 #include "SafeFileWriter.h"
 #include "WadFormat.h"
 
 namespace {
+
+// A file opened for reading, closed when it goes. Not blocking, so that a
+// pipe in the file's place cannot hold the program.
+struct OpenFile {
+    explicit OpenFile(const JString& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
+    ~OpenFile() {
+        if (fd >= 0) ::close(fd);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    const int fd;
+};
+
 constexpr std::uint32_t NAME_FIELD = 0;
 constexpr std::uint32_t VERSION_FIELD = 32;
 constexpr std::uint32_t DIGEST_FIELD = 48;
@@ -97,13 +113,39 @@ bool MemoryPackFile::save(const JString& path) const {
     return SafeFileWriter::writeFile(path, buffer.get(), size);
 }
 
-bool MemoryPackFile::load(const JString& path, std::uint32_t seed, std::uint32_t expectedSize) {
+bool MemoryPackFile::load(const JString& path, std::uint32_t seed, std::uint32_t expectedSize, int* readError) {
     release();
-    FileStream file(path, FileStream::FILE_READ);
-    if (!file.bOk || file.size < 0) return false;
-    const auto length = static_cast<std::uint32_t>(file.size);
-    if (expectedSize != 0 && length > maxImageSize(expectedSize)) return false;
-    std::vector<unsigned char> image(length);
-    if (length > 0 && file.read(image.data(), file.size) != file.size) return false;
-    return unpack(image.data(), image.size(), seed, expectedSize);
+    int unused = 0;
+    int& error = readError != nullptr ? *readError : unused;
+    error = 0;
+    const OpenFile file(path);
+    const int fd = file.fd;
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = errno;
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        return false;
+    }
+    const auto length = static_cast<std::uint64_t>(info.st_size);
+    if (length > INT32_MAX || (expectedSize != 0 && length > maxImageSize(expectedSize))) return false;
+    std::vector<unsigned char> image(static_cast<std::size_t>(length));
+    std::size_t got = 0;
+    while (got < image.size()) {
+        const ssize_t n = ::read(fd, image.data() + got, image.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = errno;
+            return false;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return unpack(image.data(), got, seed, expectedSize);
 }

@@ -38,8 +38,11 @@ public:
     // Replaces the file at path with the buffer, whole or not at all.
     bool save(const JString& path) const;
     // Reads and unpacks the file at path; a file longer than any image of a
-    // block of expectedSize bytes is refused unread.
-    bool load(const JString& path, std::uint32_t seed, std::uint32_t expectedSize = 0);
+    // block of expectedSize bytes is refused unread. readError, when given,
+    // receives the errno of a file that could not be opened or read (ENOENT
+    // when there is none, EISDIR for a folder), and 0 when it was read, so
+    // that a false result with 0 means the file failed its checks.
+    bool load(const JString& path, std::uint32_t seed, std::uint32_t expectedSize = 0, int* readError = nullptr);
 
     const unsigned char* getBuffer() const { return buffer.get(); }
     std::uint32_t getSize() const { return size; }

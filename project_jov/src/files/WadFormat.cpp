@@ -20,27 +20,29 @@ void writeLittleEndian32(unsigned char* bytes, std::uint32_t value) {
 WadHeader decodeWadHeader(const unsigned char* header, std::size_t headerLength) {
     WadHeader result;
     if (headerLength >= 4) result.version = readLittleEndian32(header);
-    if (headerLength >= WAD_HEADER_SIZE) result.count = static_cast<std::int32_t>(readLittleEndian32(header + 4));
+    if (headerLength >= WAD_HEADER_SIZE) result.count = readLittleEndian32(header + 4);
     return result;
+}
+
+bool checkWadLength(std::uint64_t archiveLength, JString& problem) {
+    if (archiveLength >= WAD_HEADER_SIZE) return true;
+    problem = format("the archive is %llu bytes long, too short for its %u-byte header",
+                     static_cast<unsigned long long>(archiveLength), WAD_HEADER_SIZE);
+    return false;
 }
 
 bool checkWadDirectory(const WadHeader& header, std::uint64_t archiveLength, std::uint32_t& recordCount,
                        JString& problem) {
     recordCount = 0;
-    if (archiveLength < WAD_HEADER_SIZE) {
-        problem = format("the archive is %llu bytes long, too short for its %u-byte header",
-                         static_cast<unsigned long long>(archiveLength), WAD_HEADER_SIZE);
-        return false;
-    }
-    if (header.count <= 0) return true;
-    const std::uint64_t directoryEnd = WAD_HEADER_SIZE + std::uint64_t(WAD_RECORD_SIZE) * std::uint32_t(header.count);
+    if (!checkWadLength(archiveLength, problem)) return false;
+    const std::uint64_t directoryEnd = WAD_HEADER_SIZE + std::uint64_t(WAD_RECORD_SIZE) * header.count;
     if (directoryEnd > archiveLength) {
-        problem = format("the directory of %d entries needs %llu bytes, but the archive is only %llu bytes long",
+        problem = format("the directory of %u entries needs %llu bytes, but the archive is only %llu bytes long",
                          header.count, static_cast<unsigned long long>(directoryEnd),
                          static_cast<unsigned long long>(archiveLength));
         return false;
     }
-    recordCount = static_cast<std::uint32_t>(header.count);
+    recordCount = header.count;
     return true;
 }
 

@@ -4,7 +4,7 @@
 // targets share one set of checks. All integers are 32-bit little-endian.
 //
 //   0        version (2)
-//   4        entry count N, signed; 0 or less means no entries
+//   4        entry count N, unsigned
 //   8+92*i   directory record i: 80-byte name field, offset, size, storedSize
 //   8+92*N   the stored bytes of the entries
 //
@@ -42,15 +42,21 @@ std::uint32_t readLittleEndian32(const unsigned char* bytes);
 void writeLittleEndian32(unsigned char* bytes, std::uint32_t value);
 
 // The two header fields; a field that the header is too short to hold reads
-// as 0, so a file shorter than 4 bytes has version 0.
+// as 0. The count is unsigned: a count with its high bit set is no empty
+// directory but one that cannot fit in the archive.
 struct WadHeader {
     std::uint32_t version = 0;
-    std::int32_t count = 0;
+    std::uint32_t count = 0;
 };
 WadHeader decodeWadHeader(const unsigned char* header, std::size_t headerLength);
 
-// The number of directory records to read (0 for a count of 0 or less), once
-// the header and the whole directory are known to fit in the archive.
+// Whether an archive of archiveLength bytes holds the whole header. Asked
+// before the version, so that a cut or empty file is called too short rather
+// than of the wrong version.
+bool checkWadLength(std::uint64_t archiveLength, JString& problem);
+
+// The number of directory records to read, once the header and the whole
+// directory are known to fit in the archive.
 bool checkWadDirectory(const WadHeader& header, std::uint64_t archiveLength, std::uint32_t& recordCount,
                        JString& problem);
 

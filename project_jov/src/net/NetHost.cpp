@@ -13,6 +13,11 @@
 
 namespace {
 
+// The node time-out, 5 s, at 20 net ticks a second, each sending at most one
+// full shared message, and one world of a join must fit in the window.
+static_assert(Node::WINDOW >= 5 * 20 * (Packet::DEFAULT_CAPACITY / Node::MAX_FRAGMENT + 1) + Node::MAX_FRAGMENTS,
+              "a lagging peer would be dropped before it times out");
+
 constexpr std::int32_t GAME_NAME_LENGTH = 32;
 constexpr std::int32_t PLAYER_NAME_LENGTH = 16;
 // A name and up to 15 numbered variants.
@@ -83,6 +88,8 @@ void NetHost::service() {
             connection->releasePacket(packet);
         }
     }
+    const double now = JovNetwork::getTime();
+    for (int kind = 0; kind < STRANGER_LINE_KINDS; ++kind) reportLeftOut(static_cast<StrangerLine>(kind), now);
     // Taken out of the queue first: processing may disconnect the sender,
     // which deletes that node's queued messages.
     while (inQready.head != nullptr) {
@@ -91,7 +98,6 @@ void NetHost::service() {
         processPacket(*message);
         delete message;
     }
-    const double now = JovNetwork::getTime();
     for (BasicLink* link = nodes.head; link != nullptr;) {
         Node* const node = nodeAt(link);
         link = link->next;
@@ -145,8 +151,10 @@ void NetHost::serviceInPacketNormal(Packet* p, std::uint32_t senderUID) {
         return;
     }
     if (datagramCRC(p->getData(), crcOffset, p->getDataLength()) != crc) {
-        JOV_LOG("serviceInPacketNormal", "WARNING: received corrupt packet contents (from=%s, sequence=%d)",
-                p->sourceAddress.toString().c_str(), static_cast<int>(p->sequence));
+        if (admitLine(CORRUPT_LINES)) {
+            JOV_LOG("serviceInPacketNormal", "WARNING: received corrupt packet contents (from=%s, sequence=%d)",
+                    p->sourceAddress.toString().c_str(), static_cast<int>(p->sequence));
+        }
         return;
     }
     const std::int32_t acked = static_cast<std::int32_t>(ack);
@@ -186,7 +194,23 @@ void NetHost::dropBroken(Node* node, const char* why) {
     disconnectNode(node, true);
 }
 
+bool NetHost::admitLine(StrangerLine kind) {
+    const double now = JovNetwork::getTime();
+    reportLeftOut(kind, now);
+    return strangerLines[kind].admit(now);
+}
+
+void NetHost::reportLeftOut(StrangerLine kind, double now) {
+    static const char* const what[STRANGER_LINE_KINDS] = {"CONNECT attempts", "DISCONNECT notices",
+                                                          "corrupt datagrams"};
+    const std::uint32_t count = strangerLines[kind].takeLeftOut(now);
+    if (count == 0) return;
+    JOV_LOG("service", "The lines of %u more %s in the last second were left out of the log.",
+            static_cast<unsigned>(count), what[kind]);
+}
+
 void NetHost::say(const JString& text) const {
+    if (bQuiet) return;
     const char* const side = bIsServer ? "S      " : "     C ";
     if (theJov != nullptr && theJov->console != nullptr) {
         theJov->console->print("%s %s |   %s", side, "serviceInPacketSpecial", text.c_str());
@@ -208,7 +232,10 @@ void NetHost::serviceInPacketSpecial(Packet* packet) {
     const NetAddress& from = packet->sourceAddress;
     switch (command) {
         case CONNECT:
+            if (!bIsServer) return;
+            bQuiet = !admitLine(CONNECT_LINES);
             handleConnect(packet);
+            bQuiet = false;
             break;
         case ACCEPT:
             handleAccept(packet);
@@ -221,8 +248,10 @@ void NetHost::serviceInPacketSpecial(Packet* packet) {
             break;
         }
         case DISCONNECT: {
-            JOV_LOG("serviceInPacketSpecial", "%s: New DISCONNECT notify from %s", bIsServer ? "SERVER" : "CLIENT",
-                    from.toString().c_str());
+            if (admitLine(DISCONNECT_LINES)) {
+                JOV_LOG("serviceInPacketSpecial", "%s: New DISCONNECT notify from %s", bIsServer ? "SERVER" : "CLIENT",
+                        from.toString().c_str());
+            }
             if (packet->getRemaining() < 4) return;
             std::uint32_t uid = 0;
             packet->doU32(uid);

@@ -16,6 +16,7 @@
 
 #include "JString.h"
 #include "JovBase.h"
+#include "LogRateLimit.h"
 #include "NetAddress.h"
 #include "Packet.h"
 
@@ -119,4 +120,14 @@ private:
     static bool isCompatibleVersion(double version);
     // Drops a node that broke the protocol's bounds, with a log line.
     void dropBroken(Node* node, const char* why);
+
+    // The lines that any sender can cause, each kind held to a few a second.
+    enum StrangerLine { CONNECT_LINES, DISCONNECT_LINES, CORRUPT_LINES, STRANGER_LINE_KINDS };
+    // Whether a line of that kind may be written now; first writes the count
+    // of what an earlier second left out.
+    bool admitLine(StrangerLine kind);
+    void reportLeftOut(StrangerLine kind, double now);
+    LogRateLimit strangerLines[STRANGER_LINE_KINDS];
+    // Set while a CONNECT whose lines are left out is handled.
+    bool bQuiet = false;
 };

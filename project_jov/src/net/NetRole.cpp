@@ -153,6 +153,10 @@ void NetRole::flushGlobalState() {
 }
 
 void NetRole::startRecording(const JString& fileName) {
+    // The running recording is closed first: opening the same name again
+    // would empty the file, and the old stream's buffered tail would then
+    // land in the new recording.
+    netRecording.reset();
     netRecording = std::make_unique<NetRecording>(fileName);
     netRecording->recordHeader(hostUID);
     NetRole* const previous = theJov->network->THEROLE;

@@ -21,10 +21,16 @@ class Packet;
 
 class Node : public JovBase {
 public:
-    static constexpr std::int32_t WINDOW = 4096;
     static constexpr std::int32_t MAX_MESSAGE = 1 << 20;
     static constexpr std::int32_t MAX_FRAGMENT = 512;
     static constexpr std::int32_t MAX_FRAGMENTS = MAX_MESSAGE / MAX_FRAGMENT + 1;
+    // The datagrams a peer may leave unacknowledged, and how far past the
+    // last in-sequence one it may send. A peer that lags but still delivers
+    // must meet the host's 5 s time-out before this bound: the most a game
+    // sends a node is a full shared message (64 KiB, 129 datagrams) on each
+    // of 20 net ticks a second, plus once the world of a join (MAX_FRAGMENTS),
+    // which for 5 s is 5 x 20 x 129 + 2049 = 14,949 datagrams, about 8 MB.
+    static constexpr std::int32_t WINDOW = 16384;
     // Starts every connectionless packet, so no node may have it as its id.
     static constexpr std::uint32_t CONNECTIONLESS_MARKER = 0xFEFDFCFBu;
 

@@ -8,6 +8,7 @@
 #include "RandomWord.h"
 #include "RecordCodec.h"
 #include "SealedRecord.h"
+#include "SealedRecordFile.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void walkRecord(Settings& c, Io& io) {
 
 }  // namespace
 
-Config::Config() {
+Config::Config() : file(EXTENSION) {
     setDefaults();
     load();
 }
@@ -194,7 +195,7 @@ void Config::setDefaults() {
 
 void Config::load() {
     Record record;
-    if (loadSealedRecord(EXTENSION, record.data(), RECORD_SIZE)) {
+    if (file.load(record.data(), RECORD_SIZE)) {
         RecordReader reader(record.data(), record.size(), true);
         walkRecord(*this, reader);
         repairLoadedValues();
@@ -256,7 +257,7 @@ void Config::repairLoadedValues() {
 
 bool Config::save() const {
     const Record record = toRecord();
-    return saveSealedRecord(EXTENSION, record.data(), RECORD_SIZE);
+    return file.save(record.data(), RECORD_SIZE);
 }
 
 void Config::resetHighScores() {

@@ -14,6 +14,7 @@
 #include "JString.h"
 #include "MD5Digest.h"
 #include "NetAddress.h"
+#include "SealedRecordFile.h"
 #include "TimeStamp.h"
 #include "V3.h"
 
@@ -133,4 +134,8 @@ private:
     // The checks that keep a record with a matching digest from bringing in
     // values this program never writes (the seal's rule is no secret).
     void repairLoadedValues();
+
+    // Not part of the record: its file, which remembers whether a load left
+    // a file in place that must not be saved over.
+    SealedRecordFile file;
 };

@@ -7,6 +7,7 @@
 #include "RandomWord.h"
 #include "RecordCodec.h"
 #include "SealedRecord.h"
+#include "SealedRecordFile.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void Profile::reset() {
     randomId = drawRandomWord();
 }
 
-ProfileList::ProfileList() : highlightPlace(-1), current(0) {
+ProfileList::ProfileList() : highlightPlace(-1), current(0), file(EXTENSION) {
     for (Profile& slot : slots) {
         std::memset(slot.name, 0, sizeof slot.name);
         slot.randomId = 0;
@@ -109,12 +110,12 @@ void ProfileList::fromRecord(const Record& record) {
 
 bool ProfileList::save() const {
     const Record record = toRecord();
-    return saveSealedRecord(EXTENSION, record.data(), RECORD_SIZE);
+    return file.save(record.data(), RECORD_SIZE);
 }
 
 void ProfileList::load() {
     Record record;
-    if (!loadSealedRecord(EXTENSION, record.data(), RECORD_SIZE)) return;
+    if (!file.load(record.data(), RECORD_SIZE)) return;
     fromRecord(record);
     if (current < 0 || current >= MAXPROFILES) {
         current = 0;

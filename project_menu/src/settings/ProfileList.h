@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "JString.h"
+#include "SealedRecordFile.h"
 
 struct Profile {
     // Empties the slot and gives it a new random id.
@@ -62,4 +63,9 @@ public:
     // The current profile's slot, 0 to 9.
     std::int32_t current;
     Profile slots[MAXPROFILES];
+
+private:
+    // Not part of the record: its file, which remembers whether a load left
+    // a file in place that must not be saved over.
+    SealedRecordFile file;
 };

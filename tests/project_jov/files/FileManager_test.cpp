@@ -265,16 +265,14 @@ TEST_F(FileManagerTest, ASecondUseOfAnArchiveReadsNothing) {
     EXPECT_EQ(files().currentWad, "game.dat");
 }
 
-TEST_F(FileManagerTest, UnmaskedNamesAndEmptyOrNegativeCountsRead) {
+TEST_F(FileManagerTest, UnmaskedNamesAndEmptyArchivesRead) {
     writeWholeFile("plain.dat", header(2, 1) + plainRecord("gfx/a.tga", dataStart(1), 3, 3) + "abc");
     writeWholeFile("zero.dat", header(2, 0));
-    writeWholeFile("negative.dat", header(2, -3) + "whatever follows is ignored");
     files().useWad("plain.dat");
     files().useWad("zero.dat");
-    files().useWad("negative.dat");
     EXPECT_EQ(contentOf("gfx/a.tga"), "abc");
     // Each archive adds only its own entry besides its records.
-    EXPECT_EQ(files().wadEntries.size(), 4u);
+    EXPECT_EQ(files().wadEntries.size(), 3u);
 }
 
 TEST_F(FileManagerTest, DebugModeListsTheArchiveContentsInTheLog) {
@@ -305,10 +303,14 @@ TEST_F(FileManagerTest, DamagedArchivesAreFatalWithAClearMessage) {
     };
     const Case cases[] = {
         {"wrong version", header(3, 0), nullptr, "has version 3; only version 2 is read.*wadVersion==WAD_VERSION"},
-        {"shorter than a version", std::string("\x02\x00", 2), nullptr, "has version 0.*wadVersion==WAD_VERSION"},
+        {"empty file", "", nullptr,
+         "Bad archive 'bad.dat': the archive is 0 bytes long, too short for its 8-byte header"},
+        {"shorter than a version", std::string("\x02\x00", 2), nullptr, "is 2 bytes long, too short"},
         {"header cut short", std::string("\x02\x00\x00\x00\x01\x00", 6), nullptr, "too short for its 8-byte header"},
         {"directory past the end", header(2, 5) + maskedRecord("a", 0, 0, 0), nullptr,
          "the directory of 5 entries needs 468 bytes, but the archive is only 100 bytes long"},
+        {"count with its high bit set", header(2, -1) + maskedRecord("a", 0, 0, 0), nullptr,
+         "the directory of 4294967295 entries needs 395136991148 bytes, but the archive is only 100 bytes long"},
         {"unterminated name", header(2, 1) + plainRecord(unterminated, dataStart(1), 0, 0), nullptr,
          "record 0: a directory record's name field holds no terminator"},
         {"offset past the end", header(2, 1) + maskedRecord("a.txt", 1000, 4, 4) + "abcd", nullptr,

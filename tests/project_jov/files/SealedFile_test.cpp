@@ -4,11 +4,15 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "FileAccessOverride.h"
 #include "FileManager.h"
 #include "FileTestSupport.h"
 #include "MD5Digest.h"
@@ -167,6 +171,58 @@ TEST_F(SealedFileTest, SizeZeroWritesNothingAndReadsAsSuccess) {
 TEST_F(SealedFileTest, AMissingFileIsRejected) {
     EXPECT_FALSE(load(864));
     EXPECT_FALSE(load(864, "Dodazed.pro"));
+}
+
+// Why a file was not taken decides what its owner may do with it: a
+// damaged one may be moved aside, one that could not be read must stay.
+TEST_F(SealedFileTest, AReadTellsAMissingFileFromAnUnreadableOrADamagedOne) {
+    using Read = FileManager::SealedRead;
+    const auto data = block(864);
+    const auto save = [&] { ASSERT_TRUE(FileManager::saveSealedFile(folder, name, version, data.data(), 864)); };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        Read::Outcome outcome;
+        int error;
+    };
+    const Case cases[] = {
+        {"no file", [] {}, Read::MISSING, ENOENT},
+        {"a valid file", save, Read::LOADED, 0},
+        {"a changed byte",
+         [&] {
+             save();
+             std::string file = readWholeFile(path);
+             file.back() = static_cast<char>(file.back() ^ 1);
+             writeWholeFile(path, file);
+         },
+         Read::DAMAGED, 0},
+        {"an empty file", [] { writeWholeFile(path, ""); }, Read::DAMAGED, 0},
+        {"far too long", [] { writeWholeFile(path, std::string(100000, 'x')); }, Read::DAMAGED, 0},
+        {"a folder in its place", [] { ASSERT_EQ(mkdir(path.c_str(), 0755), 0); }, Read::UNREADABLE, EISDIR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::remove(path.c_str());
+        c.make();
+        std::vector<unsigned char> buffer(864, 0xEE);
+        const Read read = FileManager::readSealedFile(folder, name, version, buffer.data(), 864);
+        EXPECT_EQ(read.outcome, c.outcome);
+        EXPECT_EQ(read.error, c.error);
+        EXPECT_EQ(buffer == data, c.outcome == Read::LOADED);
+    }
+    std::remove(path.c_str());
+
+    save();
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    {
+        testsupport::WithoutFileAccessOverride asAnyUser;
+        ASSERT_FALSE(std::ifstream(path).is_open()) << "a file of mode 000 is still readable";
+        std::vector<unsigned char> buffer(864, 0xEE);
+        const Read read = FileManager::readSealedFile(folder, name, version, buffer.data(), 864);
+        EXPECT_EQ(read.outcome, Read::UNREADABLE);
+        EXPECT_EQ(read.error, EACCES);
+    }
+    chmod(path.c_str(), 0644);
 }
 
 TEST_F(SealedFileTest, AFailedWriteLeavesThePreviousFileReadable) {

@@ -337,4 +337,104 @@ TEST_F(HostProtocol, ASilentPeerTimesOutWithoutNotice) {
     EXPECT_EQ(logText().find("CLIENT: New DISCONNECT notify"), std::string::npos);
 }
 
+// A peer that falls silent while the game sends it the most it ever sends
+// (a full shared message every net tick, 20 a second) is ended by the
+// time-out, not by the bound on what it leaves unacknowledged; a sender that
+// goes on without pause past that bound is still cut.
+TEST_F(HostProtocol, TheUnacknowledgedBoundNeverUndercutsTheTimeOut) {
+    RecordingHost server(true);
+    NetConnection probe(NetAddress(LOOPBACK_IP, 0));
+    ASSERT_NE(acceptProbe(server, probe), nullptr);
+    const double joined = server.firstNode()->lastInTime;
+    const std::string shared(static_cast<std::size_t>(Packet::DEFAULT_CAPACITY), 's');
+    int mostUnacked = 0;
+    double lastSeen = joined;
+    for (int tick = 0; tick < 200 && server.nodes.getCount() == 1; ++tick) {
+        lastSeen = JovNetwork::getTime();
+        server.sendAll(shared);
+        if (server.nodes.getCount() == 1) mostUnacked = server.firstNode()->getUnackedCount();
+        time.clock.advance(50);
+        server.service();
+    }
+    EXPECT_EQ(server.nodes.getCount(), 0);
+    EXPECT_GE(lastSeen - joined, 5.0 - 0.05);
+    EXPECT_GT(mostUnacked, 12000) << "5 s of full messages";
+    EXPECT_NE(logText().find("probe (127.0.0.1:"), std::string::npos);
+    EXPECT_NE(logText().find("timed out."), std::string::npos);
+    EXPECT_EQ(logText().find("acknowledges too little"), std::string::npos);
+
+    // The same traffic without the time passing between the messages.
+    ASSERT_NE(acceptProbe(server, probe), nullptr);
+    int sent = 0;
+    for (; sent < 2 * Node::WINDOW / 129 && server.nodes.getCount() == 1; ++sent) {
+        EXPECT_LE(server.firstNode()->getUnackedCount(), Node::WINDOW);
+        server.sendAll(shared);
+    }
+    EXPECT_EQ(server.nodes.getCount(), 0);
+    EXPECT_EQ(sent, Node::WINDOW / 129 + 1);
+    EXPECT_NE(logText().find("WARNING: dropping probe (127.0.0.1:"), std::string::npos);
+    EXPECT_NE(logText().find("acknowledges too little"), std::string::npos);
+}
+
+std::size_t countOf(const std::string& text, const std::string& what) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
+
+// Datagrams that need no connection cost a sender nothing: a flood of them
+// leaves a few lines a second of each kind, then the count of the rest.
+TEST_F(HostProtocol, AFloodOfConnectionlessDatagramsLeavesAFewLinesASecond) {
+    RecordingHost server(true);
+    NetConnection probe(NetAddress(LOOPBACK_IP, 0));
+    Node* node = acceptProbe(server, probe);
+    ASSERT_NE(node, nullptr);
+    server.maxNodes = 1;
+    time.clock.advance(1000);
+    NetConnection stranger(NetAddress(LOOPBACK_IP, 0));
+    const NetAddress to = server.connection->address;
+    std::unique_ptr<Packet> connect(connectPacket("Dodazed", 2.8, "x", 0));
+    const Bytes disconnect = {0xFB, 0xFC, 0xFD, 0xFE, 0x03, 0x00, 0x00, 0x00, 0x01, 0x02, 0x03, 0x04};
+    Bytes corrupt = peerDatagram(node->nodeUID, 1, 0, 0, "data");
+    corrupt.back() ^= 0xFF;
+
+    const std::size_t linesBefore = countOf(logText(), "\n");
+    constexpr int FLOOD = 600;
+    // In small batches, so that no datagram is lost in the socket's buffer.
+    for (int sent = 0; sent < FLOOD; sent += 20) {
+        for (int i = 0; i < 20; ++i) {
+            stranger.sendRaw(connect.get(), to);
+            sendBytes(stranger, to, disconnect);
+            sendBytes(probe, to, corrupt);
+        }
+        server.service();
+    }
+    std::string log = logText();
+    EXPECT_EQ(countOf(log, "New Connect attempt"), 1u + 5u) << "the probe's and five of the flood";
+    EXPECT_EQ(countOf(log, "Sending FULL"), 5u) << "one CONNECT's lines go together";
+    EXPECT_EQ(countOf(log, "New DISCONNECT notify"), 5u);
+    EXPECT_EQ(countOf(log, "received corrupt packet contents"), 5u);
+    EXPECT_LE(countOf(log, "\n") - linesBefore, 20u);
+    EXPECT_EQ(countOf(log, "left out"), 0u) << "the second is not over yet";
+
+    time.clock.advance(1000);
+    server.service();
+    log = logText();
+    EXPECT_NE(log.find("The lines of 595 more CONNECT attempts in the last second were left out of the log."),
+              std::string::npos)
+        << log.substr(log.size() > 2000 ? log.size() - 2000 : 0);
+    EXPECT_NE(log.find("The lines of 595 more DISCONNECT notices in the last second"), std::string::npos);
+    EXPECT_NE(log.find("The lines of 595 more corrupt datagrams in the last second"), std::string::npos);
+    EXPECT_EQ(server.nodes.getCount(), 1) << "a DISCONNECT that names no node removes none";
+
+    // A new second writes lines again, and the count goes out only once.
+    stranger.sendRaw(connect.get(), to);
+    server.service();
+    time.clock.advance(1000);
+    server.service();
+    log = logText();
+    EXPECT_EQ(countOf(log, "New Connect attempt"), 1u + 6u);
+    EXPECT_EQ(countOf(log, "left out"), 3u);
+}
+
 }  // namespace

@@ -171,4 +171,25 @@ TEST_F(PlaybackTest, ARoleRecordsItsWorldAndAnotherReplaysIt) {
     network->THEROLE = nullptr;
 }
 
+TEST_F(PlaybackTest, RecordingAgainUnderTheSameNameStartsAFreshFile) {
+    auto server = std::make_unique<NetRole>("Dodazed", 2.80, "srv", 0, true);
+    server->hostUID = 77;
+    server->startRecording("same.net");
+    // Still in the stream's buffer when the second recording starts.
+    Packet late(PACKET_NETWORK, 16);
+    char text[] = "late";
+    late.doBytes(text, 4);
+    late.timeStamp = 3.0;
+    server->netRecording->recordPacket(late);
+
+    server->hostUID = 78;
+    server->startRecording("same.net");
+    server->netRecording.reset();
+    const std::string file = testsupport::readWholeFile("same.net");
+    ASSERT_EQ(file.size(), 52u + 12u) << "only the second recording's header and empty world";
+    EXPECT_EQ(file.substr(0, 52), header("Dodazed", "2.80", 78));
+    EXPECT_EQ(file.find("late"), std::string::npos);
+    network->THEROLE = nullptr;
+}
+
 }  // namespace

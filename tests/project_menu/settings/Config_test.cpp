@@ -12,12 +12,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <ctime>
 #include <string>
 #include <vector>
 
 #include "Config.h"
+#include "FileAccessOverride.h"
 #include "FileManager.h"
 #include "GameInfo.h"
 #include "KeyCodes.h"
@@ -460,10 +462,9 @@ TEST_F(ConfigTest, CrashFilesAreNamedInTheirFolders) {
 }
 
 TEST_F(ConfigTest, AFailedSaveIsLoggedAndLeavesTheTargetAlone) {
-    getAppDataPath(true);
-    ASSERT_EQ(mkdir(hstPath().c_str(), 0755), 0);  // nothing can be renamed over a folder
     {
         Config config;
+        ASSERT_EQ(mkdir(hstPath().c_str(), 0755), 0);  // nothing can be renamed over a folder
         EXPECT_FALSE(config.save());
     }
     struct stat info;
@@ -520,6 +521,61 @@ TEST_F(ConfigTest, AKillDuringASaveLeavesTheOldOrTheNewRecord) {
         EXPECT_TRUE(FileManager::loadSealedFile(getAppDataPath(true), "Dodazed.hst", GAME_VERSION, &loaded[0],
                                                 Config::RECORD_SIZE));
     }
+}
+
+// A file that is there but fails its checks is moved aside before the
+// defaults take its place; an earlier damaged copy is kept too.
+TEST_F(ConfigTest, ADamagedFileIsKeptBesideItselfBeforeTheDefaultsReplaceIt) {
+    {
+        Config config;
+        config.soundVolume = 7;
+    }
+    std::string damaged = testsupport::readWholeFile(hstPath());
+    damaged.back() = char(damaged.back() ^ 1);
+    testsupport::writeWholeFile(hstPath(), damaged);
+    {
+        Config config;
+        EXPECT_EQ(config.soundVolume, 24);
+        EXPECT_FALSE(testsupport::fileExists(hstPath()));
+        EXPECT_EQ(testsupport::readWholeFile(hstPath() + ".damaged"), damaged);
+        EXPECT_THAT(logText(), HasSubstr("load(): '" + hstPath() + "' is damaged; it is kept as '" + hstPath() +
+                                         ".damaged', and the defaults take its place."));
+        config.soundVolume = 9;
+    }
+    EXPECT_EQ(Config().soundVolume, 9) << "the defaults were saved in its place";
+
+    testsupport::writeWholeFile(hstPath(), "no record");
+    { Config config; }
+    EXPECT_EQ(testsupport::readWholeFile(hstPath() + ".damaged"), damaged);
+    EXPECT_EQ(testsupport::readWholeFile(hstPath() + ".damaged.2"), "no record");
+}
+
+// A file that cannot be read at all may still hold the player's scores:
+// the defaults are used for the run, and the file stays as it was.
+TEST_F(ConfigTest, AFileThatCannotBeReadIsLeftAsItIs) {
+    {
+        Config config;
+        config.soundVolume = 7;
+    }
+    const std::string saved = testsupport::readWholeFile(hstPath());
+
+    ASSERT_EQ(chmod(hstPath().c_str(), 0), 0);
+    {
+        testsupport::WithoutFileAccessOverride asAnyUser;
+        ASSERT_FALSE(std::ifstream(hstPath()).is_open()) << "a file of mode 000 is still readable";
+        Config config;
+        EXPECT_EQ(config.soundVolume, 24);
+        config.soundVolume = 3;
+    }
+    ASSERT_EQ(chmod(hstPath().c_str(), 0644), 0);
+    EXPECT_EQ(testsupport::readWholeFile(hstPath()), saved);
+    EXPECT_FALSE(testsupport::fileExists(hstPath() + ".damaged"));
+    EXPECT_THAT(logText(), HasSubstr("load(): '" + hstPath() +
+                                     "' could not be read (Permission denied); the defaults are used, and the file "
+                                     "is left as it is."));
+    EXPECT_THAT(logText(), HasSubstr("save(): '" + hstPath() +
+                                     "' was there but could not be read or kept, so it is not replaced."));
+    EXPECT_EQ(Config().soundVolume, 7);
 }
 
 }  // namespace
