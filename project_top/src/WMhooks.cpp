@@ -3,16 +3,19 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <cstdio>
 #include <string>
 
 #include "AddressOpener.h"
 #include "ContextManager.h"
 #include "ErrorManager.h"
 #include "GameInfo.h"
+#include "InstanceLock.h"
 #include "Jov.h"
 #include "JovInput.h"
 #include "Logger.h"
 #include "MyGlobal.h"
+#include "Platform.h"
 #include "StartFolder.h"
 
 namespace {
@@ -30,6 +33,16 @@ void installQuitSignals() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+}
+
+// Said in this start's own log when it has one; the running program's log
+// is left alone, and the lines go to standard error instead.
+void reportAlreadyRunning() {
+    const JString text = format("The program is already running on the data folder '%s': this start ends.",
+                                getAppDataPath(true).c_str());
+    Logger logger;
+    logger.log("%s(): %s", "main", text.c_str());
+    if (!logger.toStandardError()) std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 void windowFocusGained() {
@@ -84,6 +97,14 @@ void doExit() {
 int main(int, char**) {
     installQuitSignals();
     StartFolder::enter(std::string(GAME_NAME) + ".dat", StartFolder::executablePath());
+    // A second run on the same data folder ends before it opens a window (it
+    // would wait there for the first run's pointer grab) and before it writes
+    // anything: at its exit it would save its settings over the first's.
+    const InstanceLock instance(getAppDataPath(true) + GAME_NAME + ".lock");
+    if (instance.state() == InstanceLock::State::Busy) {
+        reportAlreadyRunning();
+        return 0;
+    }
 
     for (;;) {
         bool quit = false;

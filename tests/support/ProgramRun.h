@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "FileAccessOverride.h"
@@ -255,6 +256,45 @@ private:
     pid_t pid = -1;
     int status = 0;
     bool done = false;
+
+public:
+    // Before the start: the application-data folder moves to the path given
+    // (its parents made), with the user configuration written there.
+    void moveAppData(const std::string& folder) {
+        for (std::size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1)) {
+            mkdir(folder.substr(0, slash).c_str(), 0755);
+        }
+        mkdir(folder.c_str(), 0755);
+        mkdir((folder + "/2.80").c_str(), 0755);
+        writeWholeFile(folder + "/2.80/Dodazed.cfg", readWholeFile(appData + "/2.80/Dodazed.cfg"));
+        appData = folder;
+    }
+    // Before the start: this run uses the other run's folders, as a second
+    // start of the program from the same place does.
+    void shareFoldersWith(const ProgramRun& other) {
+        runFolder = other.runFolder;
+        appData = other.appData;
+    }
+    // Starts as start() does, with these variables set over its own: the
+    // program is started through a script of the run's that sets them.
+    bool startWith(const std::vector<std::pair<std::string, std::string>>& variables) {
+        auto quoted = [](const std::string& text) {
+            std::string out = "'";
+            for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+            return out + "'";
+        };
+        std::string script = "#!/bin/sh\n";
+        for (const auto& variable : variables) script += "export " + variable.first + "=" + quoted(variable.second) + "\n";
+        script += "exec " + quoted(program) + "\n";
+        const std::string path = root.path() + "/start-with.sh";
+        writeWholeFile(path, script);
+        chmod(path.c_str(), 0755);
+        const std::string kept = program;
+        program = path;
+        const bool started = start();
+        program = kept;
+        return started;
+    }
 };
 
 }  // namespace testsupport

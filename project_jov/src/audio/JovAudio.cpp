@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <string>
 
 #include "ConfigSection.h"
 #include "ErrorManager.h"
@@ -35,43 +36,60 @@ JovAudio::JovAudio() {
 
     if (bMute) {
         JOV_LOG("JovAudio", "Sound has been muted.");
-    } else {
-        JOV_CHECK(SDL_InitSubSystem(SDL_INIT_AUDIO)==0, SDL_GetError());
-        SDL_AudioSpec desired;
-        SDL_AudioSpec obtained;
-        std::memset(&desired, 0, sizeof desired);
-        std::memset(&obtained, 0, sizeof obtained);
-        desired.freq = frequency;
-        desired.format = AUDIO_S16LSB;
-        desired.channels = 2;
-        desired.samples = static_cast<Uint16>(bufferFrames(frequency, mixBufferDuration));
-        desired.callback = mixAudio;
-        desired.userdata = this;
-        JOV_LOG("JovAudio", "Desired audio format:");
-        dumpInfo(&desired);
-        if (SDL_OpenAudio(&desired, &obtained) != 0) {
-            // A rate this device refuses falls back to the one every device opens.
-            if (frequency != DEFAULT_FREQUENCY) {
-                JOV_LOG("JovAudio", "The device refuses %d Hz: %s", frequency, SDL_GetError());
-                keys.repairInt("frequency", DEFAULT_FREQUENCY);
-                frequency = DEFAULT_FREQUENCY;
-                desired.freq = frequency;
-                desired.samples = static_cast<Uint16>(bufferFrames(frequency, mixBufferDuration));
-            }
-            JOV_CHECK(SDL_OpenAudio(&desired,&obtained)==0, "Assertion failed.");
-        }
-        bOpened = true;
-        JOV_LOG("JovAudio", "Obtained audio format:");
-        dumpInfo(&obtained);
-        // The audio thread already runs, paused, and SDL reads its pause flag unlocked:
-        // publish the mixer under the audio lock, which every callback takes.
-        Mixer* mixer = new Mixer(obtained);
-        SDL_LockAudio();
-        pMixer = mixer;
-        SDL_UnlockAudio();
+    } else if (!openDevice(keys, mixBufferDuration)) {
+        // A machine without a usable sound device still plays, silent; the
+        // setting stays as it is, so the next start tries the device again.
+        bMute = true;
+        JOV_LOG("JovAudio", "No usable sound device (%s): sound has been muted for this run.", SDL_GetError());
     }
     SDL_PauseAudio(0);
     JOV_LOG("JovAudio", "Started.");
+}
+
+bool JovAudio::openDevice(ConfigSection& keys, double mixBufferDuration) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    SDL_AudioSpec desired;
+    SDL_AudioSpec obtained;
+    std::memset(&desired, 0, sizeof desired);
+    std::memset(&obtained, 0, sizeof obtained);
+    desired.freq = frequency;
+    desired.format = AUDIO_S16LSB;
+    desired.channels = 2;
+    desired.samples = static_cast<Uint16>(bufferFrames(frequency, mixBufferDuration));
+    desired.callback = mixAudio;
+    desired.userdata = this;
+    JOV_LOG("JovAudio", "Desired audio format:");
+    dumpInfo(&desired);
+    if (SDL_OpenAudio(&desired, &obtained) != 0) {
+        // A rate this device refuses falls back to the one every device
+        // opens; the setting is repaired only when the device takes that one.
+        bool opened = false;
+        if (frequency != DEFAULT_FREQUENCY) {
+            JOV_LOG("JovAudio", "The device refuses %d Hz: %s", frequency, SDL_GetError());
+            desired.freq = DEFAULT_FREQUENCY;
+            desired.samples = static_cast<Uint16>(bufferFrames(DEFAULT_FREQUENCY, mixBufferDuration));
+            opened = SDL_OpenAudio(&desired, &obtained) == 0;
+        }
+        if (!opened) {
+            // SDL's reason outlives the shutdown of its audio for the caller's line.
+            const std::string reason = SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            SDL_SetError("%s", reason.c_str());
+            return false;
+        }
+        keys.repairInt("frequency", DEFAULT_FREQUENCY);
+        frequency = DEFAULT_FREQUENCY;
+    }
+    bOpened = true;
+    JOV_LOG("JovAudio", "Obtained audio format:");
+    dumpInfo(&obtained);
+    // The audio thread already runs, paused, and SDL reads its pause flag unlocked:
+    // publish the mixer under the audio lock, which every callback takes.
+    Mixer* mixer = new Mixer(obtained);
+    SDL_LockAudio();
+    pMixer = mixer;
+    SDL_UnlockAudio();
+    return true;
 }
 
 JovAudio::~JovAudio() {

@@ -2,14 +2,16 @@
 // The engine's audio device: the one owner of SDL's audio output. It opens the device
 // in stereo 16-bit with a callback that runs the software mixer on SDL's audio thread,
 // forwards the master volumes, keeps the current music and pauses with the engine's
-// focus. With bMute set in the configuration it opens nothing and every sound
-// operation of the engine does nothing.
+// focus. With bMute set in the configuration, or without a device that opens,
+// it runs muted: it opens nothing and every sound operation of the engine does
+// nothing.
 #include <SDL_audio.h>
 
 #include <cstdint>
 
 #include "RuntimeClass.h"
 
+class ConfigSection;
 class Mixer;
 class SoundStream;
 
@@ -53,5 +55,9 @@ public:
     SoundStream* pMusic = nullptr;
 
 private:
+    // Starts SDL's audio and opens the device with the mixer on it; false,
+    // with SDL's reason as its error, when no device can be opened.
+    bool openDevice(ConfigSection& keys, double mixBufferDuration);
+
     bool bOpened = false;
 };

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <thread>
@@ -46,9 +47,59 @@ void ErrorManager::releaseInputGrab() {
     SDL_ShowCursor(SDL_ENABLE);
 }
 
+namespace {
+
+// How many times the sink was entered; only the first entry runs its steps.
+std::atomic<int> sinkEntries{0};
+std::atomic<std::thread::id> sinkThread{};
+// The first entry's message, until it has been logged and printed.
+std::atomic<const JString*> pendingMessage{nullptr};
+
+void report(const JString& message) {
+    JOV_LOG("error", "%s", message.c_str());
+    printError(message);
+}
+
+// A fatal error raised while the sink runs: a device step that fails, an
+// exit handler, or another thread. It must not run the steps again (a failing
+// screenshot would enter the sink for ever), so it reports what it can, the
+// first message included when it was not out yet, and ends at once.
+[[noreturn]] void endInsideTheSink(const JString& message, int entry) {
+    if (entry == 2) {
+        if (sinkThread.load() != std::this_thread::get_id()) {
+            // The first entry ends the process with its own report; wait for
+            // it, unless it never gets there.
+            std::this_thread::sleep_for(std::chrono::seconds(10));
+        }
+        if (const JString* first = pendingMessage.exchange(nullptr)) {
+            report(*first);
+        }
+        report(message);
+        JOV_LOG("error", "Forced exit.");
+        if (theJov != nullptr && theJov->logger != nullptr) {
+            theJov->logger->copyToCrashLog();
+        }
+        std::fflush(stdout);
+    }
+    _exit(-1);
+}
+
+}  // namespace
+
 void ErrorManager::error(const char* fmt, ...) {
-    // No re-entry guard: an error raised by a device step comes back here and
-    // ends the process with its own message.
+    JString message;
+    va_list args;
+    va_start(args, fmt);
+    vformat(message, fmt, args);
+    va_end(args);
+
+    const int entry = ++sinkEntries;
+    if (entry > 1) {
+        endInsideTheSink(message, entry);
+    }
+    sinkThread = std::this_thread::get_id();
+    pendingMessage = &message;
+
     if (theJov != nullptr) {
         theJov->bShuttingDown = true;
     }
@@ -63,14 +114,9 @@ void ErrorManager::error(const char* fmt, ...) {
         }
     }
 
-    JString message;
-    va_list args;
-    va_start(args, fmt);
-    vformat(message, fmt, args);
-    va_end(args);
-
-    JOV_LOG("error", "%s", message.c_str());
-    printError(message);
+    if (pendingMessage.exchange(nullptr) != nullptr) {
+        report(message);
+    }
     JOV_LOG("error", "Forced exit.");
     if (theJov != nullptr && theJov->logger != nullptr) {
         theJov->logger->copyToCrashLog();

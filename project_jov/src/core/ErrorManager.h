@@ -27,7 +27,10 @@ public:
 
     // Never returns. Works before the engine exists, and from any thread: off
     // the main thread it leaves the device steps out and ends the process with
-    // _exit, so no static destructor runs under the main thread's feet.
+    // _exit, so no static destructor runs under the main thread's feet. An
+    // error raised while it runs (in a device step, an exit handler or on
+    // another thread) reports both messages as far as it can and ends with
+    // _exit at once, without the steps.
     [[noreturn]] static void error(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
     // The name of an OpenGL error code, "Unknown error." outside the table.

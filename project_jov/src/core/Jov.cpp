@@ -6,6 +6,7 @@
 
 #include "ConfigSection.h"
 #include "Console.h"
+#include "CrashSignals.h"
 #include "ErrorManager.h"
 #include "EventManager.h"
 #include "FileManager.h"
@@ -54,6 +55,7 @@ Jov::Jov(Bare) {
 
 Jov::Jov() {
     startCore();
+    CrashSignals::install(logger);
     SDL_version compiled;
     SDL_VERSION(&compiled);
     const SDL_version* linked = SDL_Linked_Version();
@@ -164,6 +166,7 @@ Jov::~Jov() {
         }
     }
     JOV_LOG("~Jov", "Done. Clean exit.");
+    CrashSignals::uninstall();
     deleteAndClear(logger);
 }
 

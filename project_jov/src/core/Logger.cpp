@@ -1,7 +1,11 @@
 #include "Logger.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdarg>
 
+#include "FileStream.h"
 #include "GameInfo.h"
 #include "Jov.h"
 #include "Platform.h"
@@ -9,21 +13,48 @@
 
 JOV_IMPLEMENT_RUNTIME_CLASS(Logger, nullptr, nullptr)
 
-Logger::Logger() : path(getAppDataPath(false) + GAME_NAME + ".log") {
-    auto file = std::make_unique<FileStream>(path, FileStream::FILE_WRITE);
-    if (file->bOk) {
-        stream = std::move(file);
+namespace {
+
+// Reads the file into the other with the plain system calls, so that a
+// signal handler may call it.
+void copyFromSignal(const char* from, const char* to) {
+    const int target = open(to, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (target < 0) return;
+    const int source = open(from, O_RDONLY | O_CLOEXEC);
+    if (source >= 0) {
+        char block[1024];
+        for (;;) {
+            const ssize_t n = read(source, block, sizeof block);
+            if (n <= 0) break;
+            writeAllBytes(target, block, static_cast<std::size_t>(n));
+        }
+        close(source);
     }
+    close(target);
+}
+
+}  // namespace
+
+Logger::Logger() : path(getAppDataPath(false) + GAME_NAME + ".log") {
+    LogFile::Opening opening = LogFile::Opening::Failed;
+    stream = LogFile::open(path, &opening);
+    bOwnsFile = stream != nullptr;
+    bToStandardError = !bOwnsFile;
     log("Application: %s version %s", GAME_NAME, GAME_VERSION);
     log("Log file: %s", path.c_str());
     log("Log date: %s UTC", TimeStamp().toString().c_str());
+    if (opening == LogFile::Opening::InUse) {
+        log("The log file is in use by another run of the program: this run's lines go to standard error.");
+    } else if (!bOwnsFile) {
+        log("The log file could not be opened: its lines go to standard error.");
+    }
 }
 
 Logger::~Logger() = default;
 
 void Logger::log(const char* fmt, ...) {
     std::lock_guard<std::mutex> guard(lock);
-    if (!stream) {
+    if (!stream && !bToStandardError) {
         return;
     }
     JString text;
@@ -33,7 +64,12 @@ void Logger::log(const char* fmt, ...) {
     va_end(args);
 
     const std::uint32_t tick = getTicksMs();
-    stream->writeLine(makeRecord(lastTick, tick, text));
+    const JString record = makeRecord(lastTick, tick, text);
+    if (stream) {
+        stream->writeLine(record);
+    } else {
+        writeAllBytes(STDERR_FILENO, (record + "\n").c_str(), record.size() + 1);
+    }
     lastTick = tick;
 }
 
@@ -52,7 +88,30 @@ void Logger::copyToCrashLog() {
         stream->flush();
         stream.reset();
     }
-    copyFile(path, getAppDataPath(true) + "crash." + GAME_NAME + ".log");
+    bToStandardError = false;
+    const JString crashLog = getAppDataPath(true) + "crash." + GAME_NAME + ".log";
+    if (bOwnsFile) {
+        copyFile(path, crashLog);
+    } else {
+        // The file at the log's path is not this run's (an older run's, or
+        // another run's that is still writing it): not a word of it is ours.
+        FileStream empty(crashLog, FileStream::FILE_WRITE);
+    }
+}
+
+void Logger::writeCrashNote(const char* note, std::size_t length, const char* crashLogPath) {
+    // No lock: the crashed thread may hold it.
+    if (LogFile* file = stream.get()) {
+        file->flushFromSignal();
+        file->writeFromSignal(note, length);
+        copyFromSignal(path.c_str(), crashLogPath);
+    } else if (bToStandardError) {
+        const int target = open(crashLogPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (target >= 0) {
+            writeAllBytes(target, note, length);
+            close(target);
+        }
+    }
 }
 
 void logFunction(const char* function, const char* fmt, ...) {

@@ -246,14 +246,23 @@ std::unique_ptr<MemoryImageFile> JovGraphics::captureScreen(bool* ok) {
     return image;
 }
 
+JString JovGraphics::fileExtension(const JString& fileName) {
+    // Only the last name of the path: folders may hold dots of their own.
+    const std::size_t slash = fileName.rfind('/');
+    const std::size_t dot = fileName.rfind('.');
+    if (dot == JString::npos || (slash != JString::npos && dot < slash)) return JString();
+    return JString(fileName.substr(dot));
+}
+
 void JovGraphics::saveScreenshot(const JString& fileName) {
+    // JPEG is the one format written. Refusing another here keeps the fatal
+    // path out of it: the crash screenshot is itself taken on that path.
+    if (fileExtension(fileName) != ".jpg") {
+        JOV_LOG("saveScreenshot", "Cannot write '%s': screenshots are written as .jpg only.", fileName.c_str());
+        return;
+    }
     std::unique_ptr<MemoryImageFile> image = captureScreen(nullptr);
-    if (fileName.find(".tga") != JString::npos)
-        image->saveTGA(fileName);
-    else if (fileName.find(".bmp") != JString::npos)
-        image->saveBMP(fileName);
-    else if (fileName.find(".jpg") != JString::npos)
-        image->saveJPG(fileName, 60);
+    image->saveJPG(fileName, 60);
 }
 
 void JovGraphics::prepareErrorDisplay() {}

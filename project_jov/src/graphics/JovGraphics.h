@@ -50,9 +50,12 @@ public:
     // The screen read back, top row first; ok (when given) tells whether the
     // read-back worked and the rows were put upright.
     std::unique_ptr<MemoryImageFile> captureScreen(bool* ok);
-    // Writes the screen in the format the name holds: ".jpg" (quality 60);
-    // ".tga" and ".bmp" are fatal; any other name writes nothing.
+    // Writes the screen as JPEG (quality 60) when the file name ends in
+    // ".jpg"; any other name is refused with a log line and writes nothing.
     void saveScreenshot(const JString& fileName);
+    // The file name's extension with its dot (".jpg"), from the last name of
+    // the path; empty when it has none.
+    static JString fileExtension(const JString& fileName);
     void prepareErrorDisplay();
     void logVideoInfo(const SDL_VideoInfo* info);
 

@@ -164,6 +164,32 @@ TEST_F(AudioDeviceTest, MutedRunOpensNothingAndEverySoundOperationDoesNothing) {
     EXPECT_EQ(config->getInt("JovAudio", "frequency"), 11025);
 }
 
+// A machine without a usable sound device plays without sound: the run is
+// muted, the log says why, and the setting is left for the next start.
+TEST_F(AudioDeviceTest, WithoutAUsableDeviceTheRunIsMuted) {
+    testsupport::ScopedEnv noDevice("SDL_AUDIODRIVER", "nosuch");
+    openAudio();
+    EXPECT_TRUE(audio->bMute);
+    EXPECT_EQ(mixer(), nullptr);
+    EXPECT_EQ(JovAudio::activeMixer(), nullptr);
+    const std::string log = logText();
+    EXPECT_NE(log.find("JovAudio(): No usable sound device ("), std::string::npos) << log;
+    EXPECT_NE(log.find("): sound has been muted for this run."), std::string::npos) << log;
+    EXPECT_NE(log.find("JovAudio(): Started."), std::string::npos);
+    EXPECT_EQ(config->getString("JovAudio", "bMute"), "No");
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+
+    Sound* sound = loadSound(2205, false, 2);
+    sound->play(1.0f);
+    SoundStream* music = loadMusic(1000, true);
+    audio->playMusic(music);
+    EXPECT_FALSE(music->isPlaying());
+    audio->update();
+    audio->stopAll();
+    closeAudio();
+    EXPECT_EQ(config->getString("JovAudio", "bMute"), "No");
+}
+
 TEST_F(AudioDeviceTest, SoundPlaysThroughTheDeviceToItsEnd) {
     openAudio();
     Sound* sound = loadSound(2205, false, 2);

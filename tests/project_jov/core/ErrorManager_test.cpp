@@ -83,6 +83,9 @@ TEST_F(ErrorManagerDeathTest, AssertionEndsTheProgramWithStatus255AndTheCheckFor
     EXPECT_EQ(log[n - 5], " Statement: 1 + 1 == 3");
     EXPECT_EQ(log[n - 4], " Function: failAssertion()");
     EXPECT_EQ(log[n - 3], std::string(" File: ") + __FILE__);
+    // The source file relative to the source root: the crash log that players
+    // send names no folder of the build machine.
+    EXPECT_EQ(log[n - 3], " File: tests/project_jov/core/ErrorManager_test.cpp");
     EXPECT_EQ(log[n - 2], " Line: " + std::to_string(kAssertionLine));
     EXPECT_TRUE(std::regex_match(log[n - 1], std::regex("(\t|\\+[0-9]+\t)error\\(\\): Forced exit\\."))) << log[n - 1];
     EXPECT_TRUE(std::regex_match(log[0], std::regex("\tApplication: Dodazed version 2\\.80")));
@@ -144,26 +147,40 @@ TEST_F(ErrorManagerDeathTest, StepsRunInOrderAndRegisteredExitHandlersRun) {
     EXPECT_EQ(position, log.size());  // nothing after "Forced exit."
 }
 
-// A fatal error inside a device step comes back into the sink: the second
-// message ends the program and the first is lost, as the device clears its
-// full-screen state before it retries the display.
-TEST_F(ErrorManagerDeathTest, ErrorInsideAStepEndsWithTheSecondMessage) {
+// A fatal error inside a device step (a screenshot whose writer fails every
+// time) comes back into the sink: it does not run the steps again, reports
+// both messages, the first one first, and ends with the fatal status.
+TEST_F(ErrorManagerDeathTest, ErrorInsideAStepReportsBothMessagesAndEnds) {
     EXPECT_EXIT(
         {
             captureStdout();
             ErrorManager::setGraphicsStep([](const JString&) {
-                static bool bFullScreen = true;
-                if (bFullScreen) {
-                    bFullScreen = false;
-                    ErrorManager::error("second");
-                }
+                JOV_LOG("graphicsStep", "entered");
+                ErrorManager::error("second");
             });
             ErrorManager::error("first");
         },
         testing::ExitedWithCode(255), "");
-    EXPECT_EQ(readWholeFile("stdout.txt"), "*** ERROR *** second\n");
-    EXPECT_EQ(crashLog().find("first"), std::string::npos);
-    EXPECT_NE(crashLog().find("error(): second\n"), std::string::npos);
+    EXPECT_EQ(readWholeFile("stdout.txt"), "*** ERROR *** first\n*** ERROR *** second\n");
+    const std::string log = crashLog();
+    const std::size_t step = log.find("graphicsStep(): entered\n");
+    ASSERT_NE(step, std::string::npos) << log;
+    EXPECT_EQ(log.find("graphicsStep(): entered\n", step + 1), std::string::npos) << "the steps ran once";
+    EXPECT_NE(log.find("error(): first\n", step), std::string::npos) << log;
+    EXPECT_NE(log.find("error(): second\n", log.find("error(): first\n")), std::string::npos) << log;
+    EXPECT_NE(log.find("error(): Forced exit.\n"), std::string::npos) << log;
+}
+
+// An error raised by an exit handler that the sink's own exit runs ends at once.
+TEST_F(ErrorManagerDeathTest, ErrorWhileExitingEndsAtOnce) {
+    EXPECT_EXIT(
+        {
+            captureStdout();
+            std::atexit([] { ErrorManager::error("in an exit handler"); });
+            ErrorManager::error("first");
+        },
+        testing::ExitedWithCode(255), "");
+    EXPECT_EQ(readWholeFile("stdout.txt"), "*** ERROR *** first\n*** ERROR *** in an exit handler\n");
 }
 
 // Off the main thread (the audio callback) the sink leaves the video and

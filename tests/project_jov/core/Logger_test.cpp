@@ -108,15 +108,70 @@ TEST_F(LoggerTest, CrashCopyClosesTheLog) {
     EXPECT_EQ(readWholeFile(portableFolder() + "crash.Dodazed.log"), log);
 }
 
-TEST_F(LoggerTest, UnwritableLogRunsSilentlyAndLeavesAnEmptyCrashLog) {
+TEST_F(LoggerTest, UnwritableLogGoesToStandardErrorAndLeavesAnEmptyCrashLog) {
     ASSERT_EQ(mkdir("Dodazed.log", 0755), 0);  // a folder where the file should be
+    testing::internal::CaptureStderr();
     Logger logger;
     EXPECT_FALSE(logger.stream);
-    logger.log("nothing");
-    EXPECT_EQ(logger.lastTick, 0u);
+    EXPECT_TRUE(logger.toStandardError());
+    logger.log("%s(): %s", "Probe", "still seen");
     logger.copyToCrashLog();
+    logger.log("after the crash copy");
+    const std::string seen = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(seen.rfind("\tApplication: Dodazed version 2.80\n", 0), 0u) << seen;
+    EXPECT_NE(seen.find("\tThe log file could not be opened: its lines go to standard error.\n"), std::string::npos)
+        << seen;
+    EXPECT_TRUE(std::regex_search(seen, std::regex("\n(\t|\\+[0-9]+\t)Probe\\(\\): still seen\n"))) << seen;
+    EXPECT_EQ(seen.find("after the crash copy"), std::string::npos);
     ASSERT_TRUE(fileExists(portableFolder() + "crash.Dodazed.log"));
     EXPECT_EQ(readWholeFile(portableFolder() + "crash.Dodazed.log"), "");
+}
+
+// A second run on the same log leaves the first run's file whole: not
+// emptied, nothing mixed in, and no crash copy made of lines it did not write.
+TEST_F(LoggerTest, LogInUseByAnotherRunIsLeftAlone) {
+    Logger first;
+    first.log("first run");
+    first.stream->flush();
+    const std::string before = readWholeFile(first.path);
+
+    testing::internal::CaptureStderr();
+    {
+        Logger second;
+        EXPECT_FALSE(second.stream);
+        second.log("second run");
+        second.copyToCrashLog();
+    }
+    const std::string seen = testing::internal::GetCapturedStderr();
+    EXPECT_NE(seen.find("\tThe log file is in use by another run of the program: this run's lines go to standard error.\n"),
+              std::string::npos)
+        << seen;
+    EXPECT_NE(seen.find("\tsecond run\n"), std::string::npos) << seen;
+    EXPECT_EQ(readWholeFile(first.path), before);
+    EXPECT_EQ(readWholeFile(portableFolder() + "crash.Dodazed.log"), "");
+
+    // Once the first run has closed it, the next run has the file again.
+    first.copyToCrashLog();
+    EXPECT_EQ(readWholeFile(portableFolder() + "crash.Dodazed.log"), before);
+    Logger next;
+    ASSERT_TRUE(next.stream);
+    next.stream->flush();
+    EXPECT_EQ(readWholeFile(next.path).find("first run"), std::string::npos) << "a new run empties it";
+}
+
+// A log line too long for the buffer is written whole, after the lines before it.
+TEST_F(LoggerTest, LinesLongerThanTheBufferStayInOrder) {
+    Logger logger;
+    const std::string longText(LogFile::BUFFER_SIZE * 2, 'x');
+    logger.log("short before");
+    logger.log("%s", longText.c_str());
+    logger.log("short after");
+    const std::string log = flushedLog(logger);
+    const std::size_t before = log.find("short before\n");
+    const std::size_t text = log.find("\t" + longText + "\n");
+    ASSERT_NE(text, std::string::npos);
+    EXPECT_LT(before, text);
+    EXPECT_GT(log.find("short after\n"), text);
 }
 
 TEST_F(LoggerTest, WithoutThePortableFolderBothFilesShareTheDataFolder) {

@@ -379,6 +379,21 @@ TEST_F(EngineStartup, VideoThatDoesNotStartIsFatalBeforeAnyService) {
     EXPECT_NE(crash.find("Forced exit."), std::string::npos) << crash;
 }
 
+// The running engine answers a crash by signal: the crash log for the next
+// start's report holds the whole log, "Started." and the note included, and
+// the process ends by the signal.
+TEST_F(EngineStartup, CrashBySignalLeavesTheCrashLog) {
+    EXPECT_EXIT(
+        {
+            new Jov();
+            raise(SIGSEGV);
+        },
+        ::testing::KilledBySignal(SIGSEGV), "\\*\\*\\* ERROR \\*\\*\\* Crashed by signal 11 \\(SIGSEGV\\)\\.");
+    const std::string crash = testsupport::readWholeFile(getAppDataPath(true) + "crash." + GAME_NAME + ".log");
+    EXPECT_NE(crash.find("Jov(): Started.\n\tcrashSignal(): Crashed by signal 11 (SIGSEGV).\n"), std::string::npos)
+        << crash;
+}
+
 // A user configuration as a careless user leaves it: every value the engine
 // cannot work with is repaired at start-up (logged, and saved at the clean
 // exit), and the extremes it can work with are kept. Each row is one whole

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "GraphicsTestEngine.h"
+#include "ImageCodec.h"
 #include "LineDrawing.h"
 #include "MemoryImageFile.h"
 
@@ -16,6 +17,15 @@ using ScreenCapture = GraphicsEngine;
 namespace {
 
 const JColor RED(255, 0, 0, 255);
+
+// Decoded as JPEG whatever its path holds (the image class goes by the path).
+DecodedImage readJpeg(const std::string& path) {
+    const std::string bytes = testsupport::readWholeFile(path);
+    DecodedImage image;
+    ImageError error;
+    EXPECT_TRUE(decodeJPEG(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false, image, error)) << path;
+    return image;
+}
 
 }  // namespace
 
@@ -46,11 +56,23 @@ TEST_F(ScreenCapture, JpegScreenshotIsWrittenAndReadsBack) {
     EXPECT_NEAR(int(shot.pImageData[240 * 640 + 540] & 0xFF), 0, 8);
 }
 
-TEST_F(ScreenCapture, OnlyTheLowerCaseExtensionChoosesTheWriter) {
-    graphics()->saveScreenshot(JString("SHOT.JPG"));
-    graphics()->saveScreenshot(JString("shot.png"));
-    EXPECT_FALSE(testsupport::fileExists("SHOT.JPG"));
-    EXPECT_FALSE(testsupport::fileExists("shot.png"));
+// The format comes from the file name's own extension: a folder's dots do not
+// count, and a name the program cannot write is refused with a log line, never
+// through the fatal path (which takes a screenshot itself).
+TEST_F(ScreenCapture, OnlyTheNamesJpgExtensionIsWritten) {
+    ASSERT_EQ(mkdir("pics.tga", 0755), 0);
+    ASSERT_EQ(mkdir("pics.jpg", 0755), 0);
+    graphics()->saveScreenshot(JString("pics.tga/shot.jpg"));
+    EXPECT_EQ(readJpeg("pics.tga/shot.jpg").width, 640);
+
+    for (const char* name : {"SHOT.JPG", "shot.png", "shot.tga", "shot.bmp", "shot.jpg.tga", "pics.jpg/shot"}) {
+        graphics()->saveScreenshot(JString(name));
+        EXPECT_FALSE(testsupport::fileExists(name)) << name;
+        EXPECT_NE(logText().find(std::string("saveScreenshot(): Cannot write '") + name +
+                                 "': screenshots are written as .jpg only.\n"),
+                  std::string::npos)
+            << name;
+    }
 }
 
 TEST_F(ScreenCapture, WideScreenCaptureStaysInsideItsRows) {
@@ -68,8 +90,9 @@ TEST_F(ScreenCapture, WideScreenCaptureStaysInsideItsRows) {
 TEST_F(ScreenCapture, FatalErrorLeavesACrashScreenshot) {
     graphics()->clear(JColor(0, 0, 255, 255));
     // The dying run is a fresh start of this test: it gets a folder both
-    // runs know for its crash files.
-    const std::string appData = std::string(std::getenv("JOV_TEST_ROOT")) + "/crash-appdata";
+    // runs know for its crash files. Its path holds ".tga", and the crash
+    // screenshot is a JPEG all the same.
+    const std::string appData = std::string(std::getenv("JOV_TEST_ROOT")) + "/pics.tga";
     mkdir(appData.c_str(), 0755);
     EXPECT_EXIT(
         {
@@ -79,7 +102,7 @@ TEST_F(ScreenCapture, FatalErrorLeavesACrashScreenshot) {
         testing::ExitedWithCode(255), "");
     const std::string path = appData + "/2.80/crash." + GAME_NAME + ".jpg";
     ASSERT_TRUE(testsupport::fileExists(path));
-    MemoryImageFile crash{JString(path), false};
+    const DecodedImage crash = readJpeg(path);
     EXPECT_EQ(crash.width, 640);
-    EXPECT_NEAR(int((crash.pImageData[100] >> 16) & 0xFF), 255, 8);
+    EXPECT_NEAR(int((crash.pixels[100] >> 16) & 0xFF), 255, 8);
 }

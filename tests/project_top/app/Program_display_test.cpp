@@ -1,7 +1,8 @@
 // The built program as a player starts it: the loader runs to its end, the
 // maker's logo shows, F9 takes a screenshot, and Alt+F4, SIGTERM or SIGINT
 // end it cleanly with the settings, scores and profiles saved; a missing
-// archive entry ends it through the fatal path with its crash files.
+// archive entry ends it through the fatal path with its crash files, also
+// when the data folder's path holds another picture format's extension.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -95,9 +96,14 @@ TEST(Program, AFileMissingFromTheArchiveEndsThroughTheFatalPathWithCrashFiles) {
 
     ProgramRun run;
     run.replaceFile("Dodazed.dat", testsupport::readWholeFile(work.path() + "/Dodazed.dat"));
+    // A data folder whose path holds ".tga": the crash screenshot is a JPEG all the same.
+    run.moveAppData(run.root.path() + "/pics.tga/app");
     ASSERT_TRUE(run.start());
     EXPECT_EQ(run.waitForExit(START_SECONDS), 255);
     EXPECT_TRUE(contains(run.output(), "*** ERROR *** Error: File 'gfx/qro/egg.tga' does not exist.")) << run.output();
+    // The report names the source file from the source root, no folder of the build machine.
+    EXPECT_TRUE(contains(run.output(), "\n File: project_jov/src/")) << run.output();
+    EXPECT_FALSE(contains(run.output(), JOV_SOURCE_DIR)) << run.output();
     EXPECT_TRUE(contains(run.log(), "Forced exit."));
     EXPECT_TRUE(testsupport::fileExists(run.savedFile("crash.Dodazed.log")));
     EXPECT_TRUE(testsupport::fileExists(run.savedFile("crash.Dodazed.jpg")));

@@ -1,0 +1,24 @@
+#include "InstanceLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+InstanceLock::InstanceLock(const std::string& path) {
+    // Never truncated: a run that finds the lock taken changes nothing.
+    fd = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        current = State::Held;
+        return;
+    }
+    if (errno == EWOULDBLOCK) current = State::Busy;
+    close(fd);
+    fd = -1;
+}
+
+InstanceLock::~InstanceLock() {
+    if (fd >= 0) close(fd);
+}
