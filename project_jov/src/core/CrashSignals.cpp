@@ -61,7 +61,14 @@ const char* nameOf(int number) {
     return "?";
 }
 
-void onCrashSignal(int number) {
+int indexOf(int number) {
+    for (int i = 0; i < SIGNAL_COUNT; ++i) {
+        if (SIGNALS[i].number == number) return i;
+    }
+    return -1;
+}
+
+void onCrashSignal(int number, siginfo_t* info, void*) {
     // A second crash signal while the first is handled only ends the process.
     if (handling == 0) {
         handling = 1;
@@ -84,10 +91,20 @@ void onCrashSignal(int number) {
         out.add("\n");
         writeAllBytes(STDERR_FILENO, out.bytes, out.length);
     }
-    // The handler was reset on entry and the signal is not blocked inside it:
-    // this ends the process by the signal, as if no handler had been there.
-    signal(number, SIG_DFL);
-    raise(number);
+    // The signal goes on to whoever had it before: the default action, which
+    // ends the process by the signal, or a sanitizer's handler with its own
+    // report. A fault raised by an instruction meets it when the instruction
+    // runs again on return, with its true context; a signal sent by a process
+    // is sent again. The signal is not blocked inside this handler.
+    const int index = indexOf(number);
+    struct sigaction next = {};
+    if (index >= 0) next = previous[index];
+    if (index < 0 || next.sa_handler == SIG_IGN) {
+        next = {};
+        next.sa_handler = SIG_DFL;
+    }
+    sigaction(number, &next, nullptr);
+    if (info == nullptr || info->si_code <= 0) raise(number);
 }
 
 }  // namespace
@@ -107,9 +124,9 @@ void CrashSignals::install(Logger* logger) {
         sigaltstack(&stack, nullptr);
     }
     struct sigaction action = {};
-    action.sa_handler = onCrashSignal;
+    action.sa_sigaction = onCrashSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
+    action.sa_flags = SA_SIGINFO | SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
     for (int i = 0; i < SIGNAL_COUNT; ++i) {
         sigaction(SIGNALS[i].number, &action, installed ? nullptr : &previous[i]);
     }

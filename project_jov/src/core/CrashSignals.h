@@ -2,7 +2,9 @@
 // A crash by signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) would lose the
 // log's buffered tail and leave no crash log for the next start's report. The
 // handler writes them out, notes the signal in the log, the crash log and on
-// standard error, then dies by the same signal with its default action.
+// standard error, then passes the signal on to the handler that was there
+// before: the default action, which ends the process by that signal, or a
+// sanitizer's, which reports the crash in its own words.
 // Everything it writes is prepared here, as a handler may only make plain
 // system calls.
 class Logger;

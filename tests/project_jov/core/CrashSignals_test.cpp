@@ -1,6 +1,6 @@
 // A crash by signal still leaves the log's buffered lines, a note of the
 // signal and the crash log for the next start's report, and the process
-// still ends by that signal.
+// still ends by that signal (or by the sanitizer's report of it).
 #include "CrashSignals.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "ExpectFatal.h"
 #include "Logger.h"
 #include "TestEngine.h"
 
@@ -39,7 +40,7 @@ TEST_F(CrashSignalsDeathTest, EachSignalWritesTheBufferedLogAndANoteThenEndsByTh
         Logger logger;
         CrashSignals::install(&logger);
         logger.log("%s(): %s", "Probe", "the last line before the crash");
-        EXPECT_EXIT(raise(c.number), testing::KilledBySignal(c.number), testing::HasSubstr("*** ERROR *** " + c.note + "\n"));
+        EXPECT_EXIT(raise(c.number), endedByCrashSignal(c.number), crashOutput(c.number, "*** ERROR *** " + c.note + "\n"));
         // The lines were still in the buffer: only the handler wrote them.
         const std::string log = readWholeFile(logger.path);
         EXPECT_NE(log.find("Probe(): the last line before the crash\n\tcrashSignal(): " + c.note + "\n"), std::string::npos)
@@ -55,8 +56,8 @@ TEST_F(CrashSignalsDeathTest, AFaultByTheProgramItselfIsHandledToo) {
     // A page that may not be touched: the write faults in the hardware.
     void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(page, MAP_FAILED);
-    EXPECT_EXIT(*static_cast<volatile int*>(page) = 1,
-        testing::KilledBySignal(SIGSEGV), testing::HasSubstr("*** ERROR *** Crashed by signal 11 (SIGSEGV).\n"));
+    EXPECT_EXIT(*static_cast<volatile int*>(page) = 1, endedByCrashSignal(SIGSEGV),
+                crashOutput(SIGSEGV, "*** ERROR *** Crashed by signal 11 (SIGSEGV).\n"));
     EXPECT_NE(crashLog().find("\tApplication: Dodazed version 2.80\n"), std::string::npos) << crashLog();
     munmap(page, 4096);
 }
@@ -79,7 +80,7 @@ TEST_F(CrashSignalsDeathTest, WithoutALogFileOrAfterTheCrashCopy) {
     logger.log("before the fatal error");
     logger.copyToCrashLog();
     const std::string copied = crashLog();
-    EXPECT_EXIT(raise(SIGSEGV), testing::KilledBySignal(SIGSEGV), testing::HasSubstr("*** ERROR *** Crashed by signal"));
+    EXPECT_EXIT(raise(SIGSEGV), endedByCrashSignal(SIGSEGV), crashOutput(SIGSEGV, "*** ERROR *** Crashed by signal"));
     EXPECT_EQ(crashLog(), copied);
 }
 

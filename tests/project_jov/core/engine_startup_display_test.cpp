@@ -18,6 +18,7 @@
 
 #include "Console.h"
 #include "Context.h"
+#include "ExpectFatal.h"
 #include "GameInfo.h"
 #include "GraphicsTestEngine.h"
 #include "Jov.h"
@@ -388,7 +389,7 @@ TEST_F(EngineStartup, CrashBySignalLeavesTheCrashLog) {
             new Jov();
             raise(SIGSEGV);
         },
-        ::testing::KilledBySignal(SIGSEGV), "\\*\\*\\* ERROR \\*\\*\\* Crashed by signal 11 \\(SIGSEGV\\)\\.");
+        endedByCrashSignal(SIGSEGV), crashOutput(SIGSEGV, "*** ERROR *** Crashed by signal 11 (SIGSEGV)."));
     const std::string crash = testsupport::readWholeFile(getAppDataPath(true) + "crash." + GAME_NAME + ".log");
     EXPECT_NE(crash.find("Jov(): Started.\n\tcrashSignal(): Crashed by signal 11 (SIGSEGV).\n"), std::string::npos)
         << crash;
