@@ -247,6 +247,14 @@ TEST_F(OptionWidgets, KeyItemBindsTheLowestOfTwoKeysAndMouseButtons) {
     setKey(KEY_SPACE, false);
     setKey(KEY_A, false);
     frame();
+    // A modifier never hides the key pressed with it, whatever their codes.
+    setKey(KEY_LSHIFT, true);
+    setKey(KEY_SPACE, true);
+    frame();
+    EXPECT_EQ(code, KEY_SPACE);
+    setKey(KEY_LSHIFT, false);
+    setKey(KEY_SPACE, false);
+    frame();
     pressKey(MOUSE_BUTTON_0);
     EXPECT_EQ(code, MOUSE_BUTTON_0);
 }
