@@ -237,13 +237,14 @@ void JovInput::onJoystickAxis(const SDL_JoyAxisEvent& axis) {
 }
 
 void JovInput::onKeyDown(std::int32_t code, int symbol, unsigned unicode) {
-    // X repeats a held key as a release and a press with nothing between;
-    // SDL drops such a pair only when both are queued when it looks. A key
-    // that is pressed and released within one frame is never taken for one,
-    // so quick typing of a double letter keeps both.
-    const bool autoRepeat = code == releasedHeldKey;
+    // X repeats a held key as a release and a press with nothing between
+    // (SDL drops such a pair only when both are queued when it looks), or,
+    // asked to, as a press alone. A key that is pressed and released within
+    // one frame is never taken for one, so quick typing of a double letter
+    // keeps both.
+    const bool autoRepeat = code == releasedHeldKey || keysPending[code] != 0;
     releasedHeldKey = 0;
-    if (!autoRepeat && keysPending[code] == 0) keysDownPending[code] = 1;
+    if (!autoRepeat) keysDownPending[code] = 1;
     keysPending[code] = 1;
     // A character of 128 or more (an accented letter) keeps the previous
     // one: the text input is plain ASCII.

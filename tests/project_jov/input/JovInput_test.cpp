@@ -231,6 +231,7 @@ TEST_F(JovInputTest, AHeldKeyThatTheDesktopRepeatsStaysOnePress) {
             release(SDLK_l);
             press(SDLK_l, 'l');
         }
+        if (i == 4) press(SDLK_l, 'l');  // a repeat sent as a press alone
         run();
     }
     EXPECT_EQ(typed, "l");
