@@ -53,7 +53,7 @@ TEST(Typing, QuickClicksAndFastTypingAreAllTaken) {
     player.moveTo(player.windowX(-220), player.windowY(-190));
     run.xdotool("click 1");
     ASSERT_EQ(run.waitForExit(60.0), 0) << run.output();
-    // The log reaches its file in pieces: read it once the program has ended.
+    // The log reaches its file in blocks: read it once the program has ended.
     const std::string log = run.log();
     EXPECT_TRUE(contains(log, "Changing profile to 'ZXCVBNM zxcvbnm'...")) << log;
     // The X server sends the repeats of a held key as presses alone.
