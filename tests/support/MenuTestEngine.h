@@ -119,12 +119,16 @@ protected:
     }
     // A typed key: down with its character for a frame, then up.
     void typeKey(int code, unsigned char c) {
+        JovInput* input = jov()->input;
         setKey(code, true);
-        jov()->input->charKey = code;
-        jov()->input->typedChar = c;
+        input->charKey = code;
+        input->typedChar = c;
+        input->typedText[0] = char(c);
+        input->typedCount = 1;
         frame();
         setKey(code, false);
-        jov()->input->typedChar = 0;
+        input->typedChar = 0;
+        input->typedCount = 0;
         frame();
     }
     // Pushes the screen and runs its first frame.

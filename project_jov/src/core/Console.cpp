@@ -63,16 +63,18 @@ void Console::tick(double /*t*/, double /*dt*/) {
         return;
     }
 
-    const unsigned char typed = input->getKeyChar(input->getKeyPressed());
-    if (typed == CHAR_RETURN) {
-        const JString command = commandLine;
-        executeCommand(command);
-        commandLine.clear();
-    } else if (typed == CHAR_BACKSPACE) {
-        if (!commandLine.empty()) commandLine.pop_back();
-    } else if (typed != 0) {
-        const char typedText[] = {static_cast<char>(typed), '\0'};
-        commandLine += filterOutsideText(typedText);
+    for (const char c : input->getTypedText()) {
+        const unsigned char typed = static_cast<unsigned char>(c);
+        if (typed == CHAR_RETURN) {
+            const JString command = commandLine;
+            executeCommand(command);
+            commandLine.clear();
+        } else if (typed == CHAR_BACKSPACE) {
+            if (!commandLine.empty()) commandLine.pop_back();
+        } else {
+            const char typedText[] = {c, '\0'};
+            commandLine += filterOutsideText(typedText);
+        }
     }
 
     if (input->keys[DIK_PRIOR] != 0) {

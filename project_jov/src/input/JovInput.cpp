@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ConfigSection.h"
+#include "DesktopKeyRepeat.h"
 #include "ErrorManager.h"
 #include "Jov.h"
 #include "JovGraphics.h"
@@ -62,6 +63,9 @@ JovInput::JovInput() {
         SDL_EnableUNICODE(1);
         // Repeats come only from getKeyPressedRepeat.
         SDL_EnableKeyRepeat(0, 0);
+        if (!DesktopKeyRepeat::sendPressesOnly()) {
+            JOV_LOG(SECTION, "The desktop repeats held keys as releases and presses.");
+        }
     }
     if (bTrackMouse) {
         JOV_LOG(SECTION, "Grabbing mouse.");
@@ -148,27 +152,17 @@ JovInput::Display JovInput::getDisplay() const {
 
 void JovInput::onSdlEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_KEYDOWN: {
-            const int symbol = event.key.keysym.sym;
-            if (symbol < 0 || symbol >= SDL_KEY_SYMBOL_COUNT) return;
-            const std::int32_t code = sdlKeyToCode[symbol];
-            if (code == 0) return;
-            keysPending[code] = 1;
-            const unsigned unicode = event.key.keysym.unicode;
-            // A character of 128 or more (an accented letter) keeps the
-            // previous one: the text input is plain ASCII.
-            if ((unicode & 0xFF80) == 0) {
-                charKey = code;
-                typedChar = static_cast<unsigned char>(unicode & 0x7F);
-                if (symbol == SDLK_BACKSPACE) typedChar = 8;
-            }
-            break;
-        }
+        case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const int symbol = event.key.keysym.sym;
             if (symbol < 0 || symbol >= SDL_KEY_SYMBOL_COUNT) return;
             const std::int32_t code = sdlKeyToCode[symbol];
-            if (code != 0) keysPending[code] = 0;
+            if (code == 0) return;
+            if (event.type == SDL_KEYDOWN) {
+                onKeyDown(code, symbol, event.key.keysym.unicode);
+            } else {
+                onKeyUp(code);
+            }
             break;
         }
         case SDL_MOUSEMOTION: {
@@ -191,6 +185,7 @@ void JovInput::onSdlEvent(const SDL_Event& event) {
             const int slot = buttonSlot(event.button.button);
             if (slot >= 0) {
                 mouseButtonsPending[slot] = 1;
+                mouseButtonsDownPending[slot] = 1;
             } else if (event.button.button == WHEEL_UP) {
                 mouseAccum[2] += WHEEL_NOTCH;
             } else if (event.button.button == WHEEL_DOWN) {
@@ -241,6 +236,33 @@ void JovInput::onJoystickAxis(const SDL_JoyAxisEvent& axis) {
     }
 }
 
+void JovInput::onKeyDown(std::int32_t code, int symbol, unsigned unicode) {
+    // X repeats a held key as a release and a press with nothing between
+    // (SDL drops such a pair only when both are queued when it looks), or,
+    // asked to, as a press alone. A key that is pressed and released within
+    // one frame is never taken for one, so quick typing of a double letter
+    // keeps both.
+    const bool autoRepeat = code == releasedHeldKey || keysPending[code] != 0;
+    releasedHeldKey = 0;
+    if (!autoRepeat) keysDownPending[code] = 1;
+    keysPending[code] = 1;
+    // A character of 128 or more (an accented letter) keeps the previous
+    // one: the text input is plain ASCII.
+    if ((unicode & 0xFF80) != 0) return;
+    charKey = code;
+    typedChar = static_cast<unsigned char>(unicode & 0x7F);
+    if (symbol == SDLK_BACKSPACE) typedChar = 8;
+    if (!autoRepeat && typedChar != 0 && typedPendingCount < TYPED_CAPACITY) {
+        typedPending[typedPendingCount++] = static_cast<char>(typedChar);
+    }
+}
+
+void JovInput::onKeyUp(std::int32_t code) {
+    const bool heldSinceLastUpdate = keysPending[code] != 0 && keysDownPending[code] == 0;
+    releasedHeldKey = heldSinceLastUpdate ? code : 0;
+    keysPending[code] = 0;
+}
+
 void JovInput::update() {
     update(theJov->getFrameDelta());
 }
@@ -251,9 +273,15 @@ void JovInput::update(double frameDelta) {
 
     if (bTrackKeyboard) {
         std::memcpy(keysPrev, keys, sizeof keys);
-        std::memcpy(keys, keysPending, sizeof keys);
+        for (int code = 0; code < KEY_CODE_COUNT; ++code) keys[code] = keysPending[code] | keysDownPending[code];
         deriveModifierState();
+        std::memcpy(typedText, typedPending, std::size_t(typedPendingCount));
+        typedCount = typedPendingCount;
     }
+    // Presses and characters are taken over by this update or not at all.
+    std::memset(keysDownPending, 0, sizeof keysDownPending);
+    typedPendingCount = 0;
+    releasedHeldKey = 0;
 
     if (!bTrackMouse || !bMouseGrabbed) return;
     const float s = static_cast<float>(mouseSensitivity);
@@ -273,7 +301,8 @@ void JovInput::update(double frameDelta) {
     mousePosition.y = std::fmin(std::fmax(mousePosition.y, mouseBounds[1]), mouseBounds[3]);
 
     std::memcpy(mouseButtonsPrev, mouseButtons, sizeof mouseButtons);
-    std::memcpy(mouseButtons, mouseButtonsPending, sizeof mouseButtons);
+    for (int i = 0; i < 4; ++i) mouseButtons[i] = mouseButtonsPending[i] | mouseButtonsDownPending[i];
+    std::memset(mouseButtonsDownPending, 0, sizeof mouseButtonsDownPending);
     if (bSwapMouseButtons) {
         const std::uint8_t left = mouseButtons[0];
         mouseButtons[0] = mouseButtons[1];
@@ -303,10 +332,13 @@ void JovInput::deriveModifierState() {
 }
 
 std::int32_t JovInput::getKeyPressed() const {
+    std::int32_t modifier = 0;
     for (std::int32_t code = 0; code < KEY_CODE_COUNT; ++code) {
-        if (keys[code] != 0 && keysPrev[code] == 0) return code;
+        if (keys[code] == 0 || keysPrev[code] != 0) continue;
+        if (!isModifierCode(code)) return code;
+        if (modifier == 0) modifier = code;
     }
-    return 0;
+    return modifier;
 }
 
 std::int32_t JovInput::getKeyPressedRepeat() {
@@ -322,6 +354,10 @@ std::int32_t JovInput::getKeyPressedRepeat() {
 unsigned char JovInput::getKeyChar(std::int32_t code) const {
     if (code == 0 || code > 255 || code != charKey) return 0;
     return typedChar;
+}
+
+std::string_view JovInput::getTypedText() const {
+    return std::string_view(typedText, std::size_t(typedCount));
 }
 
 bool JovInput::isMouseButtonPressed() const {

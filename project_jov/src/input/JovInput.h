@@ -5,9 +5,15 @@
 // typed character of the last key press, the mouse (position in
 // field-of-view units, motion, wheel, four buttons, grab) and auto-repeat of
 // the last pressed key.
+//
+// Presses shorter than a frame are not lost: a key or button that went down
+// and up again between two updates shows as down for one frame, and every
+// character typed between two updates reaches getTypedText in order. A held
+// key that the desktop repeats with release and press pairs stays one press.
 #include <SDL.h>
 
 #include <cstdint>
+#include <string_view>
 
 #include "JString.h"
 #include "KeyCodes.h"
@@ -40,12 +46,18 @@ public:
     // The same with the frame delta given.
     void update(double frameDelta);
 
-    // The lowest key code that went down in the last update, or 0.
+    // The lowest key code that went down in the last update, or 0. A
+    // modifier (Shift, Ctrl, Alt) only when no other key went down with it,
+    // so that it never hides the key pressed with it.
     std::int32_t getKeyPressed() const;
     // The same with auto-repeat of the last pressed key; called once a frame.
     std::int32_t getKeyPressedRepeat();
     // The ASCII character typed with the key code, or 0.
     unsigned char getKeyChar(std::int32_t code) const;
+    // Every ASCII character typed between the last two updates, in order,
+    // backspace (8) and return (13) included; what takes typed text reads
+    // this, so that fast typing loses nothing.
+    std::string_view getTypedText() const;
     bool isMouseButtonPressed() const;
     // Grabs (with x, y, z all 0: without moving the position) or releases the
     // system pointer; x and y are window pixels.
@@ -84,6 +96,22 @@ public:
     bool bSkipMotion = false;
     std::int32_t sdlKeyToCode[SDL_KEY_SYMBOL_COUNT] = {};
 
+    // Most characters kept from one update to the next; more are dropped.
+    static constexpr int TYPED_CAPACITY = 128;
+    // Keyboard keys and mouse buttons that went down since the last update:
+    // shown as down by the next update even when released again before it.
+    std::uint8_t keysDownPending[KEY_CODE_COUNT] = {};
+    std::uint8_t mouseButtonsDownPending[4] = {};
+    // The characters typed since the last update, and those it took over.
+    char typedPending[TYPED_CAPACITY] = {};
+    int typedPendingCount = 0;
+    char typedText[TYPED_CAPACITY] = {};
+    int typedCount = 0;
+    // The key whose release was the last key event, when it had been down
+    // since before the last update; 0 otherwise. Its press as the next key
+    // event is the desktop's auto-repeat, not a new press.
+    std::int32_t releasedHeldKey = 0;
+
     // Used by getDisplay while the engine has no graphics device (tools, tests).
     Display displayFallback;
 
@@ -92,4 +120,6 @@ private:
     void openJoystick();
     void onJoystickAxis(const SDL_JoyAxisEvent& axis);
     void deriveModifierState();
+    void onKeyDown(std::int32_t code, int symbol, unsigned unicode);
+    void onKeyUp(std::int32_t code);
 };

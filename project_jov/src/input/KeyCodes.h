@@ -178,3 +178,9 @@ extern const std::int32_t namedKeyboardCodes[NAMED_KEYBOARD_CODE_COUNT];
 // Fills the SDL key symbol to key code table: every symbol without a code
 // maps to 0.
 void fillSdlKeyTable(std::int32_t (&table)[SDL_KEY_SYMBOL_COUNT]);
+
+// Shift, Ctrl or Alt, left or right: the keys the modifier state is made of.
+constexpr bool isModifierCode(std::int32_t code) {
+    return code == DIK_LSHIFT || code == DIK_RSHIFT || code == DIK_LCONTROL || code == DIK_RCONTROL ||
+           code == DIK_LMENU || code == DIK_RMENU;
+}

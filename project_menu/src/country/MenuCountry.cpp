@@ -24,10 +24,11 @@ int MenuCountry::currentEntry() const {
 void MenuCountry::tick(double t, double dt) {
     MenuInt::tick(t, dt);
     const JovInput* input = theJov->input;
-    const unsigned char typed = input != nullptr ? input->getKeyChar(input->getKeyPressed()) : 0;
-    if (bHover && typed != 0) {
-        *pValue = CountryTable::letterJump(order, *pValue, char(typed));
-        bClicked = true;
+    if (bHover && input != nullptr) {
+        for (const char typed : input->getTypedText()) {
+            *pValue = CountryTable::letterJump(order, *pValue, typed);
+            bClicked = true;
+        }
     }
     if (bClicked) CountryTable::writeTo(pGlobal->config, CountryTable::entry(currentEntry()));
 }

@@ -150,7 +150,9 @@ void ContextManager::drawFps() {
     const double now = theJov->timeKeeper->getTime();
     if (now > nextFpsUpdate) {
         nextFpsUpdate = now + 0.125;
-        fpsShown = float(theJov->fps);
+        // The measured rate, from one render's end to the next: the engine's
+        // fps is only the inverse of the frame's work and runs far above it.
+        fpsShown = float(theJov->forcedFps);
     }
     const JovGraphics* graphics = theJov->graphics;
     pGlobal->fontSmall->drawTextAt(
@@ -164,7 +166,10 @@ void ContextManager::drawFpsGraph() {
     const int halfW = graphics->fovWidth / 2;
     const int halfH = graphics->fovHeight / 2;
     VertexBuffer graph(Jov::FPS_HISTORY_SIZE);
-    const int k = theJov->frameCount % Jov::FPS_HISTORY_SIZE;
+    // Newest sample first; a counter that has wrapped round to negative
+    // values still names a slot of the ring.
+    int k = theJov->frameCount % Jov::FPS_HISTORY_SIZE;
+    if (k < 0) k += Jov::FPS_HISTORY_SIZE;
     for (int i = 0; i < Jov::FPS_HISTORY_SIZE; ++i) {
         int j = k - i;
         if (j < 0) j += Jov::FPS_HISTORY_SIZE;

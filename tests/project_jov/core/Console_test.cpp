@@ -114,6 +114,18 @@ TEST_F(ConsoleTest, TypedCommandRunsOnReturnAndPrintsNothing) {
     EXPECT_EQ(logText().find("fps 0.02"), std::string::npos);
 }
 
+TEST_F(ConsoleTest, ACommandTypedWithinOneFrameRunsWhole) {
+    toggle();
+    for (char ch : std::string("debug 5\r")) {
+        const SDLKey symbol = ch == ' ' ? SDLK_SPACE : ch == '\r' ? SDLK_RETURN : static_cast<SDLKey>(ch);
+        keyEvent(symbol, true, static_cast<Uint16>(ch));
+        keyEvent(symbol, false);
+    }
+    frame();
+    EXPECT_EQ(jov()->debugLevel, 5);
+    EXPECT_EQ(console->commandLine, "");
+}
+
 TEST_F(ConsoleTest, BackspaceEditsAndStopsAtTheStart) {
     toggle();
     type("ab");

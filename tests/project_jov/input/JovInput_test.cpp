@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "InputTestEngine.h"
@@ -122,6 +123,137 @@ TEST_F(JovInputTest, KeyStatesMoveFromEventsToCurrentToPrevious) {
     press(SDLK_EXCLAIM, '!');
     frame();
     EXPECT_EQ(input->getKeyPressed(), DIK_1);
+}
+
+// A tap, a quick click or a fast typist's letter can go down and up again
+// between two frames.
+TEST_F(JovInputTest, APressShorterThanAFrameIsDownForThatFrameAndUpTheNext) {
+    startInput();
+    input->resetMouse();
+    press(SDLK_a, 'a');
+    release(SDLK_a);
+    send(buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT));
+    send(buttonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT));
+    frame();
+    EXPECT_EQ(input->getKeyPressed(), DIK_A);
+    EXPECT_EQ(input->keys[DIK_A], 1);
+    EXPECT_TRUE(input->isMouseButtonPressed());
+    EXPECT_EQ(input->mouseButtons[0], 1);
+    frame();
+    EXPECT_EQ(input->keys[DIK_A], 0);
+    EXPECT_EQ(input->keysPrev[DIK_A], 1);
+    EXPECT_EQ(input->getKeyPressed(), 0);
+    EXPECT_EQ(input->mouseButtons[0], 0);
+    EXPECT_EQ(input->mouseButtonsPrev[0], 1) << "the button comes up a frame later: a click";
+    frame();
+    EXPECT_EQ(input->keysPrev[DIK_A], 0);
+
+    // A held key and button stay as they were: down until their release.
+    press(SDLK_a, 'a');
+    send(buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT));
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(input->keys[DIK_A], 1);
+    EXPECT_EQ(input->keysPrev[DIK_A], 1);
+    EXPECT_EQ(input->mouseButtons[1], 1);
+    EXPECT_FALSE(input->isMouseButtonPressed());
+    release(SDLK_a);
+    send(buttonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT));
+    frame();
+    EXPECT_EQ(input->keys[DIK_A], 0);
+    EXPECT_EQ(input->mouseButtons[1], 0);
+}
+
+TEST_F(JovInputTest, EveryCharacterTypedBetweenTwoFramesArrivesInOrder) {
+    startInput();
+    struct Key {
+        SDLKey symbol;
+        Uint16 unicode;
+        bool down;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Key> events;
+        const char* text;
+        std::int32_t pressed;
+    };
+    const Case cases[] = {
+        {"two keys", {{SDLK_q, 'q', true}, {SDLK_q, 0, false}, {SDLK_a, 'a', true}, {SDLK_a, 0, false}}, "qa", DIK_Q},
+        {"in the order typed, not by key code",
+         {{SDLK_m, 'm', true}, {SDLK_m, 0, false}, {SDLK_q, 'q', true}, {SDLK_q, 0, false}},
+         "mq",
+         DIK_Q},
+        {"Shift with a letter", {{SDLK_LSHIFT, 0, true}, {SDLK_b, 'B', true}}, "B", DIK_B},
+        {"both Shifts, Ctrl and Alt with a letter",
+         {{SDLK_RSHIFT, 0, true}, {SDLK_LCTRL, 0, true}, {SDLK_RALT, 0, true}, {SDLK_z, 'Z', true}},
+         "Z",
+         DIK_Z},
+        {"Shift alone", {{SDLK_LSHIFT, 0, true}}, "", DIK_LSHIFT},
+        {"a double letter", {{SDLK_l, 'l', true}, {SDLK_l, 0, false}, {SDLK_l, 'l', true}, {SDLK_l, 0, false}}, "ll",
+         DIK_L},
+        {"backspace and return",
+         {{SDLK_x, 'x', true}, {SDLK_BACKSPACE, 8, true}, {SDLK_RETURN, 13, true}},
+         "x\b\r",
+         DIK_BACK},
+    };
+    for (const Case& c : cases) {
+        for (const Key& key : c.events) key.down ? press(key.symbol, key.unicode) : release(key.symbol);
+        frame();
+        EXPECT_EQ(input->getTypedText(), c.text) << c.what;
+        EXPECT_EQ(input->getKeyPressed(), c.pressed) << c.what;
+        for (const Key& key : c.events) release(key.symbol);
+        frame();
+        EXPECT_EQ(input->getTypedText(), "") << c.what << ": taken by one frame only";
+        frame();
+    }
+}
+
+// X repeats a held key as a release and a press with nothing between. The
+// repeats are neither presses nor characters; only getKeyPressedRepeat
+// repeats, on its own timer.
+TEST_F(JovInputTest, AHeldKeyThatTheDesktopRepeatsStaysOnePress) {
+    startInput();
+    std::string typed;
+    int presses = 0;
+    std::vector<std::int32_t> repeats;
+    const auto run = [&] {
+        frame(0.0625);
+        typed += input->getTypedText();
+        presses += input->getKeyPressed() == DIK_L ? 1 : 0;
+        repeats.push_back(input->getKeyPressedRepeat());
+        EXPECT_EQ(input->keys[DIK_L], 1);
+    };
+    press(SDLK_l, 'l');
+    run();
+    for (int i = 0; i < 6; ++i) {
+        release(SDLK_l);
+        press(SDLK_l, 'l');
+        if (i % 2 == 1) {  // two pairs in one frame
+            release(SDLK_l);
+            press(SDLK_l, 'l');
+        }
+        if (i == 4) press(SDLK_l, 'l');  // a repeat sent as a press alone
+        run();
+    }
+    EXPECT_EQ(typed, "l");
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(repeats, (std::vector<std::int32_t>{DIK_L, 0, 0, 0, DIK_L, 0, DIK_L}));
+
+    // Released for good, then a new press in a later frame: a second letter.
+    release(SDLK_l);
+    frame();
+    EXPECT_EQ(input->keys[DIK_L], 0);
+    press(SDLK_l, 'l');
+    frame();
+    EXPECT_EQ(input->getTypedText(), "l");
+    EXPECT_EQ(input->getKeyPressed(), DIK_L);
+
+    // Released and pressed again with another key between: a new letter too.
+    frame();
+    release(SDLK_l);
+    press(SDLK_o, 'o');
+    press(SDLK_l, 'l');
+    frame();
+    EXPECT_EQ(input->getTypedText(), "ol");
 }
 
 TEST_F(JovInputTest, KeysWithoutACodeChangeNothing) {

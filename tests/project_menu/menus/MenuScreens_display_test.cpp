@@ -152,6 +152,39 @@ TEST_F(MenuScreens, NameEntryAcceptsOnlyANameAndNeverEscapes) {
     EXPECT_EQ(stack->getTop(), nullptr);
 }
 
+// A fast typist's letters, Shift with them, and Return all between two
+// frames, handed to the input device as the main loop hands them over.
+TEST_F(MenuScreens, ANameTypedFasterThanTheFramesKeepsEveryLetterAndItsCapitals) {
+    addProfiles({"Ada"});
+    push(new ContextNewUser());
+    JovInput* input = jov()->input;
+    input->resetMouse();
+    pointAt(0.0f, -230.0f);
+    const auto key = [&](SDLKey symbol, bool down, char c = 0) {
+        SDL_Event event{};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.keysym.sym = symbol;
+        event.key.keysym.unicode = Uint16(down ? c : 0);
+        input->onSdlEvent(event);
+    };
+    key(SDLK_LSHIFT, true);
+    key(SDLK_b, true, 'B');
+    key(SDLK_b, false);
+    key(SDLK_LSHIFT, false);
+    key(SDLK_o, true, 'o');
+    key(SDLK_o, false);
+    key(SDLK_b, true, 'b');
+    key(SDLK_b, false);
+    key(SDLK_RETURN, true, '\r');
+    key(SDLK_RETURN, false);
+    input->update(0.04);
+    frame();
+    frame();
+    EXPECT_EQ(stack->getTop(), nullptr);
+    ASSERT_EQ(profiles().getCount(), 2);
+    EXPECT_STREQ(profiles().getName(profiles().current), "Bob");
+}
+
 TEST_F(MenuScreens, ProfileManagerButtonsFollowTheCount) {
     const struct {
         int count;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "ContextMenu.h"
@@ -27,6 +28,8 @@ constexpr int KEY_A = 30;
 constexpr int KEY_SPACE = 57;
 constexpr int KEY_LSHIFT = 42;
 constexpr int KEY_T = 20;
+constexpr int KEY_B = 48;
+constexpr int KEY_RSHIFT = 54;
 constexpr int MOUSE_BUTTON_0 = 308;
 // Where nothing stands.
 constexpr float AWAY_X = 0.0f;
@@ -249,6 +252,36 @@ TEST_F(OptionWidgets, KeyItemBindsTheLowestOfTwoKeysAndMouseButtons) {
     frame();
     pressKey(MOUSE_BUTTON_0);
     EXPECT_EQ(code, MOUSE_BUTTON_0);
+}
+
+// Keys as the main loop hands them to the input device, each down and up
+// again between two frames: Shift alone is bound, and with another key it
+// never hides that key, whatever their codes.
+TEST_F(OptionWidgets, KeyItemBindsShiftAloneButTheKeyPressedWithIt) {
+    int code = 0;
+    add(new MenuKey(0.0f, 0.0f, 0.0f, JString(), JString(), &code));
+    JovInput* input = jov()->input;
+    input->resetMouse();
+    pointAt(0.0f, 0.0f);
+    frame();
+    const auto tap = [&](std::initializer_list<SDLKey> symbols) {
+        for (const bool down : {true, false}) {
+            for (SDLKey symbol : symbols) {
+                SDL_Event event{};
+                event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+                event.key.keysym.sym = symbol;
+                input->onSdlEvent(event);
+            }
+        }
+        input->update(0.04);
+        frame();
+    };
+    tap({SDLK_RSHIFT});
+    EXPECT_EQ(code, KEY_RSHIFT);
+    tap({SDLK_LSHIFT, SDLK_SPACE});
+    EXPECT_EQ(code, KEY_SPACE);
+    tap({SDLK_LCTRL, SDLK_LALT, SDLK_b});
+    EXPECT_EQ(code, KEY_B);
 }
 
 TEST_F(OptionWidgets, KeyItemShowsNothingForACodeWithoutAName) {

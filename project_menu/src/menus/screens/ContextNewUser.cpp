@@ -55,10 +55,19 @@ void ContextNewUser::typeChar(unsigned char c) {
 
 void ContextNewUser::tickContents(double t, double dtStep) {
     Context::tickContents(t, dtStep);
-    const JovInput* input = theJov->input;
-    const int key = input != nullptr ? input->getKeyPressed() : 0;
-    const unsigned char c = key != 0 ? input->getKeyChar(key) : 0;
-    typeChar(c);
+    // Every character typed since the last frame, in order: a fast typist's
+    // letters often share a frame. Return accepts what stands before it.
+    bool returnTyped = false;
+    if (const JovInput* input = theJov->input) {
+        for (const char typed : input->getTypedText()) {
+            const unsigned char c = static_cast<unsigned char>(typed);
+            if (c == CHAR_RETURN && !typedName.empty()) {
+                returnTyped = true;
+                break;
+            }
+            typeChar(c);
+        }
+    }
 
     const bool cursorOn = static_cast<long long>(std::trunc(8.0 * t)) % 2 == 0;
     const int w = pGlobal->fontLarge->getTextSize(typedName + "_").width;
@@ -67,7 +76,7 @@ void ContextNewUser::tickContents(double t, double dtStep) {
     pNameText->text = cursorOn ? typedName + "_" : typedName;
 
     pOkButton->bDisabled = typedName.empty();
-    if (!pOkButton->bDisabled && ((pOkButton->bHover && menulook::mousePressed()) || c == CHAR_RETURN)) {
+    if (!pOkButton->bDisabled && ((pOkButton->bHover && menulook::mousePressed()) || returnTyped)) {
         pGlobal->profiles.add(typedName);
         bFinished = true;
     }

@@ -52,7 +52,9 @@ void MenuString::tick(double t, double dt) {
         bCursor = false;
         return;
     }
-    if (const JovInput* input = theJov->input) type(input->getKeyChar(input->getKeyPressed()));
+    if (const JovInput* input = theJov->input) {
+        for (const char c : input->getTypedText()) type(static_cast<unsigned char>(c));
+    }
     std::memcpy(pBuffer, text.c_str(), text.size() + 1);
     bCursor = static_cast<long long>(std::floor(t * BLINKS_PER_SECOND)) % 2 == 0;
 }

@@ -1,0 +1,62 @@
+// The built program driven at a quick player's pace: clicks and key strokes
+// that go down and up again well within one frame. A click on a language
+// flag answers the first start's question, a name typed fast with Shifted
+// capitals, and one letter held long enough for the desktop to repeat it,
+// becomes the profile's name exactly, and a click on Quit ends the program.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ProgramPlayer.h"
+#include "ProgramRun.h"
+#include "TestSupport.h"
+
+using namespace testsupport;
+
+namespace {
+
+constexpr double START_SECONDS = 90.0;
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+TEST(Typing, QuickClicksAndFastTypingAreAllTaken) {
+    ProgramRun run;
+    // A first start: no language saved, so the flags ask for one.
+    writeWholeFile(run.savedFile("Dodazed.cfg"), "[JovGraphics]\nbFullScreen=No\n");
+    ASSERT_TRUE(run.start());
+    ASSERT_FALSE(run.focusWindow().empty()) << run.output();
+    // The question's dark blue beside the flags, away from the pointer.
+    ASSERT_TRUE(run.waitFor([&] { return run.pixelOf("root", 600, 20) == "#001030"; }, START_SECONDS)) << run.log();
+    const std::string window = run.focusWindow();
+    Player player(run, window);
+
+    // The third flag stands at the window's centre. One click, no hold.
+    player.moveTo(320, 240);
+    run.xdotool("click 1");
+    ASSERT_TRUE(run.waitForLog("Global initialization complete at t=", START_SECONDS)) << run.output();
+    player.passTheLogo();
+    Player::pause(1.0);
+
+    // The name, typed a key every 10 ms with Shift for the capitals; one
+    // letter is held for 1.5 s, past the desktop's repeat delay.
+    run.xdotool("type --delay 10 'ZXCVBNM '");
+    run.xdotool("keydown z sleep 1.5 keyup z");
+    run.xdotool("type --delay 10 xcvbnm");
+    run.xdotool("key Return");
+    Player::pause(1.0);
+
+    // Quit, on the main menu at (-220, -190): one click, no hold.
+    player.moveTo(player.windowX(-220), player.windowY(-190));
+    run.xdotool("click 1");
+    ASSERT_EQ(run.waitForExit(60.0), 0) << run.output();
+    // The log reaches its file in blocks: read it once the program has ended.
+    const std::string log = run.log();
+    EXPECT_TRUE(contains(log, "Changing profile to 'ZXCVBNM zxcvbnm'...")) << log;
+    // The X server sends the repeats of a held key as presses alone.
+    EXPECT_FALSE(contains(log, "The desktop repeats held keys as releases and presses.")) << log;
+    EXPECT_TRUE(contains(readWholeFile(run.savedFile("Dodazed.cfg")), "defaultLanguage=2"));
+}
