@@ -1,5 +1,5 @@
 #pragma once
-// A player at the window of a ProgramRun: keys held longer than a frame,
+// A player at the window of a ProgramRun: keys pressed as a person presses them,
 // typed text, the pointer moved to or clicked at a window pixel or a point of
 // the view, and F9 screenshots decoded. The program tracks a grabbed pointer
 // by its motion alone; pushing it past the window's edge hands the system
@@ -31,16 +31,15 @@ public:
         run.pressKey(keys);
         pause(0.2);
     }
-    // One character a frame, as a player types: Shift goes down first, so
-    // that the letter is the only key going down in its frame. Each letter is
-    // held longer than the slowest frame of a loaded machine: a letter that
-    // goes down and up between two frames is never seen.
+    // One character at a time, as a player types: Shift with the capitals,
+    // each key held a tenth of a second and a pause after it, so that
+    // successive letters never share a frame.
     void type(const std::string& text) {
         for (char c : text) {
             const std::string name = c == ' ' ? "space" : std::string(1, c);
             const bool shifted = c >= 'A' && c <= 'Z';
-            run.xdotool(std::string(shifted ? "keydown Shift_L sleep 0.3 " : "") + "keydown " + name + " sleep 0.8 keyup " +
-                        name + (shifted ? " keyup Shift_L" : ""));
+            run.xdotool(std::string(shifted ? "keydown Shift_L " : "") + "keydown " + name + " sleep 0.1 keyup " + name +
+                        (shifted ? " keyup Shift_L" : ""));
             pause(0.1);
         }
     }
@@ -55,8 +54,8 @@ public:
     }
     void clickAt(int x, int y) {
         moveTo(x, y);
-        // Held, like the keys, longer than a slow frame.
-        run.xdotool("mousedown 1 sleep 0.4 mouseup 1");
+        // A person's click: a tenth of a second.
+        run.xdotool("mousedown 1 sleep 0.1 mouseup 1");
         pause(0.5);
     }
     // Points of the 640 x 480 view (centred, y up), on a window viewScale

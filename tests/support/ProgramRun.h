@@ -229,10 +229,10 @@ public:
         xdotool("mousemove --window " + window + " 10 10");
         return window;
     }
-    // Holds the keys (xdotool names, "alt+F4") for half a second: the input
-    // device sees a key only when it is down at a frame's start, and a frame
-    // on a busy machine can take far longer than its 40 ms.
-    void pressKey(const std::string& keys) { xdotool("keydown " + keys + " sleep 0.5 keyup " + keys); }
+    // Presses the keys (xdotool names, "alt+F4") as a person does, for a
+    // tenth of a second: the program sees a press even when its frame on a
+    // busy machine outlasts it.
+    void pressKey(const std::string& keys) { xdotool("keydown " + keys + " sleep 0.1 keyup " + keys); }
     void signal(int number) const { kill(pid, number); }
     pid_t processId() const { return pid; }
 
