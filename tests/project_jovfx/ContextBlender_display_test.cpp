@@ -6,7 +6,7 @@
 
 #include "CameraBlender.h"
 #include "CameraMover.h"
-#include "GraphicsTestEngine.h"
+#include "GraphicsEngine.h"
 #include "Renderable.h"
 #include "Texture.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FontTestSupport.h"
+#include "FontDisplay.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "GraphicsTestEngine.h"
+#include "GraphicsEngine.h"
 #include "Quad.h"
 #include "Renderable.h"
 #include "Texture.h"

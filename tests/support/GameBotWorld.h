@@ -7,7 +7,7 @@
 // game's other tests. (Drawing is what the display tests check; here it
 // would cost most of each frame.)
 //
-// Header only, like GraphicsTestEngine.h; it builds in the game's tests.
+// Header only, like GraphicsEngine.h; it builds in the game's tests.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,7 +21,7 @@
 #include "GameBotCatalogue.h"
 #include "GameController.h"
 #include "GameDriver.h"
-#include "GraphicsTestEngine.h"
+#include "GraphicsEngine.h"
 #include "Language.h"
 #include "Loader.h"
 #include "MyGlobal.h"

@@ -20,7 +20,7 @@
 #include "Context.h"
 #include "ExpectFatal.h"
 #include "GameInfo.h"
-#include "GraphicsTestEngine.h"
+#include "GraphicsEngine.h"
 #include "Jov.h"
 #include "JovAudio.h"
 #include "JovInput.h"
@@ -57,7 +57,7 @@ public:
     int ticks = 0;
 };
 
-// Keeps the OpenGL driver loaded across SDL restarts (see GraphicsTestEngine.h).
+// Keeps the OpenGL driver loaded across SDL restarts (see GraphicsEngine.h).
 struct DriverKeeper : GraphicsEngine {
     using GraphicsEngine::keepOpenGLDriverLoaded;
 };

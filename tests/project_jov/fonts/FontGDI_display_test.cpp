@@ -5,7 +5,7 @@
 
 #include "FontGDI.h"
 #include "FontGDIGlyphs.h"
-#include "GraphicsTestEngine.h"
+#include "GraphicsEngine.h"
 
 TEST(FontGDIPlacement, RasterPositionIsScaledIntoFieldOfViewUnits) {
     struct Case {

@@ -14,8 +14,8 @@
 
 #include "Camera.h"
 #include "FontQuadCacheEntry.h"
-#include "FontTestSupport.h"
-#include "GraphicsTestEngine.h"
+#include "FontDisplay.h"
+#include "GraphicsEngine.h"
 #include "JovGraphics.h"
 #include "Logger.h"
 #include "MemoryImageFile.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "FontGDI.h"
-#include "FontTestSupport.h"
+#include "FontDisplay.h"
 #include "LineDrawing.h"
 #include "QuadMosaic.h"
 #include "Renderable.h"

@@ -3,7 +3,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include "GraphicsTestEngine.h"
+#include "GraphicsEngine.h"
 #include "LineDrawing.h"
 #include "Matrix.h"
 

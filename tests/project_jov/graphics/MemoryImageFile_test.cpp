@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "GraphicsTestEngine.h"
+#include "ExpectFatal.h"
+#include "FileEngine.h"
 #include "MemoryImageFile.h"
 
 namespace {

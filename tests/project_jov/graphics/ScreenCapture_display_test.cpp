@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "GraphicsTestEngine.h"
+#include "GraphicsEngine.h"
 #include "ImageCodec.h"
 #include "LineDrawing.h"
 #include "MemoryImageFile.h"

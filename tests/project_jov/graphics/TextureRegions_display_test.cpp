@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "GraphicsTestEngine.h"
+#include "GraphicsEngine.h"
 #include "Quad.h"
 #include "QuadMosaic.h"
 #include "Renderable.h"

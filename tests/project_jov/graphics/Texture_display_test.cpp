@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "GraphicsTestEngine.h"
+#include "GraphicsEngine.h"
 #include "MemoryImageFile.h"
 #include "Texture.h"
 #include "VertexBuffer.h"

@@ -4,7 +4,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include "GraphicsTestEngine.h"
+#include "GraphicsEngine.h"
 #include "LineDrawing.h"
 #include "Texture.h"
 #include "VertexBuffer.h"

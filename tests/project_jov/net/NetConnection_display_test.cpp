@@ -1,7 +1,7 @@
 // A connection's traffic graph drawn on a real OpenGL context.
 #include <gtest/gtest.h>
 
-#include "FontTestSupport.h"
+#include "FontDisplay.h"
 #include "JovNetwork.h"
 #include "NetConnection.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "HostTestSupport.h"
+#include "HostTest.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CRC32.h"
-#include "HostTestSupport.h"
+#include "HostTest.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "HostTestSupport.h"
+#include "HostTest.h"
 #include "NetRecording.h"
 #include "NetRole.h"
 #include "KeyCodes.h"

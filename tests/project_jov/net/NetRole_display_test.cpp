@@ -1,7 +1,7 @@
 // The role's statistics overlay on a real OpenGL context.
 #include <gtest/gtest.h>
 
-#include "FontTestSupport.h"
+#include "FontDisplay.h"
 #include "JovNetwork.h"
 #include "NetConnection.h"
 #include "NetRole.h"

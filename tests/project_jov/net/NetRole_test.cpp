@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "HostTestSupport.h"
+#include "HostTest.h"
 #include "NetTestEngine.h"
 #include "RPC.h"
 #include "RPC_RootObjectBase_destroyObject.h"

@@ -7,7 +7,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include "GraphicsTestEngine.h"
+#include "GraphicsEngine.h"
 #include "Quad.h"
 #include "Renderable.h"
 #include "Texture.h"

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "GraphicsTestEngine.h"
+#include "GraphicsEngine.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Camera.h"
-#include "GraphicsTestEngine.h"
+#include "GraphicsEngine.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "MenuTestEngine.h"
+#include "MenuEngine.h"
 
 namespace {
 constexpr int KEY_Z = 44;

@@ -7,7 +7,7 @@
 #include "Percentage.h"
 #include "Quad.h"
 #include "RadialFader.h"
-#include "ShellTestEngine.h"
+#include "ShellEngine.h"
 #include "Skin.h"
 #include "Starfield.h"
 

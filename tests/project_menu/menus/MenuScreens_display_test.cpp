@@ -18,7 +18,7 @@
 #include "MenuButton.h"
 #include "MenuButtonQuit.h"
 #include "MenuButtonURL.h"
-#include "MenuTestEngine.h"
+#include "MenuEngine.h"
 #include "MenuUserDisplay.h"
 #include "RenderableText.h"
 

@@ -13,7 +13,7 @@
 #include "MenuButtonURL.h"
 #include "MenuGroup.h"
 #include "MenuItem.h"
-#include "MenuTestEngine.h"
+#include "MenuEngine.h"
 
 namespace {
 

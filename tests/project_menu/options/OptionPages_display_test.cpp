@@ -18,7 +18,7 @@
 #include "MenuEnum.h"
 #include "MenuKey.h"
 #include "MenuLook.h"
-#include "MenuTestEngine.h"
+#include "MenuEngine.h"
 #include "RenderableText.h"
 #include "VirtualClock.h"
 

@@ -17,7 +17,7 @@
 #include "MenuInt.h"
 #include "MenuKey.h"
 #include "MenuString.h"
-#include "MenuTestEngine.h"
+#include "MenuEngine.h"
 #include "MenuVolume.h"
 #include "VirtualClock.h"
 

@@ -7,7 +7,7 @@
 
 #include "ContextMain.h"
 #include "ContextScroller.h"
-#include "MenuTestEngine.h"
+#include "MenuEngine.h"
 #include "RenderableText.h"
 
 namespace {

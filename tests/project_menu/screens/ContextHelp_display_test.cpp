@@ -7,7 +7,7 @@
 #include "ContextOptions.h"
 #include "MenuButtonQuit.h"
 #include "MenuButtonURL.h"
-#include "MenuTestEngine.h"
+#include "MenuEngine.h"
 #include "RenderableText.h"
 
 class HelpScreen : public MenuEngine {

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "FontTestSupport.h"
+#include "FontDisplay.h"
 #include "Global.h"
 
 namespace {

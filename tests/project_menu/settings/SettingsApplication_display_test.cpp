@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Config.h"
-#include "GraphicsTestEngine.h"
+#include "GraphicsEngine.h"
 #include "SettingsApplication.h"
 #include "VirtualClock.h"
 

@@ -14,7 +14,7 @@
 #include "MenuButton.h"
 #include "MenuButtonQuit.h"
 #include "MenuGroup.h"
-#include "MenuTestEngine.h"
+#include "MenuEngine.h"
 #include "RenderableText.h"
 #include "StretchSkin.h"
 

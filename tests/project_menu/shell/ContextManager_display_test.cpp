@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "RadialFader.h"
-#include "ShellTestEngine.h"
+#include "ShellEngine.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "FontQuad.h"
 #include "Language.h"
 #include "RenderableText.h"
-#include "ShellTestEngine.h"
+#include "ShellEngine.h"
 
 class Scroller : public ShellEngine {
 protected:

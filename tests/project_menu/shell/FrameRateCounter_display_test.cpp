@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ContextManager.h"
-#include "MenuTestEngine.h"
+#include "MenuEngine.h"
 #include "TickSource.h"
 #include "TimeKeeper.h"
 

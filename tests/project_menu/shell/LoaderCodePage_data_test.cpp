@@ -19,7 +19,7 @@
 #include "Language.h"
 #include "Loader.h"
 #include "Quad.h"
-#include "ShellTestEngine.h"
+#include "ShellEngine.h"
 
 namespace {
 

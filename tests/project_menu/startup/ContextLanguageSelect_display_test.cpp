@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "LanguageFlag.h"
-#include "MenuTestEngine.h"
+#include "MenuEngine.h"
 
 namespace {
 constexpr int KEY_ESCAPE = 1;

@@ -8,7 +8,7 @@
 #include "ContextPre.h"
 #include "MemoryIniFile.h"
 #include "RenderableTimed.h"
-#include "ShellTestEngine.h"
+#include "ShellEngine.h"
 #include "Skin.h"
 
 class StartupScreens : public ShellEngine {

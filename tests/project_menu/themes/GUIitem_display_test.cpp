@@ -12,7 +12,7 @@
 #include "EventManager.h"
 #include "GUIthemeMinimal.h"
 #include "GUIthemeStandard.h"
-#include "ShellTestEngine.h"
+#include "ShellEngine.h"
 #include "StretchSkin.h"
 
 namespace {

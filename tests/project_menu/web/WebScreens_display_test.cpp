@@ -31,7 +31,7 @@
 #include "MenuButtonURL.h"
 #include "MenuCountry.h"
 #include "MenuLook.h"
-#include "MenuTestEngine.h"
+#include "MenuEngine.h"
 #include "MessageViewer.h"
 #include "ScoreUploadRecord.h"
 #include "ScriptedHttpServer.h"

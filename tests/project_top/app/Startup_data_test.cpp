@@ -15,7 +15,7 @@
 #include "EventManager.h"
 #include "FontQuad.h"
 #include "FileManager.h"
-#include "GraphicsTestEngine.h"
+#include "GraphicsEngine.h"
 #include "InputSource.h"
 #include "JovInput.h"
 #include "Language.h"

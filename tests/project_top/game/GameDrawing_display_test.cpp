@@ -12,8 +12,8 @@
 
 #include "Explosion.h"
 #include "GameDriver.h"
-#include "GameTestSupport.h"
-#include "GraphicsTestEngine.h"
+#include "GameTest.h"
+#include "GraphicsEngine.h"
 #include "JovListOwner.h"
 #include "QroContext.h"
 #include "Sprite.h"

@@ -10,7 +10,7 @@
 
 #include "Explosion.h"
 #include "Feather.h"
-#include "GameTestSupport.h"
+#include "GameTest.h"
 #include "JovListOwner.h"
 #include "KeyCodes.h"
 #include "Navigator.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GameTestSupport.h"
+#include "GameTest.h"
 #include "MyGlobal.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // menu music playing unless the story had cut it.
 #include <gtest/gtest.h>
 
-#include "IntroStoryFixture.h"
+#include "IntroStory.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CameraOffset.h"
-#include "IntroStoryFixture.h"
+#include "IntroStory.h"
 #include "QroContext.h"
 #include "RadialFader.h"
 #include "Sprite.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "CameraOffset.h"
-#include "PlayTestSupport.h"
+#include "PlayTest.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "Navigator.h"
-#include "PlayTestSupport.h"
+#include "PlayTest.h"
 #include "SurfaceChain.h"
 
 class EnemyPlayTest : public PlayTest {

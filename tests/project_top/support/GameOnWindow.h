@@ -3,14 +3,14 @@
 // game's application root over one-colour pictures (PlayDisplaySupport.h),
 // no fonts, and the deterministic driver; the test makes the game.
 //
-// Header only, like GraphicsTestEngine.h.
+// Header only, like GraphicsEngine.h.
 #include <functional>
 #include <memory>
 
 #include "FontQuad.h"
 #include "GameController.h"
 #include "GameDriver.h"
-#include "GraphicsTestEngine.h"
+#include "GraphicsEngine.h"
 #include "Language.h"
 #include "MyGlobal.h"
 #include "Navigator.h"

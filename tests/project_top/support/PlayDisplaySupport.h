@@ -3,13 +3,13 @@
 // every picture a game draws made as a small loose picture of one colour
 // per frame, sounds over a silent sound and the shell's fonts (or none).
 //
-// Header only, like GraphicsTestEngine.h.
+// Header only, like GraphicsEngine.h.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "GraphicsTestEngine.h"
+#include "GraphicsEngine.h"
 #include "MyGlobal.h"
 #include "PlaySounds.h"
 #include "QroSound.h"

@@ -7,7 +7,7 @@
 #include "Background.h"
 #include "Messenger.h"
 #include "KeyCodes.h"
-#include "PlayTestSupport.h"
+#include "PlayTest.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "BonusPowerUp.h"
 #include "GameController.h"
-#include "PlayTestSupport.h"
+#include "PlayTest.h"
 #include "PlayerHUD.h"
 #include "PlayerHUDBonus.h"
 #include "Weapon.h"

@@ -19,7 +19,7 @@
 #include "CutsceneTrafficLight.h"
 #include "GameController.h"
 #include "GameDriver.h"
-#include "GameStackFixture.h"
+#include "GameStackTest.h"
 #include "InputSource.h"
 #include "JovListOwner.h"
 #include "MenuButton.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "GameDriver.h"
-#include "GameTestSupport.h"
+#include "GameTest.h"
 #include "QroBase.h"
 
 namespace {

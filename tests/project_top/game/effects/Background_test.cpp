@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "GameTestSupport.h"
+#include "GameTest.h"
 #include "Surface.h"
 
 namespace {

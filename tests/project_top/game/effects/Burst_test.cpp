@@ -8,7 +8,7 @@
 #include "AngleToFrame.h"
 #include "ExpectFatal.h"
 #include "Explosion.h"
-#include "GameTestSupport.h"
+#include "GameTest.h"
 #include "Smoke.h"
 #include "Surface.h"
 

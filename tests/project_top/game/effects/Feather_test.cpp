@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "GameTestSupport.h"
+#include "GameTest.h"
 #include "SnowFlake.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Messenger.h"
-#include "PlayTestSupport.h"
+#include "PlayTest.h"
 #include "PlayerHUDBonus.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "Messenger.h"
 #include "SpriteFont.h"
 #include "MenuButton.h"
-#include "GameStackFixture.h"
+#include "GameStackTest.h"
 #include "MyGlobal.h"
 #include "PlayerData.h"
 #include "RadialFader.h"

@@ -10,7 +10,7 @@
 
 #include "ContextManager.h"
 #include "Cutscene.h"
-#include "GameStackFixture.h"
+#include "GameStackTest.h"
 #include "RadialFader.h"
 #include "Sprite.h"
 #include "Surface.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ExpectFatal.h"
-#include "PlayTestSupport.h"
+#include "PlayTest.h"
 #include "PlayerHUD.h"
 #include "PlayerHUDBonus.h"
 #include "Weapon.h"

@@ -7,7 +7,7 @@
 
 #include "KeyCodes.h"
 #include "Missile.h"
-#include "PlayTestSupport.h"
+#include "PlayTest.h"
 #include "Weapon.h"
 
 namespace {

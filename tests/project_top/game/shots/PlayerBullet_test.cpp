@@ -9,7 +9,7 @@
 #include "Background.h"
 #include "Explosion.h"
 #include "Missile.h"
-#include "PlayTestSupport.h"
+#include "PlayTest.h"
 #include "PlayerBulletDefault.h"
 #include "PlayerBulletLaser.h"
 #include "PlayerBulletNeutron.h"

@@ -3,7 +3,7 @@
 // then nothing again.
 #include <gtest/gtest.h>
 
-#include "FontTestSupport.h"
+#include "FontDisplay.h"
 #include "SpriteFont.h"
 #include "SpriteText.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FontQuad.h"
-#include "GameTestSupport.h"
+#include "GameTest.h"
 #include "SpriteFont.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ExpectFatal.h"
-#include "GameTestSupport.h"
+#include "GameTest.h"
 #include "Surface.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GameTestSupport.h"
+#include "GameTest.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <set>
 
-#include "PlayTestSupport.h"
+#include "PlayTest.h"
 #include "PlayerBulletDefault.h"
 #include "PlayerBulletLaser.h"
 #include "PlayerBulletNeutron.h"

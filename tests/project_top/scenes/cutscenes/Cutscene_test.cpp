@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "MyGlobal.h"
-#include "SceneStackFixture.h"
+#include "SceneStackTest.h"
 #include "SurfaceChain.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "CutsceneWrongWay.h"
 #include "Engine.h"
 #include "ExpectFatal.h"
-#include "SceneStackFixture.h"
+#include "SceneStackTest.h"
 #include "Smoke.h"
 #include "Sprite.h"
 #include "Surface.h"

@@ -6,7 +6,7 @@
 #include "CutscenePig.h"
 #include "CutsceneTrafficLight.h"
 #include "CutsceneWrongWay.h"
-#include "SceneScreensFixture.h"
+#include "SceneScreens.h"
 
 namespace {
 

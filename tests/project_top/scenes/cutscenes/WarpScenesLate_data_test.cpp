@@ -6,7 +6,7 @@
 #include "CutsceneCop2.h"
 #include "CutsceneCop3.h"
 #include "CutsceneSpeedLimit.h"
-#include "SceneScreensFixture.h"
+#include "SceneScreens.h"
 
 namespace {
 

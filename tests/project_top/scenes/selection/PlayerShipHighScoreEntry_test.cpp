@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Config.h"
-#include "PlayTestSupport.h"
+#include "PlayTest.h"
 
 namespace {
 

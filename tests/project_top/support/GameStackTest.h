@@ -3,11 +3,11 @@
 // and fonts under the game's application root, every picture a game draws,
 // the warp map's and the selection scene's backdrop. Whatever is left on the stack goes with the test.
 //
-// Header only, like MenuTestEngine.h.
+// Header only, like MenuEngine.h.
 #include <memory>
 
 #include "ContextManager.h"
-#include "MenuTestEngine.h"
+#include "MenuEngine.h"
 #include "MyGlobal.h"
 #include "PlayDisplaySupport.h"
 

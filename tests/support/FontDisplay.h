@@ -4,7 +4,7 @@
 // does, and a software canvas that composes glyphs from the same pictures
 // at the places the font's layout rules give, to compare drawn text with.
 //
-// Header only, like GraphicsTestEngine.h.
+// Header only, like GraphicsEngine.h.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -15,7 +15,7 @@
 
 #include "Camera.h"
 #include "FontQuad.h"
-#include "GraphicsTestEngine.h"
+#include "GraphicsEngine.h"
 #include "MemoryImageFile.h"
 #include "Quad.h"
 #include "Texture.h"

@@ -12,7 +12,7 @@
 #include "FontQuad.h"
 #include "GameController.h"
 #include "GameDriver.h"
-#include "GameTestSupport.h"
+#include "GameTest.h"
 #include "JovListOwner.h"
 #include "Language.h"
 #include "MyGlobal.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "IntroStoryFixture.h"
+#include "IntroStory.h"
 #include "QroContext.h"
 #include "RadialFader.h"
 

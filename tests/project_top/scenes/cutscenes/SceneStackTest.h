@@ -17,7 +17,7 @@
 #include "MixerChannel.h"
 #include "MixerOGGstatic.h"
 #include "OggTestData.h"
-#include "PlayTestSupport.h"
+#include "PlayTest.h"
 #include "ResourceManager.h"
 #include "Sound.h"
 #include "SoundStream.h"

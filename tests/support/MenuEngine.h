@@ -5,7 +5,7 @@
 // sounds (silent: no mixer), English texts, a settings record, profiles and
 // a screen stack. Frames are run through the stack as the engine runs them.
 //
-// Header only, like ShellTestEngine.h.
+// Header only, like ShellEngine.h.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -16,7 +16,7 @@
 #include "ContextManager.h"
 #include "FontQuad.h"
 #include "Language.h"
-#include "ShellTestEngine.h"
+#include "ShellEngine.h"
 #include "Sound.h"
 
 class MenuEngine : public ShellEngine {

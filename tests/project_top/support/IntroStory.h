@@ -16,7 +16,7 @@
 #include "EventManager.h"
 #include "FileManager.h"
 #include "GameDriver.h"
-#include "GraphicsTestEngine.h"
+#include "GraphicsEngine.h"
 #include "JovAudio.h"
 #include "Language.h"
 #include "ContextNewUser.h"

@@ -16,7 +16,7 @@
 
 #include "EventManager.h"
 #include "Global.h"
-#include "GraphicsTestEngine.h"
+#include "GraphicsEngine.h"
 #include "InputSource.h"
 #include "JovInput.h"
 #include "Loader.h"

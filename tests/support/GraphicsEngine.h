@@ -1,6 +1,6 @@
 #pragma once
-// A bare engine reading loose files from the disk and, for the window tests,
-// SDL video with a real graphics device in a 640 x 480 window.
+// The window tests' engine: the file engine with SDL video and a real
+// graphics device in a 640 x 480 window, and ways to read back what it drew.
 //
 // Header only, like TestEngine.h: it builds inside the test programs.
 #include <SDL.h>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ExpectFatal.h"
+#include "FileEngine.h"
 #include "FileManager.h"
 #include "GameInfo.h"
 #include "Platform.h"
@@ -23,7 +24,6 @@
 #include "JovBase.h"
 #include "JovGraphics.h"
 #include "MemoryIniFile.h"
-#include "TestEngine.h"
 
 // Writes an uncompressed 32-bit TGA (bottom row first in the file) whose
 // pixel at column x and row y from the top is pixel(x, y), an RGBA word.
@@ -46,12 +46,6 @@ void writeTGA(const std::string& path, int width, int height, PixelFunction pixe
     }
     testsupport::writeWholeFile(path, f);
 }
-
-// Data files come from the disk (the test's working folder).
-class FileEngine : public TestEngine {
-protected:
-    void SetUp() override { engineFiles.useLooseFiles(); }
-};
 
 class GraphicsEngine : public FileEngine {
 protected:
