@@ -1,7 +1,7 @@
 // Both ending screens over the generated data set: the text and the final
 // picture drawn, each closed at once by a press, and the final picture's
 // overlay shown only after its first minute, at the top of the view.
-#include "../cutscenes/SceneScreens.h"
+#include "SceneScreens.h"
 #include "ContextEnding.h"
 #include "ContextFinalScreen.h"
 

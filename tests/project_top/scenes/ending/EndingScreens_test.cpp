@@ -2,7 +2,7 @@
 // how the final picture pans, and which music they leave playing.
 #include <gtest/gtest.h>
 
-#include "../cutscenes/SceneStackTest.h"
+#include "SceneStackTest.h"
 #include "CameraOffset.h"
 #include "ContextEnding.h"
 #include "ContextFinalScreen.h"
