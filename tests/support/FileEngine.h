@@ -5,7 +5,7 @@
 // Header only, like TestEngine.h: it builds inside the test programs.
 #include "TestEngine.h"
 
-// Data files come from the disk (the test's working folder).
+// Over TestEngine: data files come from the disk (the test's working folder), not the archives.
 class FileEngine : public TestEngine {
 protected:
     void SetUp() override { engineFiles.useLooseFiles(); }

@@ -67,6 +67,7 @@ struct Canvas {
     }
 };
 
+// Over GraphicsEngine: unfiltered textures, text shadows, the generated fonts copied in and a camera.
 class FontDisplay : public GraphicsEngine {
 protected:
     void configure() override {

@@ -47,6 +47,7 @@ void writeTGA(const std::string& path, int width, int height, PixelFunction pixe
     testsupport::writeWholeFile(path, f);
 }
 
+// Over FileEngine: SDL video and a real graphics device in a 640 x 480 window.
 class GraphicsEngine : public FileEngine {
 protected:
     void SetUp() override {

@@ -63,6 +63,7 @@ inline std::string patternMessage(int number, std::size_t n) {
 
 }  // namespace testsupport
 
+// Over NetTestEngine: a fixed random seed and a virtual clock that the hosts' steps advance.
 class HostTest : public NetTestEngine {
 protected:
     using RecordingHost = testsupport::RecordingHost;

@@ -21,6 +21,7 @@ inline void sendStdoutToStderr() {
     dup2(STDERR_FILENO, STDOUT_FILENO);
 }
 
+// Over TestEngine: the joystick closed in the configuration; startInput() builds the device.
 class InputTestEngine : public TestEngine {
 protected:
     void SetUp() override {

@@ -33,6 +33,7 @@ inline std::unique_ptr<Packet> packetOf(const std::vector<std::uint8_t>& bytes, 
 
 }  // namespace testsupport
 
+// Over TestEngine: the network object and the class array; a replication role on request.
 class NetTestEngine : public TestEngine {
 protected:
     NetTestEngine() {

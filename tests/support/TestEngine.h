@@ -94,6 +94,7 @@ private:
 
 }  // namespace testsupport
 
+// Over ::testing::Test: private run folders and a bare engine with its file manager and in-memory configuration.
 class TestEngine : public ::testing::Test {
 protected:
     // Runs after the test's own members are gone, before the engine goes.

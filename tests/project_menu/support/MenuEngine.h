@@ -19,6 +19,7 @@
 #include "ShellEngine.h"
 #include "Sound.h"
 
+// Over ShellEngine: English texts, widget pictures and sounds, the three generated fonts and a screen stack.
 class MenuEngine : public ShellEngine {
 protected:
     // The bar pictures: frame 0 a dark blue bar, frame 1 (the highlight) white.

@@ -30,6 +30,7 @@ public:
     int initGameCalls = 0;
 };
 
+// Over GraphicsEngine: the input device, resource and event managers, an empty root, pointer and bar pictures.
 class ShellEngine : public GraphicsEngine {
 protected:
     // Region layouts of the pictures, as their region files give them.

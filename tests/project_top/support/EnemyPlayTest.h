@@ -7,6 +7,7 @@
 #include "PlayTest.h"
 #include "SurfaceChain.h"
 
+// Over PlayTest: the pictures and sounds of the enemies, their shots and the pickups.
 class EnemyPlayTest : public PlayTest {
 protected:
     void SetUp() override {

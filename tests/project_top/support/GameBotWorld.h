@@ -32,7 +32,7 @@
 #include "TestSupport.h"
 #include "Texture.h"
 
-// The world a bot plays in.
+// Over GraphicsEngine: the game's root, texts, empty fonts, the region catalogue, a stack; the window closed again.
 class GameBotWorld : public GraphicsEngine {
 protected:
     void SetUp() override {

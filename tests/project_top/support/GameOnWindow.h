@@ -26,6 +26,7 @@ public:
     std::function<void()> look;
 };
 
+// Over GraphicsEngine: the game driver, English texts, the game's root over one-colour pictures, no glyphs.
 class GameOnWindow : public GraphicsEngine {
 protected:
     explicit GameOnWindow(unsigned seed) : seed(seed) {}

@@ -11,6 +11,7 @@
 #include "MyGlobal.h"
 #include "PlayDisplaySupport.h"
 
+// Over MenuEngine: the game's root over the shell's stack and fonts, every game picture, the scenes' backdrops.
 class GameStackTest : public MenuEngine {
 protected:
     void SetUp() override {

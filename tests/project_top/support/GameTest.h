@@ -55,6 +55,7 @@ private:
 
 }  // namespace gametest
 
+// Over TestEngine: the camera offset installed and picture regions without a texture.
 class GameTest : public TestEngine {
 protected:
     gametest::ScopedCameraOffset camera;

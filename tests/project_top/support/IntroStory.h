@@ -45,6 +45,7 @@ public:
     bool armed = false;
 };
 
+// Over GraphicsEngine: the generated archive, a muted audio device, the start-up loaded up to the intro story.
 class IntroStory : public GraphicsEngine {
 protected:
     void SetUp() override {

@@ -62,6 +62,7 @@ inline void playtest::Target::hitByBullet(PlayerBullet* shot) {
     damage(shot->damage, shot->player);
 }
 
+// Over TestEngine: the game driver, English texts, the game's root with empty fonts and its whole catalogue.
 class PlayTest : public TestEngine {
 protected:
     void SetUp() override {

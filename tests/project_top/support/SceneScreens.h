@@ -18,6 +18,7 @@
 
 namespace scenescreens {
 
+// Over IntroStory: the story closed, the main menu on top, and a probe that grabs the drawn frame.
 class SceneScreens : public introtest::IntroStory {
 protected:
     enum Closer { FIRE_PLAYER1, FIRE_PLAYER2, MOUSE_LEFT, MOUSE_RIGHT };

@@ -23,6 +23,7 @@
 #include "SoundStream.h"
 #include "TestSupport.h"
 
+// Over PlayTest: loose files, a mixer on the dummy audio driver, the scenes' music, loops and pictures.
 class SceneStackTest : public PlayTest {
 protected:
     void SetUp() override {

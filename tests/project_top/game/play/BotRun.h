@@ -23,6 +23,7 @@
 #include "GameBotSummary.h"
 #include "GameBotWorld.h"
 
+// Over GameBotWorld: nothing at set-up; play() runs a whole game through the stack.
 class BotRun : public GameBotWorld {
 protected:
     struct Outcome {

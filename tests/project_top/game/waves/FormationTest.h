@@ -7,6 +7,7 @@
 #include "Formations.h"
 #include "NavigatorScript.h"
 
+// Over EnemyPlayTest: the saucer's engine sound and a game with one player in play.
 class FormationTest : public EnemyPlayTest {
 protected:
     void SetUp() override {

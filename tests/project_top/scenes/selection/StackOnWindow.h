@@ -43,6 +43,7 @@ public:
 
 }  // namespace onwindow
 
+// Over GameStackTest: the game driver's input in place of the device, a silent sound, generated scene pictures.
 class StackOnWindow : public GameStackTest {
 protected:
     void SetUp() override {
