@@ -8,13 +8,14 @@
 #include <cstring>
 
 #include "InputSource.h"
+#include "KeyCodes.h"
 #include "V3.h"
 
 namespace testsupport {
 
 class ScriptedInput {
 public:
-    static constexpr int KEY_CODES = 312;
+    static constexpr int KEY_CODES = KEY_CODE_COUNT;
 
     ScriptedInput() { InputSource::install(&source); }
     ~ScriptedInput() { InputSource::install(nullptr); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Jov.h"
+#include "KeyCodes.h"
 #include "ScriptedInput.h"
 #include "TestEngine.h"
 
@@ -188,13 +189,13 @@ TEST_F(EventManagerTest, MotionWithoutTheButtonIsNoDrag) {
 
 TEST_F(EventManagerTest, EventsWithoutFocusGoToTheManager) {
     frame(false, 4, 0);
-    input.pressKey(30);
+    input.pressKey(DIK_A);
     frame(false);
     EXPECT_EQ(targetEvents(), (std::vector<Seen>{{"manager", "on", EVENT_MOUSE_MOVE, 0},
                                                  {"manager", "on", EVENT_KEY, 0}}));
     log.clear();
     manager->setFocus(b);
-    input.pressKey(30);
+    input.pressKey(DIK_A);
     frame(false);
     EXPECT_EQ(targetEvents(), (std::vector<Seen>{{"b", "on", EVENT_FOCUS_GAINED, 0}, {"b", "on", EVENT_KEY, 0}}));
 }

@@ -7,12 +7,8 @@
 
 #include <string>
 
+#include "KeyCodes.h"
 #include "MenuEngine.h"
-
-namespace {
-constexpr int KEY_Z = 44;
-constexpr int KEY_X = 45;
-}  // namespace
 
 class CountryChooser : public MenuEngine {
 protected:
@@ -54,16 +50,16 @@ TEST_F(CountryChooser, TypedLettersJumpOnlyWhileTheMouseIsOver) {
     position = 3;  // AF
     pointAt(0.0f, 0.0f);
     for (const char* expected : {"ZA", "ZM", "ZW", "ZA"}) {
-        typeKey(KEY_Z, 'z');
+        typeKey(DIK_Z, 'z');
         EXPECT_EQ(code(), expected);
     }
     EXPECT_TRUE(chooser->wasClicked());
-    typeKey(KEY_X, 'x');
+    typeKey(DIK_X, 'x');
     EXPECT_EQ(code(), "ZA") << "no code begins with x: the same country is written again";
     EXPECT_TRUE(chooser->wasClicked()) << "but it still counts as a change";
 
     pointAt(0.0f, 200.0f);
-    typeKey(KEY_Z, 'z');
+    typeKey(DIK_Z, 'z');
     EXPECT_EQ(code(), "ZA");
     EXPECT_FALSE(chooser->wasClicked());
 }

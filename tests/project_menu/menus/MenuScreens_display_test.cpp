@@ -13,6 +13,7 @@
 #include "ContextNewUser.h"
 #include "ContextUserManager.h"
 #include "ExpectFatal.h"
+#include "KeyCodes.h"
 #include "Logo.h"
 #include "MemoryIniFile.h"
 #include "MenuButton.h"
@@ -23,10 +24,6 @@
 #include "RenderableText.h"
 
 namespace {
-
-constexpr int KEY_ESCAPE = 1;
-constexpr int KEY_RETURN = 28;
-constexpr int KEY_X = 45;
 
 class MenuScreens : public MenuEngine {
 protected:
@@ -61,9 +58,9 @@ TEST_F(MenuScreens, WithoutAProfileTheMenuAsksForOneEveryTickUntilOneIsMade) {
     frame();
     ASSERT_NE(topAs<ContextNewUser>(), nullptr);
 
-    typeKey(30, 'A');
-    typeKey(31, 'd');
-    typeKey(KEY_RETURN, 13);
+    typeKey(DIK_A, 'A');
+    typeKey(DIK_S, 'd');
+    typeKey(DIK_RETURN, 13);
     EXPECT_EQ(stack->getTop(), menu);
     frame();
     EXPECT_EQ(stack->getTop(), menu);
@@ -122,7 +119,7 @@ TEST_F(MenuScreens, NameEntryTakesAllowedCharactersUpToFifteen) {
 TEST_F(MenuScreens, NameEntryAcceptsOnlyANameAndNeverEscapes) {
     addProfiles({"Ada"});
     ContextNewUser* entry = push(new ContextNewUser());
-    typeKey(KEY_RETURN, 13);
+    typeKey(DIK_RETURN, 13);
     pointAt(0.0f, -80.0f);
     pressMouse(true);
     frame();
@@ -131,13 +128,13 @@ TEST_F(MenuScreens, NameEntryAcceptsOnlyANameAndNeverEscapes) {
     EXPECT_TRUE(entry->pOkButton->bDisabled);
     EXPECT_EQ(profiles().getCount(), 1);
 
-    setKey(KEY_ESCAPE, true);
+    setKey(DIK_ESCAPE, true);
     frame();
-    setKey(KEY_ESCAPE, false);
+    setKey(DIK_ESCAPE, false);
     frame();
     EXPECT_EQ(stack->getTop(), entry);
 
-    typeKey(57, ' ');
+    typeKey(DIK_SPACE, ' ');
     EXPECT_FALSE(entry->pOkButton->bDisabled);
     // The text stays centred whether the cursor shows or not.
     const float x = entry->pNameText->position.x;
@@ -230,8 +227,8 @@ TEST_F(MenuScreens, AddClosesTheManagerTogetherWithTheNewProfileScreen) {
     push(new ContextUserManager());
     click(-160.0f, -128.0f);
     ASSERT_NE(topAs<ContextNewUser>(), nullptr);
-    typeKey(46, 'C');
-    typeKey(KEY_RETURN, 13);
+    typeKey(DIK_C, 'C');
+    typeKey(DIK_RETURN, 13);
     frame();
     EXPECT_EQ(stack->getTop(), menu);
     EXPECT_EQ(profiles().getCount(), 3);
@@ -380,9 +377,9 @@ TEST_F(MenuScreens, CrashKeyNeedsControlAndAlt) {
     // The input device's modifier states: none, Shift, Ctrl, Alt, Ctrl+Shift, Alt+Shift.
     for (int modifiers : {0, 1, 2, 3, 5, 6}) {
         jov()->input->modifierState = modifiers;
-        setKey(KEY_X, true);
+        setKey(DIK_X, true);
         frame();
-        setKey(KEY_X, false);
+        setKey(DIK_X, false);
         frame();
         EXPECT_EQ(stack->getTop(), menu) << modifiers;
     }
@@ -392,7 +389,7 @@ TEST_F(MenuScreens, CrashKeyNeedsControlAndAlt) {
     jov()->input->grabMouse(false, 0.0f, 0.0f, 0.0f);
     EXPECT_JOV_FATAL(
         {
-            setKey(KEY_X, true);
+            setKey(DIK_X, true);
             frame();
         },
         ::testing::AllOf(::testing::HasSubstr("Crash requested."), ::testing::HasSubstr("Function: tickContents()")));

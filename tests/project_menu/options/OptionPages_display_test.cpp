@@ -13,6 +13,7 @@
 #include "ContextOptionsGameplay.h"
 #include "ContextOptionsGraphics.h"
 #include "ContextOptionsSound.h"
+#include "KeyCodes.h"
 #include "Language.h"
 #include "MenuButton.h"
 #include "MenuEnum.h"
@@ -24,9 +25,6 @@
 
 namespace {
 
-constexpr int KEY_ESCAPE = 1;
-constexpr int KEY_SPACE = 57;
-constexpr int KEY_LSHIFT = 42;
 constexpr float AWAY_Y = -150.0f;
 
 class OptionPages : public MenuEngine {
@@ -80,7 +78,7 @@ TEST_F(OptionPages, TheMainMenuOpensTheHubWhoseButtonsOpenEachPage) {
         click(-220.0f, -190.0f);  // Back
         EXPECT_EQ(stack->getTop(), hub) << b.y;
     }
-    pressKey(KEY_ESCAPE);
+    pressKey(DIK_ESCAPE);
     EXPECT_EQ(stack->getTop(), menu) << "Escape closes the hub";
 }
 
@@ -88,7 +86,7 @@ TEST_F(OptionPages, TheLanguageButtonIsThereOnlyInMultiLanguageModeAndAsksAgainA
     ContextOptions* single = push(new ContextOptions());
     EXPECT_EQ(single->pLanguageButton, nullptr);
     EXPECT_EQ(itemAt<MenuButton>(single, 0.0f, -120.0f), nullptr);
-    pressKey(KEY_ESCAPE);
+    pressKey(DIK_ESCAPE);
 
     jov()->bMultilanguage = true;
     jov()->defaultLanguage = 2;
@@ -105,7 +103,7 @@ TEST_F(OptionPages, TheLanguageButtonIsThereOnlyInMultiLanguageModeAndAsksAgainA
     EXPECT_EQ(dialog->text, menulook::text(Language::CHANGELANGUAGETEXT));
     EXPECT_NE(dialog->pButton1, nullptr);
     EXPECT_EQ(dialog->pButton2, nullptr);
-    pressKey(KEY_ESCAPE);
+    pressKey(DIK_ESCAPE);
     EXPECT_EQ(stack->getTop(), multi);
     EXPECT_EQ(jov()->defaultLanguage, -1);
 }
@@ -129,7 +127,7 @@ TEST_F(OptionPages, ThePagesTheDevicesHoldApplyTheRecordWhenTakenOffTheStackOnly
         push(p.make());
         frame();
         EXPECT_FALSE(applied()) << p.name;
-        pressKey(KEY_ESCAPE);
+        pressKey(DIK_ESCAPE);
         EXPECT_EQ(stack->getTop(), nullptr) << p.name;
         EXPECT_EQ(applied(), p.applies) << p.name;
     }
@@ -148,8 +146,8 @@ TEST_F(OptionPages, PlayerOnesPageOpensPlayerTwosAndAppliesOnlyWhenItselfIsLeft)
     // Player 2's fire row binds index 1; taking player 1's space unbinds it there.
     pointAt(0.0f, -40.0f);
     frame();
-    pressKey(KEY_SPACE);
-    EXPECT_EQ(config.keyCodes[Config::keyIndex(1, Config::ACTION_FIRE)], KEY_SPACE);
+    pressKey(DIK_SPACE);
+    EXPECT_EQ(config.keyCodes[Config::keyIndex(1, Config::ACTION_FIRE)], DIK_SPACE);
     EXPECT_EQ(config.keyCodes[Config::keyIndex(0, Config::ACTION_FIRE)], 0);
     pointAt(300.0f, AWAY_Y);
     frame();
@@ -161,7 +159,7 @@ TEST_F(OptionPages, PlayerOnesPageOpensPlayerTwosAndAppliesOnlyWhenItselfIsLeft)
     pointAt(0.0f, 120.0f);
     frame();
     const Config::Record before = config.toRecord();
-    pressKey(KEY_ESCAPE);
+    pressKey(DIK_ESCAPE);
     EXPECT_EQ(stack->getTop(), nullptr);
     EXPECT_EQ(config.toRecord(), before);
     EXPECT_TRUE(applied());
@@ -185,13 +183,13 @@ TEST_F(OptionPages, ControlsRowsAreBoundInOrderAndTheInGameMenuRowIsFixed) {
     EXPECT_TRUE(menuRow->bDisabled);
     RenderableText* escapeName = itemAt<RenderableText>(page, 0.0f, -120.0f);
     ASSERT_NE(escapeName, nullptr);
-    EXPECT_EQ(escapeName->text, jov()->input->keyNames[KEY_ESCAPE]);
+    EXPECT_EQ(escapeName->text, jov()->input->keyNames[DIK_ESCAPE]);
     EXPECT_FALSE(escapeName->text.empty());
 
     pointAt(0.0f, -120.0f);
     frame();
     const Config::Record before = config.toRecord();
-    pressKey(KEY_LSHIFT);
+    pressKey(DIK_LSHIFT);
     EXPECT_EQ(config.toRecord(), before) << "the fixed row takes no key";
 }
 
@@ -206,7 +204,7 @@ TEST_F(OptionPages, VideoModesStartAt640x480OutsideDebugModeAndAStoredZeroShowsU
     draw();
     click(224.0f - 64.0f + 24.0f, 80.0f);  // the left arrow
     EXPECT_EQ(config.resolution, 1);
-    pressKey(KEY_ESCAPE);
+    pressKey(DIK_ESCAPE);
 
     jov()->bRelease = false;
     ContextOptionsGraphics* debugPage = push(new ContextOptionsGraphics());
@@ -232,7 +230,7 @@ TEST_F(OptionPages, EveryPageDrawsWithARecordFullOfValuesOutOfRange) {
                                                          new ContextOptionsSound()}) {
         push(page);
         draw();
-        pressKey(KEY_ESCAPE);
+        pressKey(DIK_ESCAPE);
         EXPECT_EQ(stack->getTop(), nullptr);
     }
 }

@@ -11,6 +11,7 @@
 
 #include "ContextMenu.h"
 #include "Global.h"
+#include "KeyCodes.h"
 #include "Language.h"
 #include "MenuBool.h"
 #include "MenuEnum.h"
@@ -23,14 +24,6 @@
 
 namespace {
 
-constexpr int KEY_ESCAPE = 1;
-constexpr int KEY_A = 30;
-constexpr int KEY_SPACE = 57;
-constexpr int KEY_LSHIFT = 42;
-constexpr int KEY_T = 20;
-constexpr int KEY_B = 48;
-constexpr int KEY_RSHIFT = 54;
-constexpr int MOUSE_BUTTON_0 = 308;
 // Where nothing stands.
 constexpr float AWAY_X = 0.0f;
 constexpr float AWAY_Y = -220.0f;
@@ -209,32 +202,32 @@ TEST_F(OptionWidgets, KeyItemTakesTheFirstKeyPressedOverItAndUnbindsItEverywhere
     int& missile2 = c.keyCodes[Config::keyIndex(1, Config::ACTION_MISSILE)];
     int& fire2 = c.keyCodes[Config::keyIndex(1, Config::ACTION_FIRE)];
     MenuKey* item = add(new MenuKey(0.0f, 0.0f, 0.0f, JString(), JString(), &fire1));
-    missile2 = KEY_SPACE;
+    missile2 = DIK_SPACE;
     fire1 = 28;
 
-    pressKey(KEY_SPACE);  // pointer away: nothing
+    pressKey(DIK_SPACE);  // pointer away: nothing
     EXPECT_EQ(fire1, 28);
 
     pointAt(0.0f, 0.0f);
     frame();
-    pressKey(KEY_SPACE);
-    EXPECT_EQ(fire1, KEY_SPACE);
+    pressKey(DIK_SPACE);
+    EXPECT_EQ(fire1, DIK_SPACE);
     EXPECT_EQ(missile2, 0) << "one key drives one control";
     EXPECT_FALSE(item->wasClicked()) << "a binding is no click";
 
-    pressKey(KEY_LSHIFT);
-    EXPECT_EQ(fire1, KEY_LSHIFT);
+    pressKey(DIK_LSHIFT);
+    EXPECT_EQ(fire1, DIK_LSHIFT);
     EXPECT_EQ(fire2, 0);
 
-    c.extraKey = KEY_T;
-    pressKey(KEY_T);
-    EXPECT_EQ(fire1, KEY_T);
+    c.extraKey = DIK_T;
+    pressKey(DIK_T);
+    EXPECT_EQ(fire1, DIK_T);
     EXPECT_EQ(c.extraKey, 0);
 
     // Its own key again changes nothing; Escape is never taken.
     const Config::Record before = c.toRecord();
-    pressKey(KEY_T);
-    pressKey(KEY_ESCAPE);
+    pressKey(DIK_T);
+    pressKey(DIK_ESCAPE);
     EXPECT_EQ(c.toRecord(), before);
 }
 
@@ -243,15 +236,15 @@ TEST_F(OptionWidgets, KeyItemBindsTheLowestOfTwoKeysAndMouseButtons) {
     add(new MenuKey(0.0f, 0.0f, 0.0f, JString(), JString(), &code));
     pointAt(0.0f, 0.0f);
     frame();
-    setKey(KEY_SPACE, true);
-    setKey(KEY_A, true);
+    setKey(DIK_SPACE, true);
+    setKey(DIK_A, true);
     frame();
-    EXPECT_EQ(code, KEY_A);
-    setKey(KEY_SPACE, false);
-    setKey(KEY_A, false);
+    EXPECT_EQ(code, DIK_A);
+    setKey(DIK_SPACE, false);
+    setKey(DIK_A, false);
     frame();
-    pressKey(MOUSE_BUTTON_0);
-    EXPECT_EQ(code, MOUSE_BUTTON_0);
+    pressKey(DIK_MOUSEBUTTON0);
+    EXPECT_EQ(code, DIK_MOUSEBUTTON0);
 }
 
 // Keys as the main loop hands them to the input device, each down and up
@@ -277,17 +270,17 @@ TEST_F(OptionWidgets, KeyItemBindsShiftAloneButTheKeyPressedWithIt) {
         frame();
     };
     tap({SDLK_RSHIFT});
-    EXPECT_EQ(code, KEY_RSHIFT);
+    EXPECT_EQ(code, DIK_RSHIFT);
     tap({SDLK_LSHIFT, SDLK_SPACE});
-    EXPECT_EQ(code, KEY_SPACE);
+    EXPECT_EQ(code, DIK_SPACE);
     tap({SDLK_LCTRL, SDLK_LALT, SDLK_b});
-    EXPECT_EQ(code, KEY_B);
+    EXPECT_EQ(code, DIK_B);
 }
 
 TEST_F(OptionWidgets, KeyItemShowsNothingForACodeWithoutAName) {
     int code = 0;
     add(new MenuKey(0.0f, 0.0f, 0.0f, JString(), JString(), &code));
-    for (int stored : {0, -1, 312, 1 << 30, KEY_SPACE}) {
+    for (int stored : {0, -1, 312, 1 << 30, DIK_SPACE}) {
         code = stored;
         draw();
     }
@@ -317,16 +310,16 @@ TEST_F(OptionText, TakesTheAllowedCharactersUpToItsLength) {
     for (const auto& c : cases) {
         const std::size_t before = field->text.size();
         const int changes = field->changes;
-        type(KEY_A, c.c);
+        type(DIK_A, c.c);
         EXPECT_EQ(field->text.size(), before + (c.taken ? 1 : 0)) << int(c.c);
         EXPECT_EQ(field->changes, changes + 1) << "every character is told, taken or not";
     }
     EXPECT_STREQ(buffer, "a Z7!}'");
 
-    for (int i = 0; i < 10; ++i) type(KEY_A, 'x');
+    for (int i = 0; i < 10; ++i) type(DIK_A, 'x');
     EXPECT_EQ(field->text, JString("a Z7!}'xxxxxxxx"));
     EXPECT_EQ(field->text.size(), 15u);
-    type(KEY_A, 'y');
+    type(DIK_A, 'y');
     EXPECT_EQ(field->text.size(), 15u);
     type(14, MenuString::BACKSPACE);
     EXPECT_STREQ(buffer, "a Z7!}'xxxxxxx");
@@ -339,16 +332,16 @@ TEST_F(OptionText, TakesTheAllowedCharactersUpToItsLength) {
 TEST_F(OptionText, TypesOnlyWhileHoveredAndEnabled) {
     MenuString* field = add(new MenuString(0.0f, 0.0f, 0.0f, JString(), JString(), buffer, 15));
     pointAt(0.0f, 0.0f);
-    type(KEY_A, 'a');
+    type(DIK_A, 'a');
     EXPECT_STREQ(buffer, "a");
     pointAt(AWAY_X, AWAY_Y);
-    type(KEY_A, 'b');
+    type(DIK_A, 'b');
     EXPECT_STREQ(buffer, "a") << "the buffer keeps the last hovered text";
     EXPECT_FALSE(field->bCursor);
 
     field->bDisabled = true;
     pointAt(0.0f, 0.0f);
-    type(KEY_A, 'c');
+    type(DIK_A, 'c');
     EXPECT_STREQ(buffer, "a");
     EXPECT_FALSE(field->bCursor);
 }
@@ -376,7 +369,7 @@ TEST_F(OptionText, AnOverlongBufferIsCutToTheLengthSoTheCopyStaysInside) {
     MenuString* field = add(new MenuString(0.0f, 0.0f, 0.0f, JString(), JString(), small, 5));
     EXPECT_EQ(field->text, JString("abcde"));
     pointAt(0.0f, 0.0f);
-    type(KEY_A, 'z');
+    type(DIK_A, 'z');
     EXPECT_STREQ(small, "abcde");
 }
 

@@ -7,13 +7,11 @@
 
 #include "ContextMain.h"
 #include "ContextScroller.h"
+#include "KeyCodes.h"
 #include "MenuEngine.h"
 #include "RenderableText.h"
 
 namespace {
-constexpr int KEY_ESCAPE = 1;
-constexpr int KEY_SPACE = 57;
-constexpr int KEY_LSHIFT = 42;
 }  // namespace
 
 class CreditsScreen : public MenuEngine {
@@ -75,7 +73,7 @@ TEST_F(CreditsScreen, FireKeysClicksAndEscapeEndItAtOnce) {
         const char* what;
         int key;
     };
-    for (const Case& c : {Case{"space", KEY_SPACE}, Case{"left shift", KEY_LSHIFT}, Case{"escape", KEY_ESCAPE},
+    for (const Case& c : {Case{"space", DIK_SPACE}, Case{"left shift", DIK_LSHIFT}, Case{"escape", DIK_ESCAPE},
                           Case{"click", 0}}) {
         open();
         if (c.key != 0) setKey(c.key, true);

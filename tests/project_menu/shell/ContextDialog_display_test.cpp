@@ -10,6 +10,7 @@
 
 #include "ContextMenu.h"
 #include "ExpectFatal.h"
+#include "KeyCodes.h"
 #include "Language.h"
 #include "MenuButton.h"
 #include "MenuButtonQuit.h"
@@ -19,10 +20,6 @@
 #include "StretchSkin.h"
 
 namespace {
-
-constexpr int KEY_ESCAPE = 1;
-constexpr int KEY_SPACE = 57;   // player 1's fire by default
-constexpr int KEY_LSHIFT = 42;  // player 2's fire by default
 
 // What the player does to an open dialog.
 enum class Act { Button1, Button2, Outside, Escape, Fire1, Fire2 };
@@ -75,9 +72,9 @@ protected:
             case Act::Button1: click(dialog->pButton1->position.x, dialog->pButton1->position.y); break;
             case Act::Button2: click(dialog->pButton2->position.x, dialog->pButton2->position.y); break;
             case Act::Outside: click(0.0f, 200.0f); break;
-            case Act::Escape: press(KEY_ESCAPE); break;
-            case Act::Fire1: press(KEY_SPACE); break;
-            case Act::Fire2: press(KEY_LSHIFT); break;
+            case Act::Escape: press(DIK_ESCAPE); break;
+            case Act::Fire1: press(DIK_SPACE); break;
+            case Act::Fire2: press(DIK_LSHIFT); break;
         }
     }
 
@@ -262,11 +259,11 @@ TEST_F(Dialog, TheStacksEscapeConfirmation) {
         menu->bConfirmOnEscape = true;
         stack->pushContext(menu);
         frame();
-        setKey(KEY_ESCAPE, true);
+        setKey(DIK_ESCAPE, true);
         frame();
         EXPECT_FALSE(menu->bFinished) << name(c.act);
         frame();  // the dialog surfaces; Escape is still held
-        setKey(KEY_ESCAPE, false);
+        setKey(DIK_ESCAPE, false);
         frame();
         auto* dialog = dynamic_cast<ContextDialog*>(stack->getTop());
         ASSERT_NE(dialog, nullptr) << name(c.act);
@@ -278,7 +275,7 @@ TEST_F(Dialog, TheStacksEscapeConfirmation) {
 
         // The answer is acted on in the frame of the press, while the dialog is still on top.
         if (c.act == Act::Escape) {
-            setKey(KEY_ESCAPE, true);
+            setKey(DIK_ESCAPE, true);
         } else {
             const MenuButton* button = c.act == Act::Button1 ? dialog->pButton1 : dialog->pButton2;
             pointAt(button->position.x, button->position.y);
@@ -287,7 +284,7 @@ TEST_F(Dialog, TheStacksEscapeConfirmation) {
         frame();
         EXPECT_EQ(menu->bFinished, c.screenFinished) << name(c.act);
         EXPECT_EQ(stack->confirmAnswer, c.answerAfter) << name(c.act);
-        setKey(KEY_ESCAPE, false);
+        setKey(DIK_ESCAPE, false);
         pressMouse(false);
         frame();
         EXPECT_EQ(stack->getTop(), c.screenFinished ? static_cast<Context*>(below) : menu) << name(c.act);
@@ -305,7 +302,7 @@ TEST_F(Dialog, YesOnTheLastLiveScreenEndsTheProgram) {
     menu->bConfirmOnEscape = true;
     stack->pushContext(menu);
     frame();
-    press(KEY_ESCAPE);
+    press(DIK_ESCAPE);
     const MenuButton* yes = static_cast<ContextDialog*>(stack->getTop())->pButton1;
     click(yes->position.x, yes->position.y);
     EXPECT_TRUE(stack->bDone);
@@ -332,14 +329,14 @@ TEST_F(Dialog, AButtonWithAQuestionFiresOnlyAfterYesInTheFirstFrameItsScreenIsTo
 
         const MenuButton* choice = c.act == Act::Button1 ? dialog->pButton1 : dialog->pButton2;
         if (c.act == Act::Escape) {
-            setKey(KEY_ESCAPE, true);
+            setKey(DIK_ESCAPE, true);
         } else {
             pointAt(choice->position.x, choice->position.y);
             pressMouse(true);
         }
         frame();
         EXPECT_FALSE(button->wasClicked()) << name(c.act) << ": its screen is still covered";
-        setKey(KEY_ESCAPE, false);
+        setKey(DIK_ESCAPE, false);
         pressMouse(false);
         pointAt(0.0f, -230.0f);
         frame();

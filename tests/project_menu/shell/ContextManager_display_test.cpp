@@ -9,15 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "KeyCodes.h"
 #include "RadialFader.h"
 #include "ShellEngine.h"
 
 namespace {
-
-constexpr int KEY_ESCAPE = 1;
-constexpr int KEY_SPACE = 57;   // player 1's fire by default
-constexpr int KEY_LSHIFT = 42;  // player 2's fire by default
-constexpr int KEY_A = 30;
 
 // Records every call of the stack as "name:call".
 class Probe : public Context {
@@ -162,7 +158,7 @@ TEST_F(ScreenStack, EscapeClosesTheTopOnceAndOnlyWhereAllowed) {
     Probe* b = push("b");
     b->bCloseOnEscape = false;
     tick();
-    setKey(KEY_ESCAPE, true);
+    setKey(DIK_ESCAPE, true);
     tick();
     EXPECT_FALSE(b->bFinished) << "close-on-Escape off";
 
@@ -170,9 +166,9 @@ TEST_F(ScreenStack, EscapeClosesTheTopOnceAndOnlyWhereAllowed) {
     tick();
     EXPECT_FALSE(b->bFinished) << "a key held since the last frame is not pressed again";
 
-    setKey(KEY_ESCAPE, false);
+    setKey(DIK_ESCAPE, false);
     tick();
-    setKey(KEY_ESCAPE, true);
+    setKey(DIK_ESCAPE, true);
     tick();
     EXPECT_TRUE(b->bFinished);
     tick();
@@ -187,10 +183,10 @@ TEST_F(ScreenStack, CloseOnKeyTakesEitherFireKeyOrAClickAndNothingElse) {
         bool click;
         bool closes;
     };
-    const Case cases[] = {{"player 1 fire", KEY_SPACE, false, true},
-                          {"player 2 fire", KEY_LSHIFT, false, true},
+    const Case cases[] = {{"player 1 fire", DIK_SPACE, false, true},
+                          {"player 2 fire", DIK_LSHIFT, false, true},
                           {"mouse button", 0, true, true},
-                          {"another key", KEY_A, false, false}};
+                          {"another key", DIK_A, false, false}};
     for (const Case& c : cases) {
         Probe* a = push(c.what);
         a->bCloseOnKey = true;
@@ -209,7 +205,7 @@ TEST_F(ScreenStack, CloseOnKeyTakesEitherFireKeyOrAClickAndNothingElse) {
 TEST_F(ScreenStack, AFireKeyAlreadyDownWhenTheScreenSurfacesDoesNotCloseIt) {
     push("a");
     tick();
-    setKey(KEY_SPACE, true);
+    setKey(DIK_SPACE, true);
     tick();
     Probe* b = push("b");
     b->bCloseOnKey = true;

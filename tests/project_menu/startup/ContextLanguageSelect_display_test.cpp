@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "KeyCodes.h"
 #include "LanguageFlag.h"
 #include "MenuEngine.h"
 
 namespace {
-constexpr int KEY_ESCAPE = 1;
 
 }  // namespace
 
@@ -59,9 +59,9 @@ TEST_F(LanguageQuestion, FiveFlagsInAColumnEnglishOnTopOnDarkBlue) {
 }
 
 TEST_F(LanguageQuestion, EscapeAndClicksBesideTheFlagsDoNothing) {
-    setKey(KEY_ESCAPE, true);
+    setKey(DIK_ESCAPE, true);
     frame();
-    setKey(KEY_ESCAPE, false);
+    setKey(DIK_ESCAPE, false);
     frame();
     click(200.0f, 0.0f);
     click(0.0f, 110.0f);  // between English and French

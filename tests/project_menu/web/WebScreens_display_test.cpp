@@ -25,6 +25,7 @@
 #include "ContextOptions.h"
 #include "ContextScoreUpload.h"
 #include "JovNetwork.h"
+#include "KeyCodes.h"
 #include "MemoryIniFile.h"
 #include "MenuBool.h"
 #include "MenuButton.h"
@@ -42,7 +43,6 @@ using testsupport::ScriptedHttpServer;
 
 namespace {
 
-constexpr int KEY_ESCAPE = 1;
 const std::string OK_REPLY = "HTTP/1.0 200 OK\r\n\r\n";
 const std::string SERVER_ERROR = "HTTP/1.0 500 Internal Server Error\r\n\r\n";
 
@@ -139,9 +139,9 @@ TEST_F(ErrorReport, WithoutAConfiguredNetworkOnlyTheWizardLeadsOnAndItsFinishUnl
     EXPECT_TRUE(report->pNextButton->bDisabled);
     EXPECT_FALSE(report->pWizardButton->bDisabled);
 
-    setKey(KEY_ESCAPE, true);
+    setKey(DIK_ESCAPE, true);
     frame();
-    setKey(KEY_ESCAPE, false);
+    setKey(DIK_ESCAPE, false);
     frame();
     EXPECT_EQ(stack->getTop(), report) << "Escape does nothing here";
 
@@ -366,9 +366,9 @@ TEST_F(WebScreens, InFullScreenTheFirstNextOnlyLeavesItAndFullScreenComesBackWit
     ASSERT_NE(test->pRequest, nullptr);
     ASSERT_TRUE(framesUntil([&] { return !test->pNextButton->bDisabled; }));
 
-    setKey(KEY_ESCAPE, true);
+    setKey(DIK_ESCAPE, true);
     frame();
-    setKey(KEY_ESCAPE, false);
+    setKey(DIK_ESCAPE, false);
     frame();
     EXPECT_EQ(stack->getTop(), nullptr);
     EXPECT_TRUE(root->config.bFullScreen);
@@ -493,9 +493,9 @@ TEST_F(WebScreens, LeavingAScoreUploadEndsItsRequestAtOnce) {
     clickForward();
     server.request();
     ASSERT_EQ(runningWebRequests(), 1u);
-    setKey(KEY_ESCAPE, true);
+    setKey(DIK_ESCAPE, true);
     frame();
-    setKey(KEY_ESCAPE, false);
+    setKey(DIK_ESCAPE, false);
     frame();
     EXPECT_EQ(stack->getTop(), nullptr);
     // The stall limit is 15 s: only the cancel ends the worker this soon.

@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "IntroStory.h"
+#include "KeyCodes.h"
 
 namespace {
 
 using introtest::IntroStory;
 
-constexpr int FIRE_P1 = 57;
+constexpr int FIRE_P1 = DIK_SPACE;
 
 TEST_F(IntroStory, FireOrAClickSkipsItAndItEndsTheSameWay) {
     driver->step(stack, 1);

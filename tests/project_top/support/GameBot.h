@@ -22,6 +22,7 @@
 #include "GameController.h"
 #include "GameDriver.h"
 #include "JovListOwner.h"
+#include "KeyCodes.h"
 #include "MyGlobal.h"
 #include "PlayerData.h"
 #include "PlayerShipDefault.h"
@@ -68,7 +69,7 @@ public:
     }
 
 private:
-    static constexpr int ESCAPE = 1;
+    static constexpr int ESCAPE = DIK_ESCAPE;
 
     struct Controls {
         bool left = false;
