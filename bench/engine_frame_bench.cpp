@@ -8,7 +8,7 @@
 // callgrind (see FrameBench.h; -1 when unavailable).
 #include <memory>
 
-#include "../tests/support/VirtualClock.h"
+#include "VirtualClock.h"
 #include "FrameBench.h"
 #include "Console.h"
 #include "Context.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "../tests/support/VirtualClock.h"
+#include "VirtualClock.h"
 #include "FrameBench.h"
 #include "CameraOffset.h"
 #include "FileManager.h"

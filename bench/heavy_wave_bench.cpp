@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "../tests/support/GameBotCatalogue.h"
-#include "../tests/support/VirtualClock.h"
+#include "GameBotCatalogue.h"
+#include "VirtualClock.h"
 #include "Config.h"
 #include "FileManager.h"
 #include "FontQuad.h"

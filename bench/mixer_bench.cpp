@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/support/OggTestData.h"
+#include "OggTestData.h"
 #include "Jov.h"
 #include "Mixer.h"
 #include "MixerOGGstatic.h"

@@ -27,8 +27,8 @@
 // Run from a release build: `program_start_bench [runs]` (3 by default).
 // It starts its own Xvfb; it needs no display of the caller's.
 // Before X11's headers, whose macro None would rename a type of the test framework's.
-#include "../tests/support/ProgramPlayer.h"
-#include "../tests/support/ProgramRun.h"
+#include "ProgramPlayer.h"
+#include "ProgramRun.h"
 // clang-format off
 #include <GL/gl.h>
 #include <SDL.h>
