@@ -21,12 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "GameBotCatalogue.h"
-#include "VirtualClock.h"
 #include "Config.h"
 #include "FileManager.h"
 #include "FontQuad.h"
 #include "FrameBench.h"
+#include "GameBotCatalogue.h"
 #include "GameController.h"
 #include "Jov.h"
 #include "JovInput.h"
@@ -37,6 +36,7 @@
 #include "PlayerData.h"
 #include "PlayerShipDefault.h"
 #include "TimeKeeper.h"
+#include "VirtualClock.h"
 
 namespace {
 

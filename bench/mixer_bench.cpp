@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "OggTestData.h"
 #include "Jov.h"
 #include "Mixer.h"
 #include "MixerOGGstatic.h"
+#include "OggTestData.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "Camera.h"
-#include "FontQuadCacheEntry.h"
 #include "FontDisplay.h"
+#include "FontQuadCacheEntry.h"
 #include "GraphicsEngine.h"
 #include "JovGraphics.h"
 #include "Logger.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "FontGDI.h"
 #include "FontDisplay.h"
+#include "FontGDI.h"
 #include "LineDrawing.h"
 #include "QuadMosaic.h"
 #include "Renderable.h"

@@ -11,9 +11,9 @@
 #include "MenuButton.h"
 #include "MenuButtonQuit.h"
 #include "MenuButtonURL.h"
+#include "MenuEngine.h"
 #include "MenuGroup.h"
 #include "MenuItem.h"
-#include "MenuEngine.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "KeyCodes.h"
 #include "Language.h"
 #include "MenuButton.h"
+#include "MenuEngine.h"
 #include "MenuEnum.h"
 #include "MenuKey.h"
 #include "MenuLook.h"
-#include "MenuEngine.h"
 #include "RenderableText.h"
 #include "VirtualClock.h"
 

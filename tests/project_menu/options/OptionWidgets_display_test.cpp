@@ -14,11 +14,11 @@
 #include "KeyCodes.h"
 #include "Language.h"
 #include "MenuBool.h"
+#include "MenuEngine.h"
 #include "MenuEnum.h"
 #include "MenuInt.h"
 #include "MenuKey.h"
 #include "MenuString.h"
-#include "MenuEngine.h"
 #include "MenuVolume.h"
 #include "VirtualClock.h"
 

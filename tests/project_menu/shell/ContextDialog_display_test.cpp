@@ -14,8 +14,8 @@
 #include "Language.h"
 #include "MenuButton.h"
 #include "MenuButtonQuit.h"
-#include "MenuGroup.h"
 #include "MenuEngine.h"
+#include "MenuGroup.h"
 #include "RenderableText.h"
 #include "StretchSkin.h"
 

@@ -1,9 +1,9 @@
 // Both ending screens over the generated data set: the text and the final
 // picture drawn, each closed at once by a press, and the final picture's
 // overlay shown only after its first minute, at the top of the view.
-#include "SceneScreens.h"
 #include "ContextEnding.h"
 #include "ContextFinalScreen.h"
+#include "SceneScreens.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // how the final picture pans, and which music they leave playing.
 #include <gtest/gtest.h>
 
-#include "SceneStackTest.h"
 #include "CameraOffset.h"
 #include "ContextEnding.h"
 #include "ContextFinalScreen.h"
+#include "SceneStackTest.h"
 
 namespace {
 
