@@ -110,8 +110,12 @@ public:
         GameCatalogue::build(*app, *this);
     }
 
-    std::unique_ptr<Surface> single(const char* key) override { return std::make_unique<Surface>(regions(key).front()); }
-    std::unique_ptr<SurfaceChain> chain(const char* key) override { return std::make_unique<SurfaceChain>(regions(key)); }
+    std::unique_ptr<Surface> single(const char* key) override {
+        return std::make_unique<Surface>(regions(key).front());
+    }
+    std::unique_ptr<SurfaceChain> chain(const char* key) override {
+        return std::make_unique<SurfaceChain>(regions(key));
+    }
     std::unique_ptr<QroSound> sound(const char*) override { return std::make_unique<QroSound>(silence.get()); }
 
 private:

@@ -41,7 +41,9 @@ public:
         const Size size = sizeOf(key);
         return made(key, std::make_unique<SurfaceChain>(regions.add(size.frames, size.width, size.height)));
     }
-    std::unique_ptr<QroSound> sound(const char* key) override { return made(key, std::make_unique<QroSound>(&silence)); }
+    std::unique_ptr<QroSound> sound(const char* key) override {
+        return made(key, std::make_unique<QroSound>(&silence));
+    }
 
     std::map<std::string, Size> sizes;
     std::map<const JovBase*, std::string> keyOf;
@@ -159,7 +161,8 @@ TEST_F(GameCatalogueTest, EachFieldHoldsWhatWasMadeForItsKeyOwnedInTheOrderOfMak
 
 TEST_F(GameCatalogueTest, PicturesCarryTheAnimationsHotspotsAndContactsTheGameUses) {
     MyGlobal& app = world->app;
-    world->maker.sizes = {{"bmp_crystal", {32, 16, 16}}, {"bmp_laser", {3, 7, 256}}, {"bmp_endingOverlay", {1, 301, 64}}};
+    world->maker.sizes = {
+        {"bmp_crystal", {32, 16, 16}}, {"bmp_laser", {3, 7, 256}}, {"bmp_endingOverlay", {1, 301, 64}}};
     GameCatalogue::build(app, world->maker);
 
     // What follows each frame (-1: nothing, the sprite is deleted) and how
