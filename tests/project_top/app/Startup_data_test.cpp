@@ -15,6 +15,7 @@
 #include "EventManager.h"
 #include "FontQuad.h"
 #include "FileManager.h"
+#include "GameCatalogue.h"
 #include "GraphicsEngine.h"
 #include "InputSource.h"
 #include "JovInput.h"
@@ -132,16 +133,16 @@ TEST_F(Startup, TheLoaderRunsItsStepsAndHandsOverToACompleteCatalogue) {
     EXPECT_NE(root->fontSmall->symbolData[0xE9].pAccentQuad, nullptr) << "composite letters are defined";
 
     // Every catalogue field filled, each object a child of the game's root.
-    const std::vector<const JovBase*> entries = root->catalogueEntries();
-    EXPECT_EQ(entries.size(), 108u) << "3 sprite fonts, 19 single pictures, 51 frame sets, 35 sounds";
+    const std::vector<GameCatalogue::Field> fields = GameCatalogue::fields(*root);
+    EXPECT_EQ(fields.size(), 108u) << "3 sprite fonts, 19 single pictures, 51 frame sets, 35 sounds";
     std::set<const JovBase*> children;
     for (BasicLink* node = root->gameResourceRoot->head; node != nullptr; node = node->next) {
         children.insert(static_cast<JovBase*>(node));
     }
     EXPECT_EQ(root->gameResourceRoot->getCount(), 108);
-    for (const JovBase* entry : entries) {
-        EXPECT_NE(entry, nullptr);
-        EXPECT_EQ(children.count(entry), 1u);
+    for (const GameCatalogue::Field& field : fields) {
+        EXPECT_NE(field.value, nullptr) << field.name;
+        EXPECT_EQ(children.count(field.value), 1u) << field.name;
     }
 
     // A few adjustments that the game's look relies on.
