@@ -15,7 +15,7 @@
 #include "ExpectFatal.h"
 #include "FontQuad.h"
 #include "GameCatalogue.h"
-#include "GameTestSupport.h"
+#include "GameTest.h"
 #include "MyGlobal.h"
 #include "QroSound.h"
 #include "Sound.h"
