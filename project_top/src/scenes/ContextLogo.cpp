@@ -10,6 +10,7 @@
 #include "Jov.h"
 #include "JovAudio.h"
 #include "Language.h"
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "QroSound.h"
 #include "RadialFader.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr double TWO_PI = 6.283185307179586;
 constexpr double LINE_X = 320.0;
 constexpr double LINE_Y = 400.0;
 constexpr double LINE_SHOWN = 2.6;

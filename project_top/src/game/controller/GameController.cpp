@@ -20,6 +20,7 @@
 #include "JovInput.h"
 #include "JovListOwner.h"
 #include "Language.h"
+#include "MathConstants.h"
 #include "Messenger.h"
 #include "MyGlobal.h"
 #include "Navigator.h"
@@ -47,7 +48,7 @@ void rainAsteroid(GameController& game) {
     const int r1 = std::rand();
     const int r2 = std::rand();
     const int r3 = std::rand();
-    constexpr double DOWN_RIGHT = 3.14159265358979323846 / 4;
+    constexpr double DOWN_RIGHT = PI / 4;
     game.highEffects->add(new Asteroid(-(r1 % 640), (r2 % 480) - 640, 1, r3 % 2 == 0 ? 4 : 8, DOWN_RIGHT, 4.0, 10.0));
 }
 

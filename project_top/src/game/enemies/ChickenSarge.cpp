@@ -6,12 +6,12 @@
 #include "EnemyBulletNeutron.h"
 #include "GameController.h"
 #include "JovListOwner.h"
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "QroSound.h"
 #include "SurfaceChain.h"
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
 
 double shake() { return (std::rand() & 65535) / 65536.0; }
 }  // namespace

@@ -13,6 +13,7 @@
 #include "GameController.h"
 #include "Jov.h"
 #include "JovListOwner.h"
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "PlayerData.h"
 #include "PlayerShipDefault.h"
@@ -20,7 +21,6 @@
 #include "SurfaceChain.h"
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
 
 double fraction() { return (std::rand() & 0xFFFF) / 65536.0; }
 }  // namespace

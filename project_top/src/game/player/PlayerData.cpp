@@ -5,6 +5,7 @@
 #include "Explosion.h"
 #include "GameController.h"
 #include "JovListOwner.h"
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "PlayerHUDBonus.h"
 #include "PlayerShipDefault.h"
@@ -13,12 +14,6 @@
 #include "WeaponDefault.h"
 #include "WeaponLaser.h"
 #include "WeaponNeutron.h"
-
-namespace {
-
-constexpr double TWO_PI = 6.283185307179586;
-
-}  // namespace
 
 PlayerData::PlayerData(int playerIndex)
     : player(playerIndex),

@@ -4,9 +4,9 @@
 // and the formations fix the order of their draws.
 #include <cstdlib>
 
-namespace waves {
+#include "MathConstants.h"
 
-constexpr double PI = 3.14159265358979323846;
+namespace waves {
 
 // The next value taken modulo n.
 inline int R(int n) { return std::rand() % n; }

@@ -8,10 +8,9 @@
 
 #include "EnemyPlayTest.h"
 #include "Explosion.h"
+#include "MathConstants.h"
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 class AsteroidTest : public EnemyPlayTest {
 protected:

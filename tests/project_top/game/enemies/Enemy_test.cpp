@@ -19,12 +19,11 @@
 #include "Egg.h"
 #include "EnemyBulletNeutron.h"
 #include "EnemyPlayTest.h"
+#include "MathConstants.h"
 #include "Smoke.h"
 #include "Zavudev.h"
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 class EnemyTest : public EnemyPlayTest {
 protected:

@@ -8,6 +8,7 @@
 
 #include "Background.h"
 #include "Explosion.h"
+#include "MathConstants.h"
 #include "Missile.h"
 #include "PlayTestSupport.h"
 #include "PlayerBulletDefault.h"
@@ -16,8 +17,6 @@
 #include "Smoke.h"
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 class PlayerBulletTest : public PlayTest {
 protected:

@@ -10,10 +10,9 @@
 
 #include "Asteroid.h"
 #include "FormationTest.h"
+#include "MathConstants.h"
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 using AsteroidWavesTest = FormationTest;
 

@@ -14,10 +14,9 @@
 #include "ChickenFreeForm360.h"
 #include "ChickenUmbrella.h"
 #include "FormationTest.h"
+#include "MathConstants.h"
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 using StuntChickenWavesTest = FormationTest;
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 
+#include "MathConstants.h"
 #include "PlayTestSupport.h"
 #include "PlayerBulletDefault.h"
 #include "PlayerBulletLaser.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double SHIP_X = 320.0;
 constexpr double SHIP_Y = 300.0;
 
