@@ -130,32 +130,32 @@ void GUIitem::drawCaption() {
     switch (captionLocation) {
         case CAPTION_LEFT:
             offset = V3(-sw / 2.0f - g, 0.0f, 0.0f);
-            flags = 0x18;
+            flags = FontQuad::ALIGN_RIGHT | FontQuad::ALIGN_CENTER_LINE;
             break;
         case CAPTION_CENTRE:
-            flags = 0x14;
+            flags = FontQuad::ALIGN_CENTER | FontQuad::ALIGN_CENTER_LINE;
             break;
         case CAPTION_RIGHT:
             offset = V3(sw / 2.0f + g, 0.0f, 0.0f);
-            flags = 0x12;
+            flags = FontQuad::ALIGN_LEFT | FontQuad::ALIGN_CENTER_LINE;
             break;
         case CAPTION_ABOVE:
             offset = V3(0.0f, sh / 2.0f + g, 0.0f);
-            flags = 0x24;
+            flags = FontQuad::ALIGN_CENTER | FontQuad::ALIGN_LINE_BOTTOM;
             break;
         case CAPTION_INSIDE_LEFT:
             offset = V3(g - sw / 2.0f, 0.0f, 0.0f);
-            flags = 0x12;
+            flags = FontQuad::ALIGN_LEFT | FontQuad::ALIGN_CENTER_LINE;
             maxWidth = width - 2 * theme->captionGap;
             break;
         case CAPTION_INSIDE_RIGHT:
             offset = V3(sw / 2.0f - g, 0.0f, 0.0f);
-            flags = 0x18;
+            flags = FontQuad::ALIGN_RIGHT | FontQuad::ALIGN_CENTER_LINE;
             maxWidth = width - 2 * theme->captionGap;
             break;
         case CAPTION_INSIDE_TOP:
             offset = V3(0.0f, sh / 2.0f - g, 0.0f);
-            flags = 0x05;
+            flags = FontQuad::ALIGN_TOP | FontQuad::ALIGN_CENTER;
             maxWidth = width - 2 * theme->captionGap;
             break;
         default:

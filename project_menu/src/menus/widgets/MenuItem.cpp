@@ -136,18 +136,18 @@ void MenuItem::drawCaption() {
     switch (captionLocation) {
         case CAPTION_LEFT:
             offset = V3(-w / 2.0f - 5.0f, 0.0f, 0.0f);
-            flags = 0x18;
+            flags = FontQuad::ALIGN_RIGHT | FontQuad::ALIGN_CENTER_LINE;
             break;
         case CAPTION_CENTRE:
-            flags = 0x14;
+            flags = FontQuad::ALIGN_CENTER | FontQuad::ALIGN_CENTER_LINE;
             break;
         case CAPTION_RIGHT:
             offset = V3(w / 2.0f + 5.0f, 0.0f, 0.0f);
-            flags = 0x12;
+            flags = FontQuad::ALIGN_LEFT | FontQuad::ALIGN_CENTER_LINE;
             break;
         default:  // CAPTION_ABOVE, the last one render lets through
             offset = V3(0.0f, h / 2.0f + 5.0f, 0.0f);
-            flags = 0x24;
+            flags = FontQuad::ALIGN_CENTER | FontQuad::ALIGN_LINE_BOTTOM;
             break;
     }
     drawText(local2world(offset), textColor, flags, caption, bDisabled);
