@@ -49,7 +49,7 @@ void BonusChickenLeg::process() {
 
 void BonusChickenLeg::collect(PlayerShip* ship) {
     myGlobal()->wav_chomp->playAt(x);
-    PlayerData* data = GameController::current()->players[ship->player];
+    PlayerData* data = GameController::current()->players[ship->player].get();
     data->addScore(POINTS);
     data->addFood(1);
     Bonus::collect(ship);

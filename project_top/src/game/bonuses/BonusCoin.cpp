@@ -46,7 +46,7 @@ void BonusCoin::process() {
 }
 
 void BonusCoin::collect(PlayerShip* ship) {
-    PlayerData* data = GameController::current()->players[ship->player];
+    PlayerData* data = GameController::current()->players[ship->player].get();
     data->addScore(POINTS);
     data->addCoins(1);
     bubble();

@@ -22,7 +22,7 @@ void PlayerHUD::addBonus(PlayerHUDBonus* item) { items.addTail(item); }
 int PlayerHUD::sideX(int a) const { return (slideOffset + a) * (player == 0 ? -1 : 1) + 320; }
 
 void PlayerHUD::process() {
-    const PlayerData* record = GameController::current()->players[player];
+    const PlayerData* record = GameController::current()->players[player].get();
     if (!record->hasJoined()) return;
     const int dir = player == 0 ? -1 : 1;
     const int align = player == 0 ? FontQuad::ALIGN_LEFT : FontQuad::ALIGN_RIGHT;

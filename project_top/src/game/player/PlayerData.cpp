@@ -108,7 +108,7 @@ void PlayerData::loseLife() {
 
 void PlayerData::onLastLifeLost() {
     GameController* game = GameController::current();
-    PlayerData* partner = game->players[1 - player];
+    PlayerData* partner = game->players[1 - player].get();
     if (myGlobal()->config.bSharedLives && partner->isActive() && partner->lives >= 2) {
         --partner->lives;
         // The borrowed life is this player's now: the next loss is the
