@@ -4,8 +4,6 @@
 // and the formations fix the order of their draws.
 #include <cstdlib>
 
-#include "MathConstants.h"
-
 namespace waves {
 
 // The next value taken modulo n.
