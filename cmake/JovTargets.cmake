@@ -18,8 +18,7 @@ function(jov_source_tree out root)
   set(${out} ${dirs} PARENT_SCOPE)
 endfunction()
 
-# A layer library made of every .cpp in DIRS (INCLUDE_DIRS are only searched for headers). A layer with no
-# sources yet is an interface library, so the layers above can already link it.
+# A layer library made of every .cpp in DIRS (INCLUDE_DIRS are only searched for headers).
 #
 # NAME itself is an interface that links the layer's archive NAME_archive whole.
 # Run-time classes register themselves from static objects that nothing else
@@ -34,20 +33,14 @@ function(jov_layer_library name)
     file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp)
     list(APPEND srcs ${found})
   endforeach()
-  if(srcs)
-    set(archive ${name}_archive)
-    add_library(${archive} STATIC ${srcs})
-    set_target_properties(${archive} PROPERTIES OUTPUT_NAME ${name})
-    target_include_directories(${archive} PUBLIC ${ARG_INCLUDE_DIRS})
-    target_link_libraries(${archive} PUBLIC ${ARG_LINKS})
-    jov_target_defaults(${archive})
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${archive}>")
-  else()
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${ARG_INCLUDE_DIRS})
-    target_link_libraries(${name} INTERFACE ${ARG_LINKS})
-  endif()
+  set(archive ${name}_archive)
+  add_library(${archive} STATIC ${srcs})
+  set_target_properties(${archive} PROPERTIES OUTPUT_NAME ${name})
+  target_include_directories(${archive} PUBLIC ${ARG_INCLUDE_DIRS})
+  target_link_libraries(${archive} PUBLIC ${ARG_LINKS})
+  jov_target_defaults(${archive})
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${archive}>")
 endfunction()
 
 # The generated data set: each generator registers the files it writes so the

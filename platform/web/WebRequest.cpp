@@ -134,6 +134,4 @@ void WebRequest::run(Job& job) {
 const JString& WebRequest::getErrorText() const { return job->errorText; }
 const JString& WebRequest::getReplyText() const { return job->replyText; }
 const std::vector<JString>& WebRequest::getLines() const { return job->lines; }
-const JString& WebRequest::getHost() const { return job->host; }
-const JString& WebRequest::getPath() const { return job->path; }
 const JString& WebRequest::getBody() const { return job->body; }

@@ -47,8 +47,6 @@ public:
     const JString& getReplyText() const;
     const std::vector<JString>& getLines() const;
 
-    const JString& getHost() const;
-    const JString& getPath() const;
     const JString& getBody() const;
 
     // Carries out a request on the calling thread; the worker's body.

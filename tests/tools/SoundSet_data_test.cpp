@@ -17,6 +17,7 @@
 
 #include "FileManager.h"
 #include "Jov.h"
+#include "MathConstants.h"
 #include "MemoryFile.h"
 #include "MixerOGGstatic.h"
 #include "MixerOGGstream.h"
@@ -72,7 +73,7 @@ void fft(std::vector<std::complex<double>>& a) {
         if (i < j) std::swap(a[i], a[j]);
     }
     for (size_t len = 2; len <= n; len <<= 1) {
-        const std::complex<double> w = std::polar(1.0, -2.0 * M_PI / double(len));
+        const std::complex<double> w = std::polar(1.0, -2.0 * PI / double(len));
         for (size_t i = 0; i < n; i += len) {
             std::complex<double> wn(1.0);
             for (size_t k = 0; k < len / 2; ++k, wn *= w) {
@@ -94,7 +95,7 @@ std::vector<Frame> spectrumFrames(const std::vector<float>& x) {
     std::vector<Frame> out;
     for (size_t start = 0; start + W <= x.size(); start += HOP) {
         std::vector<std::complex<double>> a(W);
-        for (size_t i = 0; i < W; ++i) a[i] = x[start + i] * (0.5 - 0.5 * std::cos(2.0 * M_PI * double(i) / double(W)));
+        for (size_t i = 0; i < W; ++i) a[i] = x[start + i] * (0.5 - 0.5 * std::cos(2.0 * PI * double(i) / double(W)));
         fft(a);
         double e = 0.0, weighted = 0.0, best = 0.0;
         size_t bestBin = 0;

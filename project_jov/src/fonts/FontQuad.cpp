@@ -310,10 +310,10 @@ void FontQuad::drawSplit(Renderable& scratch, const JString& text) {
     adoptFrame(halves, scratch);
     const JString first = text.substr(0, split);
     const JString second = text.substr(split);
-    drawText(&halves, 2, first);
+    drawText(&halves, ALIGN_LEFT, first);
     halves.position.x += float(getTextSize(first).width);
     halves.updateVisuals();
-    drawText(&halves, 2, second);
+    drawText(&halves, ALIGN_LEFT, second);
 }
 
 void FontQuad::drawAccents(Renderable* frame, const JString& text) {

@@ -31,8 +31,12 @@ public:
     static constexpr unsigned char SYMBOL_ESCAPE = 0x1F;
     static constexpr unsigned char MARKUP_MARKER = 30;
     static constexpr int MARKUP_LENGTH = 8;
-    // Alignment flags of the draw calls.
+    // Alignment flags of the draw calls. With no flag the text starts at x
+    // and hangs down from y; ALIGN_TOP and ALIGN_LEFT only say so at the call
+    // and move nothing.
     enum : std::uint32_t {
+        ALIGN_TOP = 1,
+        ALIGN_LEFT = 2,
         ALIGN_CENTER = 4,
         ALIGN_RIGHT = 8,
         ALIGN_CENTER_LINE = 0x10,

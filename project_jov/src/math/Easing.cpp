@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "MathConstants.h"
+
 namespace {
-// The sine curves work in double with these exact constants so that the
-// float results match across builds.
-constexpr double PI = 3.141592653589793;
-constexpr double HALF_PI = 1.5707963267948966;
-constexpr double THREE_HALF_PI = 4.71238898038469;
+// The sine curves work in double so that the float results match across builds.
+constexpr double THREE_HALF_PI = PI * 1.5;
 }  // namespace
 
 float easingFactor(float t, int curve) {

@@ -239,7 +239,9 @@ void NetConnection::drawStatsGraph(FontQuad* font, float x0, float y0, float x1,
 
     const Vertex& last = graphLine->vertices[n - 2];
     const NetStats* complete = static_cast<NetStats*>(statsHistory.tail->prev);
-    font->drawTextAt(V3(last.x, last.y, 0.0f), white, 0x28, format("%d", static_cast<int>(complete->get(counter))));
-    font->drawTextAt(V3(x0, y0, 0.0f), white, 3, format("%d", static_cast<int>(maximum)));
-    font->drawTextAt(V3(x0, y1, 0.0f), white, 0x22, label);
+    font->drawTextAt(V3(last.x, last.y, 0.0f), white, FontQuad::ALIGN_RIGHT | FontQuad::ALIGN_LINE_BOTTOM,
+                     format("%d", static_cast<int>(complete->get(counter))));
+    font->drawTextAt(V3(x0, y0, 0.0f), white, FontQuad::ALIGN_TOP | FontQuad::ALIGN_LEFT,
+                     format("%d", static_cast<int>(maximum)));
+    font->drawTextAt(V3(x0, y1, 0.0f), white, FontQuad::ALIGN_LEFT | FontQuad::ALIGN_LINE_BOTTOM, label);
 }

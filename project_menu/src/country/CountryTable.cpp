@@ -8,6 +8,7 @@
 #include "ErrorManager.h"
 #include "Language.h"
 #include "LocationToVector.h"
+#include "MathConstants.h"
 
 namespace {
 // A plausible place in each country, mostly its capital.
@@ -288,8 +289,8 @@ std::int32_t CountryTable::letterJump(const std::array<std::int32_t, COUNT>& ord
 }
 
 V3 CountryTable::globeVector(const Country& country) {
-    const double longitude = double(country.longitude) * M_PI / 180.0;
-    const double latitude = double(country.latitude) / 90.0 * M_PI / 2.0;
+    const double longitude = double(country.longitude) * PI / 180.0;
+    const double latitude = double(country.latitude) / 90.0 * PI / 2.0;
     return locationToVector(float(longitude), float(latitude));
 }
 

@@ -5,6 +5,7 @@
 #include "Global.h"
 #include "Jov.h"
 #include "JovGraphics.h"
+#include "MathConstants.h"
 
 namespace {
 void setVertex(Vertex& v, float x, float y, JColor color) {
@@ -49,7 +50,7 @@ void RadialFader::render() {
     cover.commit();
     edge.commit();
 
-    rotation = V3(0.0f, 0.0f, float(M_PI) * 0.75f);
+    rotation = V3(0.0f, 0.0f, float(PI) * 0.75f);
     updateVisuals();
     position = V3(V3(2.0f * f, -2.0f * f, 0.0f), V3(0.0f, 0.0f, 0.0f), level, 0);
     updateVisuals();

@@ -2,6 +2,7 @@
 
 #include "ContextPre.h"
 #include "ContextScroller.h"
+#include "FontQuad.h"
 #include "GameInfo.h"
 #include "Global.h"
 #include "MenuLook.h"
@@ -22,7 +23,7 @@ ContextCredits::ContextCredits() {
     RenderableText* versionText =
         new RenderableText(menulook::halfViewWidth() - 4.0f, -menulook::halfViewHeight() + 2.0f, 0.0f, version,
                            pGlobal->fontTiny, JColor(0, 128, 255, 255));
-    versionText->alignment = 0x28;
+    versionText->alignment = FontQuad::ALIGN_RIGHT | FontQuad::ALIGN_LINE_BOTTOM;
     versionText->bShadow = false;
     addTail(versionText);
 

@@ -27,7 +27,7 @@ constexpr float BUTTON_ROW_HEIGHT = 50.0f;
 constexpr float BUTTON_OFFSET = 85.0f;
 constexpr int BUTTON_WIDTH = 160;
 // Left aligned, no centring: each phrase starts where the last one ended.
-constexpr std::int32_t PHRASE_ALIGNMENT = 3;
+constexpr std::int32_t PHRASE_ALIGNMENT = FontQuad::ALIGN_TOP | FontQuad::ALIGN_LEFT;
 
 int fovWidth() {
     return theJov->graphics != nullptr ? theJov->graphics->fovWidth : 640;

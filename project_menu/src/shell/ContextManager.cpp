@@ -157,7 +157,7 @@ void ContextManager::drawFps() {
     const JovGraphics* graphics = theJov->graphics;
     pGlobal->fontSmall->drawTextAt(
         V3(float(graphics->fovWidth / 2 - 2), float(graphics->fovHeight / 2 - 2), 0.0f),
-        JColor(255, 255, 255, 255), 0x88, format("%.1lf", double(fpsShown)));
+        JColor(255, 255, 255, 255), FontQuad::ALIGN_RIGHT | FontQuad::NO_CACHE, format("%.1lf", double(fpsShown)));
 }
 
 void ContextManager::drawFpsGraph() {

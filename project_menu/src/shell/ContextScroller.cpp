@@ -54,11 +54,11 @@ void ContextScroller::placeLine(JString left, JString right, float yOffset, JCol
     RenderableText* row = nullptr;
     if (right.empty()) {
         row = new RenderableText(0.0f, y, 0.0f, left, font, color);
-        if (!left.empty()) row->alignment = 4;
+        if (!left.empty()) row->alignment = FontQuad::ALIGN_CENTER;
     } else {
         const float x = -float(font->getTextSize(left + "   ").width);
         row = new RenderableText(x, y, 0.0f, left + "      " + right, font, color);
-        row->alignment = 2;
+        row->alignment = FontQuad::ALIGN_LEFT;
     }
     row->bShadow = false;
     pLines->addTail(row);

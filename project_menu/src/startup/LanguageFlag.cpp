@@ -37,6 +37,7 @@ void LanguageFlag::render() {
     if (!bHovered) return;
     const Language* tables = theJov->language;
     const char* name = tables->texts[language * Language::STRING_COUNT + Language::LANGUAGENAME];
-    pGlobal->fontMedium->drawTextShadowedAt(position + V3(65.0f, 0.0f, 0.0f), JColor(255, 255, 255, 255), 0x10, name,
-                                            V3(0.0f, -2.0f, 0.0f), JColor(0, 0, 0, 64));
+    pGlobal->fontMedium->drawTextShadowedAt(position + V3(65.0f, 0.0f, 0.0f), JColor(255, 255, 255, 255),
+                                            FontQuad::ALIGN_CENTER_LINE, name, V3(0.0f, -2.0f, 0.0f),
+                                            JColor(0, 0, 0, 64));
 }

@@ -124,46 +124,12 @@ void GUIitem::drawCaption() {
     const float g = float(theme->captionGap);
     const float sw = pSkin != nullptr ? pSkin->width : 0.0f;
     const float sh = pSkin != nullptr ? pSkin->height : 0.0f;
-    V3 offset;
-    std::uint32_t flags = 0;
-    int maxWidth = UNLIMITED_WIDTH;
-    switch (captionLocation) {
-        case CAPTION_LEFT:
-            offset = V3(-sw / 2.0f - g, 0.0f, 0.0f);
-            flags = 0x18;
-            break;
-        case CAPTION_CENTRE:
-            flags = 0x14;
-            break;
-        case CAPTION_RIGHT:
-            offset = V3(sw / 2.0f + g, 0.0f, 0.0f);
-            flags = 0x12;
-            break;
-        case CAPTION_ABOVE:
-            offset = V3(0.0f, sh / 2.0f + g, 0.0f);
-            flags = 0x24;
-            break;
-        case CAPTION_INSIDE_LEFT:
-            offset = V3(g - sw / 2.0f, 0.0f, 0.0f);
-            flags = 0x12;
-            maxWidth = width - 2 * theme->captionGap;
-            break;
-        case CAPTION_INSIDE_RIGHT:
-            offset = V3(sw / 2.0f - g, 0.0f, 0.0f);
-            flags = 0x18;
-            maxWidth = width - 2 * theme->captionGap;
-            break;
-        case CAPTION_INSIDE_TOP:
-            offset = V3(0.0f, sh / 2.0f - g, 0.0f);
-            flags = 0x05;
-            maxWidth = width - 2 * theme->captionGap;
-            break;
-        default:
-            JOV_FATAL("Invalid caption location.");
-    }
+    CaptionPlacement placement;
+    if (!placeCaption(captionLocation, sw / 2.0f, sh / 2.0f, g, placement)) JOV_FATAL("Invalid caption location.");
+    const int maxWidth = placement.inside ? width - 2 * theme->captionGap : UNLIMITED_WIDTH;
     Renderable frame;
     frame.color = textColor;
     frame.setPostXform(xform);
-    frame.setSkinAndXform(nullptr, &offset, nullptr, nullptr);
-    font->drawTextEllipsis(&frame, flags, caption, maxWidth);
+    frame.setSkinAndXform(nullptr, &placement.offset, nullptr, nullptr);
+    font->drawTextEllipsis(&frame, placement.flags, caption, maxWidth);
 }

@@ -5,6 +5,7 @@
 // over it, and children placed in its frame.
 #include <cstdint>
 
+#include "CaptionPlacement.h"
 #include "JColor.h"
 #include "JString.h"
 #include "Renderable.h"
@@ -19,13 +20,13 @@ public:
     // Caption places: left of, centred on, right of and above the frame;
     // negative ones inside the left, right and top edges.
     enum : std::int32_t {
-        CAPTION_LEFT = 4,
-        CAPTION_CENTRE = 5,
-        CAPTION_RIGHT = 6,
-        CAPTION_ABOVE = 8,
-        CAPTION_INSIDE_LEFT = -4,
-        CAPTION_INSIDE_RIGHT = -6,
-        CAPTION_INSIDE_TOP = -8,
+        CAPTION_LEFT = CaptionPlacement::LEFT,
+        CAPTION_CENTRE = CaptionPlacement::CENTRE,
+        CAPTION_RIGHT = CaptionPlacement::RIGHT,
+        CAPTION_ABOVE = CaptionPlacement::ABOVE,
+        CAPTION_INSIDE_LEFT = CaptionPlacement::INSIDE_LEFT,
+        CAPTION_INSIDE_RIGHT = CaptionPlacement::INSIDE_RIGHT,
+        CAPTION_INSIDE_TOP = CaptionPlacement::INSIDE_TOP,
     };
 
     // The theme is not owned and must outlive the item.

@@ -7,9 +7,11 @@
 #include "ChickenIntro.h"
 #include "ContextManager.h"
 #include "Explosion.h"
+#include "FontQuad.h"
 #include "Jov.h"
 #include "JovAudio.h"
 #include "Language.h"
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "QroSound.h"
 #include "RadialFader.h"
@@ -26,11 +28,10 @@
 
 namespace {
 
-constexpr double TWO_PI = 6.283185307179586;
 constexpr double LINE_X = 320.0;
 constexpr double LINE_Y = 400.0;
 constexpr double LINE_SHOWN = 2.6;
-constexpr int RIGHT_ALIGNED = 8;
+constexpr int RIGHT_ALIGNED = FontQuad::ALIGN_RIGHT;
 constexpr double BODY_Y = 239.0;
 constexpr double FLIGHT_Y = 260.0;
 constexpr int SHOT_FRAME = 24;

@@ -1,4 +1,5 @@
 #include "Easing.h"
+#include "MathConstants.h"
 #include "V3.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,6 @@
 #include <limits>
 
 namespace {
-
-constexpr float HALF_PI = 1.57079632679f;
 
 void expectNear(const V3& actual, const V3& expected, float tolerance = 1e-6f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);

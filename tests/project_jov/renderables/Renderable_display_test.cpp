@@ -8,13 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "GraphicsEngine.h"
+#include "MathConstants.h"
 #include "Quad.h"
 #include "Renderable.h"
 #include "Texture.h"
 
 namespace {
-
-constexpr float HALF_PI = 1.57079632679f;
 
 uint32_t rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | g << 8 | b << 16 | a << 24; }
 

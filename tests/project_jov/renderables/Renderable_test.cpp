@@ -12,6 +12,7 @@
 #include "Camera.h"
 #include "Context.h"
 #include "ExpectFatal.h"
+#include "MathConstants.h"
 #include "Packet.h"
 #include "PropertyContainer.h"
 #include "Quad.h"
@@ -20,8 +21,6 @@
 #include "TestEngine.h"
 
 namespace {
-
-constexpr float HALF_PI = 1.57079632679f;
 
 void expectNear(const V3& actual, const V3& expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);

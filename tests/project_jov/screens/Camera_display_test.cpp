@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "GraphicsEngine.h"
+#include "MathConstants.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(CameraDisplay, ProjectionDrawsWorldPointsWhereTheConversionsSay) {
 
 TEST_F(CameraDisplay, RollTurnsThePicture) {
     Camera camera;
-    camera.roll = static_cast<float>(M_PI / 2);
+    camera.roll = static_cast<float>(HALF_PI);
     camera.tick(0.0, 0.0);
     camera.render();
     // World x now points up the screen; world y runs across it.

@@ -13,6 +13,7 @@
 #include "Config.h"
 #include "Language.h"
 #include "LocationToVector.h"
+#include "MathConstants.h"
 #include "TestEngine.h"
 
 namespace {
@@ -111,7 +112,7 @@ TEST_F(CountryRecord, PlacesAndWhatTheRecordReceives) {
     EXPECT_EQ(std::string(config.countryCode, 2), "FX");
     EXPECT_EQ(config.countryVector.x, france.x);
     EXPECT_EQ(config.countryVector.y, france.y);
-    EXPECT_NEAR(france.y, std::sin(48.83 * M_PI / 180.0), 1e-5) << "north of the equator";
+    EXPECT_NEAR(france.y, std::sin(48.83 * PI / 180.0), 1e-5) << "north of the equator";
     CountryTable::writeTo(config, CountryTable::entry(8));
-    EXPECT_NEAR(config.countryVector.y, -std::sin(80.0 * M_PI / 180.0), 1e-5) << "Antarctica at the bottom";
+    EXPECT_NEAR(config.countryVector.y, -std::sin(80.0 * PI / 180.0), 1e-5) << "Antarctica at the bottom";
 }

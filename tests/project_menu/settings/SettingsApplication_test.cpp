@@ -10,6 +10,7 @@
 #include "InputTestEngine.h"
 #include "JovAudio.h"
 #include "LocationToVector.h"
+#include "MathConstants.h"
 #include "MemoryIniFile.h"
 #include "Mixer.h"
 #include "SettingsApplication.h"
@@ -115,7 +116,7 @@ TEST_F(SettingsApplicationTest, AnEngineWithoutDevicesOnlyGetsItsFramePeriod) {
 }
 
 TEST(LocationToVector, PlacesOnTheGlobeAreUnitVectors) {
-    const float pi = 3.14159265358979f;
+    const float pi = static_cast<float>(PI);
     struct Case {
         float longitude, latitude;
         float x, y, z;

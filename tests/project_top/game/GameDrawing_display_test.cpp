@@ -15,6 +15,7 @@
 #include "GameTest.h"
 #include "GraphicsEngine.h"
 #include "JovListOwner.h"
+#include "MathConstants.h"
 #include "QroContext.h"
 #include "Sprite.h"
 #include "Surface.h"
@@ -105,7 +106,7 @@ TEST_F(GameDrawing, AnExplosionLightsUpAroundItsOriginAndEndsWhenSpent) {
     Stage stage;
     auto* effects = new JovListOwner();
     stage.add(effects);
-    effects->add(new Explosion(400, 300, 60, 5.0, 0.0, 6.283185307179586, &sparks));
+    effects->add(new Explosion(400, 300, 60, 5.0, 0.0, TWO_PI, &sparks));
     std::vector<std::vector<uint32_t>> frames;
     stage.look = [&] { frames.push_back(readBack()); };
     driver.step(&stage, 42);

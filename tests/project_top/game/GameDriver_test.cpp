@@ -13,6 +13,7 @@
 #include "GameTest.h"
 #include "JovListOwner.h"
 #include "KeyCodes.h"
+#include "MathConstants.h"
 #include "Navigator.h"
 #include "PingPongCounter.h"
 #include "QroContext.h"
@@ -48,7 +49,7 @@ public:
         if (input.keys[DIK_RIGHT]) ship.x += 4;
         if (input.keys[DIK_UP]) ship.y -= 4;
         if (input.keys[DIK_SPACE] && !input.keysPrev[DIK_SPACE]) {
-            effects->add(new Explosion(ship.x, ship.y, 40, 4.0, 0.0, 6.283185307179586, sparks.get()));
+            effects->add(new Explosion(ship.x, ship.y, 40, 4.0, 0.0, TWO_PI, sparks.get()));
         }
         if (std::rand() % 10 == 0) effects->add(new Feather(std::rand() % 640, 0, feathers.get()));
         cursor.x = input.mousePosition.x;

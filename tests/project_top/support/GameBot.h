@@ -79,7 +79,7 @@ private:
     };
 
     void steer(GameController& game, int p, Controls& wanted) {
-        PlayerData* record = game.players[p];
+        PlayerData* record = game.players[p].get();
         PlayerShipDefault* ship = record->ship;
         if (options.godMode) {
             ship->protection = std::max(ship->protection, 2);
@@ -90,7 +90,7 @@ private:
         double target = ship->targetX;
         int onScreen = 0;
         double bestEnemy = 1e9;
-        forEachLive<ShotTarget>(game.enemies, [&](ShotTarget* enemy) {
+        forEachLive<ShotTarget>(game.enemies.get(), [&](ShotTarget* enemy) {
             if (enemy->y < 0 || enemy->y > 470 || enemy->x < 0 || enemy->x > 640) return;
             ++onScreen;
             // Each fighter keeps to its half when two play, so they share the work.
@@ -102,7 +102,7 @@ private:
             }
         });
         double bestBonus = 220.0;
-        forEachLive<ShipPickup>(game.bonuses, [&](ShipPickup* bonus) {
+        forEachLive<ShipPickup>(game.bonuses.get(), [&](ShipPickup* bonus) {
             if (bonus->y < 120 || bonus->y > ship->y + 10) return;
             const double distance = std::fabs(bonus->x - ship->x);
             if (distance < bestBonus) {
@@ -111,7 +111,7 @@ private:
             }
         });
         if (!options.godMode && options.dodge) {
-            forEachLive<ShipHazard>(game.enemyShots, [&](ShipHazard* shot) {
+            forEachLive<ShipHazard>(game.enemyShots.get(), [&](ShipHazard* shot) {
                 const double above = ship->y - shot->y;
                 if (above > 0 && above < 140 && std::fabs(shot->x - ship->x) < 36) {
                     target = shot->x < ship->x ? ship->x + 90 : ship->x - 90;
@@ -130,7 +130,7 @@ private:
 
     bool powerUpFalling(GameController& game, const PlayerShipDefault* ship) const {
         bool falling = false;
-        forEachLive<BonusPowerUp>(game.bonuses, [&](BonusPowerUp* bonus) {
+        forEachLive<BonusPowerUp>(game.bonuses.get(), [&](BonusPowerUp* bonus) {
             if (std::fabs(bonus->x - ship->x) < 60) falling = true;
         });
         return falling;

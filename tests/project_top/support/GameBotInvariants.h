@@ -88,8 +88,8 @@ private:
         const bool warping = game.state == GameController::STATE_WARP;
         if (warping && !(seen && last.state == GameController::STATE_WARP)) {
             if (game.stage != 0) fail("a warp at stage ", str(game.stage));
-            for (JovListOwner* list : {game.enemyShots, game.playerShots, game.bonuses, game.smoke, game.lowEffects,
-                                       game.highEffects}) {
+            for (JovListOwner* list : {game.enemyShots.get(), game.playerShots.get(), game.bonuses.get(),
+                                       game.smoke.get(), game.lowEffects.get(), game.highEffects.get()}) {
                 if (list->getCount() != 0) fail("a list kept ", str(list->getCount()), " objects through the warp");
             }
         }

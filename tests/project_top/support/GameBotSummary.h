@@ -28,7 +28,7 @@ public:
         wave = game->wave;
         std::ostringstream text;
         text << "wave " << wave;
-        for (const PlayerData* player : game->players) {
+        for (const std::unique_ptr<PlayerData>& player : game->players) {
             if (!player->hasJoined()) continue;
             text << " | p" << player->player + 1 << " score " << player->score << " lives " << player->lives
                  << " kills " << player->kills;

@@ -55,7 +55,7 @@ void ContextHighScores::renderContents() {
         const size_t length = strnlen(entry.playerName, sizeof entry.playerName);
         const JString name = length > 0 ? JString(std::string(entry.playerName, length)) : JString("...");
         font->drawTextAt(V3(-250.0f, y, 0.0f), color, 0, name);
-        font->drawTextAt(V3(0.0f, y, 0.0f), color, 8, format("%d", int(entry.wave)));
-        font->drawTextAt(V3(250.0f, y, 0.0f), color, 8, pGlobal->formatNumber(entry.score));
+        font->drawTextAt(V3(0.0f, y, 0.0f), color, FontQuad::ALIGN_RIGHT, format("%d", int(entry.wave)));
+        font->drawTextAt(V3(250.0f, y, 0.0f), color, FontQuad::ALIGN_RIGHT, pGlobal->formatNumber(entry.score));
     }
 }

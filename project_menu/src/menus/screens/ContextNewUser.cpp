@@ -26,7 +26,7 @@ ContextNewUser::ContextNewUser() {
     addTail(new MenuGroup(0.0f, 0.0f, 0.0f, menulook::text(Language::ENTERYOURNAME), 512.0f, 256.0f));
     pNameText = new RenderableText(0.0f, 50.0f, 0.0f, JString(), pGlobal->fontLarge, menulook::COLOR_WHITE);
     pNameText->bShadow = false;
-    pNameText->alignment = 2;
+    pNameText->alignment = FontQuad::ALIGN_LEFT;
     addTail(pNameText);
     pOkButton = new MenuButton(0.0f, -80.0f, 0.0f, menulook::text(Language::OK), JString());
     pOkButton->setWidth(128);

@@ -66,8 +66,11 @@ void ContextUserManager::renderContents() {
     for (int row = 0; row < profiles.getCount(); ++row) {
         const float y = ROW_TOP - ROW_STEP * float(row) - ROW_STEP / 2.0f;
         const bool current = row == profiles.current;
-        font->drawTextAt(V3(-ROW_HALF_WIDTH, y, 0.0f), current ? menulook::COLOR_WHITE : menulook::COLOR_NORMAL, 0x10,
-                         JString(profiles.getName(row)));
-        if (current) font->drawTextAt(V3(-160.0f, y, 0.0f), menulook::COLOR_WHITE, 0x14, marker);
+        font->drawTextAt(V3(-ROW_HALF_WIDTH, y, 0.0f), current ? menulook::COLOR_WHITE : menulook::COLOR_NORMAL,
+                         FontQuad::ALIGN_CENTER_LINE, JString(profiles.getName(row)));
+        if (current) {
+            font->drawTextAt(V3(-160.0f, y, 0.0f), menulook::COLOR_WHITE,
+                             FontQuad::ALIGN_CENTER | FontQuad::ALIGN_CENTER_LINE, marker);
+        }
     }
 }

@@ -26,5 +26,8 @@ V3 MenuGroup::titlePosition() const {
 
 void MenuGroup::render() {
     Renderable::render();
-    if (!title.empty()) pGlobal->fontMedium->drawTextAt(titlePosition(), menulook::COLOR_DIMMED, 0x14, title);
+    if (!title.empty()) {
+        pGlobal->fontMedium->drawTextAt(titlePosition(), menulook::COLOR_DIMMED,
+                                        FontQuad::ALIGN_CENTER | FontQuad::ALIGN_CENTER_LINE, title);
+    }
 }

@@ -129,28 +129,10 @@ void MenuItem::drawHint() {
 }
 
 void MenuItem::drawCaption() {
-    const float w = width();
-    const float h = height();
-    V3 offset;
-    std::uint32_t flags = 0;
-    switch (captionLocation) {
-        case CAPTION_LEFT:
-            offset = V3(-w / 2.0f - 5.0f, 0.0f, 0.0f);
-            flags = 0x18;
-            break;
-        case CAPTION_CENTRE:
-            flags = 0x14;
-            break;
-        case CAPTION_RIGHT:
-            offset = V3(w / 2.0f + 5.0f, 0.0f, 0.0f);
-            flags = 0x12;
-            break;
-        default:  // CAPTION_ABOVE, the last one render lets through
-            offset = V3(0.0f, h / 2.0f + 5.0f, 0.0f);
-            flags = 0x24;
-            break;
-    }
-    drawText(local2world(offset), textColor, flags, caption, bDisabled);
+    // render lets only the four places around the bar through.
+    CaptionPlacement placement;
+    placeCaption(captionLocation, width() / 2.0f, height() / 2.0f, 5.0f, placement);
+    drawText(local2world(placement.offset), textColor, placement.flags, caption, bDisabled);
 }
 
 void MenuItem::drawText(V3 worldPosition, JColor color, std::uint32_t flags, const JString& text, bool plain) {

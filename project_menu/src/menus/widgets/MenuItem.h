@@ -5,6 +5,7 @@
 // learns of clicks by polling wasClicked after its children have ticked.
 #include <cstdint>
 
+#include "CaptionPlacement.h"
 #include "JColor.h"
 #include "JString.h"
 #include "Renderable.h"
@@ -14,11 +15,11 @@ class Texture;
 
 class MenuItem : public Renderable {
 public:
-    // Caption places, as on a numeric keypad.
-    static constexpr std::int32_t CAPTION_LEFT = 4;
-    static constexpr std::int32_t CAPTION_CENTRE = 5;
-    static constexpr std::int32_t CAPTION_RIGHT = 6;
-    static constexpr std::int32_t CAPTION_ABOVE = 8;
+    // Caption places around the bar; the inside ones are not for this family.
+    static constexpr std::int32_t CAPTION_LEFT = CaptionPlacement::LEFT;
+    static constexpr std::int32_t CAPTION_CENTRE = CaptionPlacement::CENTRE;
+    static constexpr std::int32_t CAPTION_RIGHT = CaptionPlacement::RIGHT;
+    static constexpr std::int32_t CAPTION_ABOVE = CaptionPlacement::ABOVE;
     // Highlight change per second: a full fade takes a quarter second.
     static constexpr double FADE_RATE = 4.0;
     static constexpr int DEFAULT_WIDTH = 200;

@@ -43,7 +43,7 @@ void playSound(const char* name, float frequency) {
 
 RenderableText* makeTitle(const JString& title) {
     RenderableText* text = new RenderableText(0.0f, halfViewHeight() - 50.0f, 0.0f, title, pGlobal->fontLarge, COLOR_WHITE);
-    text->alignment |= 0x10;
+    text->alignment |= FontQuad::ALIGN_CENTER_LINE;
     return text;
 }
 
@@ -52,9 +52,10 @@ void drawHint(const JString& hint, const JString& disabledHint, bool disabled) {
     const V3 at(0.0f, 4.0f - halfViewHeight(), 0.0f);
     FontQuad* font = pGlobal->fontSmall;
     if (!disabled) {
-        font->drawTextShadowedAt(at, COLOR_WHITE, 0x24, hint, V3(0.0f, -1.0f, 0.0f), JColor(0, 0, 0, 255));
+        font->drawTextShadowedAt(at, COLOR_WHITE, FontQuad::ALIGN_CENTER | FontQuad::ALIGN_LINE_BOTTOM, hint,
+                                 V3(0.0f, -1.0f, 0.0f), JColor(0, 0, 0, 255));
     } else {
-        font->drawTextAt(at, COLOR_WHITE, 0x24, disabledHint);
+        font->drawTextAt(at, COLOR_WHITE, FontQuad::ALIGN_CENTER | FontQuad::ALIGN_LINE_BOTTOM, disabledHint);
     }
 }
 

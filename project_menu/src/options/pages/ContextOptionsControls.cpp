@@ -1,6 +1,7 @@
 #include "ContextOptionsControls.h"
 
 #include "ContextManager.h"
+#include "FontQuad.h"
 #include "Global.h"
 #include "Jov.h"
 #include "JovInput.h"
@@ -53,7 +54,7 @@ ContextOptionsControls::ContextOptionsControls() : OptionPage(text(Language::CON
     const JString escapeName = theJov->input != nullptr ? theJov->input->keyNames[KEY_ESCAPE] : JString();
     RenderableText* escape = add(new RenderableText(0.0f, -120.0f, 0.0f, escapeName, pGlobal->fontMedium,
                                                     menulook::COLOR_DIMMED));
-    escape->alignment |= 0x10;
+    escape->alignment |= FontQuad::ALIGN_CENTER_LINE;
     escape->bShadow = false;
 
     pPlayer2Button = add(new MenuButton(menulook::halfViewWidth() - 146.0f, -menulook::halfViewHeight() + 50.0f,

@@ -55,10 +55,12 @@ void MenuInt::render() {
     const float reach = width() / 2.0f - ARROW_DRAW_INSET;
     FontQuad* font = pGlobal->fontMedium;
     if (*pValue > minValue) {
-        font->drawTextAt(position + V3(-reach, 0.0f, 0.0f), color, 0x12, JString(1, SYMBOL_LEFT));
+        font->drawTextAt(position + V3(-reach, 0.0f, 0.0f), color, FontQuad::ALIGN_LEFT | FontQuad::ALIGN_CENTER_LINE,
+                         JString(1, SYMBOL_LEFT));
     }
     if (*pValue < maxValue) {
-        font->drawTextAt(position + V3(reach, 0.0f, 0.0f), color, 0x18, JString(1, SYMBOL_RIGHT));
+        font->drawTextAt(position + V3(reach, 0.0f, 0.0f), color, FontQuad::ALIGN_RIGHT | FontQuad::ALIGN_CENTER_LINE,
+                         JString(1, SYMBOL_RIGHT));
     }
 }
 
@@ -69,5 +71,5 @@ void MenuInt::renderValue(V3 at) {
 }
 
 void MenuInt::drawValue(V3 at, const JString& text) {
-    drawText(at, textColor, 0x14, text, false);
+    drawText(at, textColor, FontQuad::ALIGN_CENTER | FontQuad::ALIGN_CENTER_LINE, text, false);
 }

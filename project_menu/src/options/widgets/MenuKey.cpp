@@ -1,6 +1,7 @@
 #include "MenuKey.h"
 
 #include "Config.h"
+#include "FontQuad.h"
 #include "Global.h"
 #include "Jov.h"
 #include "JovInput.h"
@@ -33,5 +34,5 @@ void MenuKey::renderValue(V3 at) {
     const JovInput* input = theJov->input;
     // A code from a stored record may have no name: it shows as unbound.
     if (input == nullptr || *pValue < 0 || *pValue >= KEY_CODE_COUNT) return;
-    drawText(at, textColor, 0x14, input->keyNames[*pValue], false);
+    drawText(at, textColor, FontQuad::ALIGN_CENTER | FontQuad::ALIGN_CENTER_LINE, input->keyNames[*pValue], false);
 }

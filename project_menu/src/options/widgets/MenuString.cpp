@@ -63,5 +63,5 @@ void MenuString::renderValue(V3 at) {
     // Measured with the cursor, so the text stands still while it blinks.
     const int width = pFont->getTextSize(text + "_").width;
     const V3 start(at.x - float(width / 2), at.y, at.z);
-    drawText(start, textColor, 0x12, bCursor ? text + "_" : text, true);
+    drawText(start, textColor, FontQuad::ALIGN_LEFT | FontQuad::ALIGN_CENTER_LINE, bCursor ? text + "_" : text, true);
 }

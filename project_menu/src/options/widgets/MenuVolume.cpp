@@ -24,7 +24,8 @@ void MenuVolume::renderValue(V3 /*position*/) {
         const V3 at = local2world(V3(FIRST_MARK + MARK_STEP * float(i), 0.0f, 0.0f));
         scratch.setSkinAndXform(nullptr, &at, &rotation, nullptr);
         scratch.color = textColor;
-        font->drawTextShadowed(&scratch, 0x14, mark, V3(0.0f, -2.0f, 0.0f), menulook::COLOR_TEXT_SHADOW);
+        font->drawTextShadowed(&scratch, FontQuad::ALIGN_CENTER | FontQuad::ALIGN_CENTER_LINE, mark,
+                               V3(0.0f, -2.0f, 0.0f), menulook::COLOR_TEXT_SHADOW);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "GameController.h"
 #include "JovListOwner.h"
 #include "Language.h"
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "PlayerData.h"
 #include "PlayerHUDBonus.h"
@@ -19,7 +20,6 @@ Bonus::~Bonus() = default;
 double Bonus::fraction() { return (std::rand() & 0xFFFF) / 65536.0; }
 
 void Bonus::throwAnywhere(double& vx, double& vy) {
-    constexpr double PI = 3.14159265358979323846;
     const double a = fraction() * 2 * PI;
     const double s = fraction() * 10;
     vx = std::cos(a) * s;

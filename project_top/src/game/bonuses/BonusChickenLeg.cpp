@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "GameController.h"
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "PlayerData.h"
 #include "PlayerShip.h"
 #include "QroSound.h"
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
 constexpr double FLOOR = 460.0;
 }  // namespace
 
@@ -49,7 +49,7 @@ void BonusChickenLeg::process() {
 
 void BonusChickenLeg::collect(PlayerShip* ship) {
     myGlobal()->wav_chomp->playAt(x);
-    PlayerData* data = GameController::current()->players[ship->player];
+    PlayerData* data = GameController::current()->players[ship->player].get();
     data->addScore(POINTS);
     data->addFood(1);
     Bonus::collect(ship);

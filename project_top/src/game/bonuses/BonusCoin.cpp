@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "GameController.h"
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "PlayerData.h"
 #include "PlayerShip.h"
@@ -11,7 +12,6 @@
 #include "SurfaceChain.h"
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
 constexpr double FLOOR = 460.0;
 }  // namespace
 
@@ -46,7 +46,7 @@ void BonusCoin::process() {
 }
 
 void BonusCoin::collect(PlayerShip* ship) {
-    PlayerData* data = GameController::current()->players[ship->player];
+    PlayerData* data = GameController::current()->players[ship->player].get();
     data->addScore(POINTS);
     data->addCoins(1);
     bubble();

@@ -20,6 +20,7 @@
 #include "JovInput.h"
 #include "JovListOwner.h"
 #include "Language.h"
+#include "MathConstants.h"
 #include "Messenger.h"
 #include "MyGlobal.h"
 #include "Navigator.h"
@@ -47,7 +48,7 @@ void rainAsteroid(GameController& game) {
     const int r1 = std::rand();
     const int r2 = std::rand();
     const int r3 = std::rand();
-    constexpr double DOWN_RIGHT = 3.14159265358979323846 / 4;
+    constexpr double DOWN_RIGHT = PI / 4;
     game.highEffects->add(new Asteroid(-(r1 % 640), (r2 % 480) - 640, 1, r3 % 2 == 0 ? 4 : 8, DOWN_RIGHT, 4.0, 10.0));
 }
 
@@ -73,42 +74,34 @@ GameController::GameController() {
     bCloseOnEscape = false;
     bFadeIn = true;
     for (int i = 0; i < 2; ++i) {
-        players[i] = new PlayerData(i);
-        huds[i] = new PlayerHUD(i);
+        players[i] = std::make_unique<PlayerData>(i);
+        huds[i] = std::make_unique<PlayerHUD>(i);
     }
-    background = new Background(false, myGlobal()->bmp_sky);
-    upperLine = new Messenger(myGlobal()->spriteFontMedium, 125);
-    middleLine = new Messenger(myGlobal()->spriteFontLarge, 150);
-    lowerLine = new Messenger(myGlobal()->spriteFontMedium, 190);
-    enemies = new JovListOwner();
-    enemyShots = new JovListOwner();
-    playerShots = new JovListOwner();
-    smoke = new JovListOwner();
-    lowEffects = new JovListOwner();
-    highEffects = new JovListOwner();
-    bonuses = new JovListOwner();
+    background = std::make_unique<Background>(false, myGlobal()->bmp_sky);
+    upperLine = std::make_unique<Messenger>(myGlobal()->spriteFontMedium, 125);
+    middleLine = std::make_unique<Messenger>(myGlobal()->spriteFontLarge, 150);
+    lowerLine = std::make_unique<Messenger>(myGlobal()->spriteFontMedium, 190);
+    for (std::unique_ptr<JovListOwner>* list :
+         {&enemies, &enemyShots, &playerShots, &smoke, &lowEffects, &highEffects, &bonuses}) {
+        *list = std::make_unique<JovListOwner>();
+    }
     background->targetSpeedY = WARP_SPEED;
     fillWaveTable(waves);
 }
 
 GameController::~GameController() {
+    // The game's objects go in the order they were made, while this is still
+    // the current game and before the menu music: a saucer in the enemies
+    // stops its engine as it goes.
     for (int i = 0; i < 2; ++i) {
-        delete players[i];
-        players[i] = nullptr;
-        delete huds[i];
-        huds[i] = nullptr;
+        players[i].reset();
+        huds[i].reset();
     }
-    delete background;
-    background = nullptr;
-    delete upperLine;
-    upperLine = nullptr;
-    delete middleLine;
-    middleLine = nullptr;
-    delete lowerLine;
-    lowerLine = nullptr;
-    for (JovListOwner** list : {&enemies, &enemyShots, &playerShots, &smoke, &lowEffects, &highEffects, &bonuses}) {
-        delete *list;
-        *list = nullptr;
+    background.reset();
+    for (std::unique_ptr<Messenger>* line : {&upperLine, &middleLine, &lowerLine}) line->reset();
+    for (std::unique_ptr<JovListOwner>* list :
+         {&enemies, &enemyShots, &playerShots, &smoke, &lowEffects, &highEffects, &bonuses}) {
+        list->reset();
     }
     if (myGlobal() != nullptr && myGlobal()->currentGame == this) myGlobal()->currentGame = nullptr;
     if (Navigator::pFormationSway == &formationSway) Navigator::pFormationSway = nullptr;
@@ -169,7 +162,7 @@ void GameController::enterNextWave() {
 void GameController::enterTitles() {
     const WaveRecord& record = waves[wave];
     background->targetSpeedY = double(record.scrollSpeed);
-    for (PlayerData* player : players) {
+    for (const std::unique_ptr<PlayerData>& player : players) {
         if (player->isActive()) player->ship->setEngineSmoke(false);
     }
     upperLine->show(record.upperText, 2.0, record.upperBlink);
@@ -193,7 +186,7 @@ void GameController::enterWarp() {
 void GameController::enterApproach() {
     upperLine->show(text(Language::NEWSYSTEM), 2.0, 0);
     middleLine->show(text(Language::StringsEnum(Language::PLANETNAME1 + system)), 2.0, 0);
-    for (PlayerHUD* hud : huds) hud->bHidden = false;
+    for (const std::unique_ptr<PlayerHUD>& hud : huds) hud->bHidden = false;
     myGlobal()->wav_engineStop->playRandomPitch();
     setState(STATE_TITLES, 3.0);
 }
@@ -210,8 +203,8 @@ void GameController::enterSystemClear() {
         lowerLine->show(text(Language::SYSTEMENDDEFAULTB), 2.5, 2);
     }
     background->targetSpeedY = WARP_SPEED;
-    for (PlayerHUD* hud : huds) hud->bHidden = true;
-    for (PlayerData* player : players) {
+    for (const std::unique_ptr<PlayerHUD>& hud : huds) hud->bHidden = true;
+    for (const std::unique_ptr<PlayerData>& player : players) {
         if (player->isActive()) player->ship->setEngineSmoke(true);
     }
     // The wave table ends with the last system: no warp follows it.
@@ -254,7 +247,7 @@ void GameController::giveStartOfWaveAwards() {
     earlyBirdTime = time;
     maxShipDistance = 0.0;
     for (bool& exhausted : bDropExhausted) exhausted = false;
-    for (PlayerData* player : players) {
+    for (const std::unique_ptr<PlayerData>& player : players) {
         player->kills = 0;
         player->shots = 0;
         player->lastBonusTime = 0.0;
@@ -264,7 +257,7 @@ void GameController::giveStartOfWaveAwards() {
     if (players[0]->difficulty != 0) return;
     const int threshold = system / 3;
     for (int p = 0; p < 2; ++p) {
-        PlayerData* player = players[p];
+        PlayerData* player = players[p].get();
         if (!player->isActive() || player->currentWeapon->power >= threshold) continue;
         PlayerHUDBonus::award(p, Language::BONUSCHARITY, 0, CHARITY_ICON);
         for (int i = player->currentWeapon->power; i < threshold; ++i) {
@@ -278,7 +271,7 @@ void GameController::giveStartOfWaveAwards() {
 void GameController::giveEndOfWaveAwards() {
     if (bMissileInWave) return;
     for (int p = 0; p < 2; ++p) {
-        const PlayerData* player = players[p];
+        const PlayerData* player = players[p].get();
         if (player->isActive() && player->kills > 0 && player->kills >= player->shots) {
             PlayerHUDBonus::award(p, Language::BONUSEFFICIENCY, EFFICIENCY_POINTS, EFFICIENCY_ICON);
         }
@@ -308,10 +301,13 @@ int GameController::randomActivePlayer() const {
 }
 
 void GameController::resetLists() {
-    for (PlayerData* player : players) {
+    for (const std::unique_ptr<PlayerData>& player : players) {
         if (player->isActive()) player->setState(PlayerData::STATE_WAITING, 0.0);
     }
-    for (JovListOwner* list : {enemyShots, playerShots, bonuses, smoke, lowEffects, highEffects}) list->deleteChildren();
+    for (JovListOwner* list : {enemyShots.get(), playerShots.get(), bonuses.get(), smoke.get(), lowEffects.get(),
+                               highEffects.get()}) {
+        list->deleteChildren();
+    }
     upperLine->clear();
     middleLine->clear();
     lowerLine->clear();
@@ -320,14 +316,15 @@ void GameController::resetLists() {
 
 template <class F>
 void GameController::forEachInFrameOrder(F&& visit) {
-    JovBase* order[] = {background, smoke,      enemyShots, playerShots, bonuses,   enemies,  lowEffects, players[0],
-                        players[1], highEffects, upperLine, middleLine,  lowerLine, huds[0], huds[1]};
+    JovBase* order[] = {background.get(), smoke.get(),      enemyShots.get(), playerShots.get(), bonuses.get(),
+                        enemies.get(),    lowEffects.get(), players[0].get(), players[1].get(), highEffects.get(),
+                        upperLine.get(),  middleLine.get(), lowerLine.get(),  huds[0].get(),    huds[1].get()};
     for (JovBase* object : order) visit(object);
 }
 
 void GameController::onDeactivate(bool leaving) {
     QroContext::onDeactivate(leaving);
-    FlyingSaucer::silenceAll(enemies);
+    FlyingSaucer::silenceAll(enemies.get());
 }
 
 void GameController::tickContents(double t, double dt) {

@@ -5,6 +5,7 @@
 // leads the waves as its own timed state machine. Game objects reach it
 // through GameController::current().
 #include <cstdint>
+#include <memory>
 
 #include "PingPongCounter.h"
 #include "QroContext.h"
@@ -68,22 +69,22 @@ public:
     // Covered or left: the saucers' looping engines fall silent.
     void onDeactivate(bool leaving) override;
 
-    PlayerData* players[2] = {};
-    PlayerHUD* huds[2] = {};
-    Background* background = nullptr;
-    Messenger* upperLine = nullptr;
-    Messenger* middleLine = nullptr;
-    Messenger* lowerLine = nullptr;
-    JovListOwner* enemies = nullptr;
-    JovListOwner* enemyShots = nullptr;
-    JovListOwner* playerShots = nullptr;
+    std::unique_ptr<PlayerData> players[2];
+    std::unique_ptr<PlayerHUD> huds[2];
+    std::unique_ptr<Background> background;
+    std::unique_ptr<Messenger> upperLine;
+    std::unique_ptr<Messenger> middleLine;
+    std::unique_ptr<Messenger> lowerLine;
+    std::unique_ptr<JovListOwner> enemies;
+    std::unique_ptr<JovListOwner> enemyShots;
+    std::unique_ptr<JovListOwner> playerShots;
     std::int32_t wave = 0;
     std::int32_t stage = 0;
     std::int32_t system = 0;
-    JovListOwner* smoke = nullptr;
-    JovListOwner* lowEffects = nullptr;
-    JovListOwner* highEffects = nullptr;
-    JovListOwner* bonuses = nullptr;
+    std::unique_ptr<JovListOwner> smoke;
+    std::unique_ptr<JovListOwner> lowEffects;
+    std::unique_ptr<JovListOwner> highEffects;
+    std::unique_ptr<JovListOwner> bonuses;
     std::int32_t formationMinX = 640;
     std::int32_t formationMaxX = 0;
     PingPongCounter formationSway{0, 80, -1, 0};

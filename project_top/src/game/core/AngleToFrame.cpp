@@ -2,12 +2,7 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr double HALF_PI = 1.5707963267948966;
-constexpr double TWO_PI = 6.283185307179586;
-
-}  // namespace
+#include "MathConstants.h"
 
 int angleToFrame(double angle, int n) {
     if (!std::isfinite(angle) || n < 1) return 0;

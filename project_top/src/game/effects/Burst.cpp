@@ -5,10 +5,9 @@
 
 #include "AngleToFrame.h"
 #include "ErrorManager.h"
+#include "MathConstants.h"
 
 namespace {
-
-constexpr double TWO_PI = 6.283185307179586;
 
 void check(bool holds, const char* statement, const char* constructor) {
     if (!holds) {

@@ -2,12 +2,12 @@
 
 #include "Jov.h"
 #include "JovListOwner.h"
+#include "MathConstants.h"
 #include "Smoke.h"
 #include "SurfaceChain.h"
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr int PUFF_SPARCS = 5;
 constexpr double PUFF_SPEED = 3.0;
 

@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "CameraOffset.h"
+#include "MathConstants.h"
 #include "SurfaceChain.h"
 
 namespace {
 
-constexpr double TWO_PI = 6.283185307179586;
 constexpr double PHASE_STEP = 0.1;
 constexpr double BOTTOM = 485.0;
 

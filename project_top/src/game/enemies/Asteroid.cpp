@@ -7,13 +7,13 @@
 #include "Explosion.h"
 #include "GameController.h"
 #include "JovListOwner.h"
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "QroSound.h"
 #include "Smoke.h"
 #include "SurfaceChain.h"
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
 
 double fraction() { return (std::rand() & 0xFFFF) / 65536.0; }
 

@@ -9,14 +9,11 @@
 #include "Feather.h"
 #include "GameController.h"
 #include "JovListOwner.h"
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "PlayerData.h"
 #include "QroSound.h"
 #include "SurfaceChain.h"
-
-namespace {
-constexpr double PI = 3.14159265358979323846;
-}
 
 ChickenBoss::ChickenBoss(double px) {
     const int s = currentSystem();

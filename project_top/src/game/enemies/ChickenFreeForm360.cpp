@@ -5,15 +5,12 @@
 
 #include "ChickenParts.h"
 #include "GameController.h"
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "PlayerData.h"
 #include "PlayerShipDefault.h"
 #include "QroSound.h"
 #include "SurfaceChain.h"
-
-namespace {
-constexpr double PI = 3.14159265358979323846;
-}
 
 ChickenFreeForm360::ChickenFreeForm360(double x, double y, double delay) : heading(PI / 2) {
     chicken::setStartValues(*this, 100 * currentSystem() + 1000);

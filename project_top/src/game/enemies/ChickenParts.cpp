@@ -6,6 +6,7 @@
 #include "Enemy.h"
 #include "GameController.h"
 #include "JovListOwner.h"
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "PingPongCounter.h"
 #include "QroSound.h"
@@ -13,7 +14,6 @@
 #include "SurfaceChain.h"
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
 
 int systemInPlay() {
     const GameController* game = GameController::current();

@@ -6,12 +6,12 @@
 #include "EnemyBulletNeutron.h"
 #include "GameController.h"
 #include "JovListOwner.h"
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "QroSound.h"
 #include "SurfaceChain.h"
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
 
 double shake() { return (std::rand() & 65535) / 65536.0; }
 }  // namespace
@@ -69,7 +69,7 @@ void ChickenSarge::onStateChange() {
             break;
         case STATE_FIRE: {
             const double shotSpeed = currentSystem() / 2 + 5;
-            JovListOwner* shots = GameController::current()->enemyShots;
+            JovListOwner* shots = GameController::current()->enemyShots.get();
             for (double angle : {PI / 2, 3 * PI / 4, PI / 4}) shots->add(new EnemyBulletNeutron(x, y, angle, shotSpeed));
             myGlobal()->wav_laserLow->playAt(x);
             setState(STATE_FLY, 0.0);

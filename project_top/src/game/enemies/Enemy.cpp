@@ -46,7 +46,7 @@ int Enemy::currentSystem() {
 }
 
 void Enemy::dropBonus(int kind, int count, double px, double py) {
-    JovListOwner* bonuses = GameController::current()->bonuses;
+    JovListOwner* bonuses = GameController::current()->bonuses.get();
     for (int i = 0; i < count; ++i) {
         switch (kind) {
             case DROP_POWERUP: bonuses->add(new BonusPowerUp(px, py, false)); break;
@@ -74,7 +74,7 @@ void Enemy::onKilled(int player) {
             break;
         }
     }
-    PlayerData* killer = game->players[player];
+    PlayerData* killer = game->players[player].get();
     killer->addScore(killer->difficulty != 0 ? 3 * score : score);
     killer->onEnemyKilled();
 }

@@ -7,14 +7,11 @@
 #include "GameController.h"
 #include "Jov.h"
 #include "JovListOwner.h"
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "QroSound.h"
 #include "SoundChannel.h"
 #include "SurfaceChain.h"
-
-namespace {
-constexpr double PI = 3.14159265358979323846;
-}
 
 FlyingSaucer::FlyingSaucer(double px, double py) {
     MyGlobal* app = myGlobal();

@@ -13,6 +13,7 @@
 #include "GameController.h"
 #include "Jov.h"
 #include "JovListOwner.h"
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "PlayerData.h"
 #include "PlayerShipDefault.h"
@@ -20,7 +21,6 @@
 #include "SurfaceChain.h"
 
 namespace {
-constexpr double PI = 3.14159265358979323846;
 
 double fraction() { return (std::rand() & 0xFFFF) / 65536.0; }
 }  // namespace
@@ -45,7 +45,7 @@ void MotherEgg::process() {
 
 void MotherEgg::fire() {
     const int frame = theJov->frameCount;
-    JovListOwner* shots = GameController::current()->enemyShots;
+    JovListOwner* shots = GameController::current()->enemyShots.get();
     if (crackStage >= 5) {
         if ((frame / 25) % 2 != 0 || frame % 4 != 0) return;
         GameController* game = GameController::current();
@@ -153,7 +153,7 @@ void MotherEgg::onKilled(int player) {
     GameController* game = GameController::current();
     app->wav_explosion->playRandomPitch();
     game->background->shakeY = 32;
-    for (PlayerData* data : game->players) {
+    for (const std::unique_ptr<PlayerData>& data : game->players) {
         if (data->bCheatsAllowed != 0 || !data->isActive()) continue;
         data->addScore(data->lives * 25000);
         data->addScore(data->missiles * 10000);

@@ -1,5 +1,6 @@
 #include "Messenger.h"
 
+#include "FontQuad.h"
 #include "Jov.h"
 #include "SpriteFont.h"
 
@@ -18,6 +19,6 @@ void Messenger::clear() { timeLeft = 0.0; }
 void Messenger::process() {
     if (timeLeft <= 0.0) return;
     const bool hidden = blinkPeriod != 0 && (theJov->frameCount / blinkPeriod) % 2 != 0;
-    if (!hidden) pFont->drawText(320, lineY, text, 4);
+    if (!hidden) pFont->drawText(320, lineY, text, FontQuad::ALIGN_CENTER);
     timeLeft -= theJov->timer.period;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "FontQuad.h"
 #include "GameController.h"
 #include "Jov.h"
 #include "MyGlobal.h"
@@ -21,10 +22,10 @@ void PlayerHUD::addBonus(PlayerHUDBonus* item) { items.addTail(item); }
 int PlayerHUD::sideX(int a) const { return (slideOffset + a) * (player == 0 ? -1 : 1) + 320; }
 
 void PlayerHUD::process() {
-    const PlayerData* record = GameController::current()->players[player];
+    const PlayerData* record = GameController::current()->players[player].get();
     if (!record->hasJoined()) return;
     const int dir = player == 0 ? -1 : 1;
-    const int align = player == 0 ? 2 : 8;
+    const int align = player == 0 ? FontQuad::ALIGN_LEFT : FontQuad::ALIGN_RIGHT;
 
     if (items.head != nullptr) {
         itemTimer += theJov->timer.period;
@@ -82,7 +83,7 @@ void PlayerHUD::drawItems() {
 }
 
 void PlayerHUD::drawCounted(int count, Surface* icon, int iconA, int iconY, int countA, int countY) {
-    const int align = player == 0 ? 2 : 8;
+    const int align = player == 0 ? FontQuad::ALIGN_LEFT : FontQuad::ALIGN_RIGHT;
     if (count > 3) {
         icon->draw(sideX(iconA), iconY);
         myGlobal()->spriteFontMedium->drawText(sideX(countA), countY, format("%d", count), align);

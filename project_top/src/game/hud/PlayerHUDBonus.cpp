@@ -1,5 +1,6 @@
 #include "PlayerHUDBonus.h"
 
+#include "FontQuad.h"
 #include "GameController.h"
 #include "Jov.h"
 #include "MyGlobal.h"
@@ -28,8 +29,8 @@ PlayerHUDBonus::~PlayerHUDBonus() = default;
 
 void PlayerHUDBonus::process() {
     const int dir = player == 0 ? -1 : 1;
-    const int captionAlign = player == 0 ? 2 : 8;
-    const int textAlign = player == 0 ? 8 : 2;
+    const int captionAlign = player == 0 ? FontQuad::ALIGN_LEFT : FontQuad::ALIGN_RIGHT;
+    const int textAlign = player == 0 ? FontQuad::ALIGN_RIGHT : FontQuad::ALIGN_LEFT;
     x += dir * slideIn;
     Sprite::process();
     myGlobal()->spriteFontSmall->drawText(x + 38 * dir, y - 5, caption, captionAlign);

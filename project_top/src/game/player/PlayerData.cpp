@@ -5,6 +5,7 @@
 #include "Explosion.h"
 #include "GameController.h"
 #include "JovListOwner.h"
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "PlayerHUDBonus.h"
 #include "PlayerShipDefault.h"
@@ -13,12 +14,6 @@
 #include "WeaponDefault.h"
 #include "WeaponLaser.h"
 #include "WeaponNeutron.h"
-
-namespace {
-
-constexpr double TWO_PI = 6.283185307179586;
-
-}  // namespace
 
 PlayerData::PlayerData(int playerIndex)
     : player(playerIndex),
@@ -113,7 +108,7 @@ void PlayerData::loseLife() {
 
 void PlayerData::onLastLifeLost() {
     GameController* game = GameController::current();
-    PlayerData* partner = game->players[1 - player];
+    PlayerData* partner = game->players[1 - player].get();
     if (myGlobal()->config.bSharedLives && partner->isActive() && partner->lives >= 2) {
         --partner->lives;
         // The borrowed life is this player's now: the next loss is the

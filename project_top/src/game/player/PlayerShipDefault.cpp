@@ -61,7 +61,7 @@ void PlayerShipDefault::process() {
     const int d = 10 - std::abs(LEVEL - bank);
     const int flame = bUp ? 5 : (bLeft || bRight) ? 3 : 0;
     // Exhaust puffs exist at high detail only.
-    JovListOwner* puffs = myGlobal()->config.detailLevel >= 1 ? GameController::current()->lowEffects : nullptr;
+    JovListOwner* puffs = myGlobal()->config.detailLevel >= 1 ? GameController::current()->lowEffects.get() : nullptr;
     for (Engine* engine : {&leftFlame, &rightFlame}) {
         engine->pSmokeList = puffs;
         engine->pSmokeFrames = myGlobal()->bmp_smoke;
@@ -126,7 +126,7 @@ void PlayerShipDefault::steer() {
 
 void PlayerShipDefault::fireAndLaunch() {
     GameController* game = GameController::current();
-    PlayerData* record = game->players[player];
+    PlayerData* record = game->players[player].get();
     if (bFire && record->currentWeapon->canFire()) {
         y += RECOIL;
         record->currentWeapon->fire();
@@ -145,16 +145,16 @@ void PlayerShipDefault::fireAndLaunch() {
 
 void PlayerShipDefault::testContacts() {
     GameController* game = GameController::current();
-    forEachContact<ShipPickup>(game->bonuses, this, [&](ShipPickup* bonus) {
+    forEachContact<ShipPickup>(game->bonuses.get(), this, [&](ShipPickup* bonus) {
         hitBonus(bonus);
         bonus->collect(this);
     });
     if (protection != 0) return;
-    forEachContact<ShotTarget>(game->enemies, this, [&](ShotTarget* enemy) {
+    forEachContact<ShotTarget>(game->enemies.get(), this, [&](ShotTarget* enemy) {
         hitByEnemy(enemy);
         enemy->hitByShip(this);
     });
-    forEachContact<ShipHazard>(game->enemyShots, this, [&](ShipHazard* shot) {
+    forEachContact<ShipHazard>(game->enemyShots.get(), this, [&](ShipHazard* shot) {
         hitByBullet(shot);
         shot->onHitShip(this);
     });

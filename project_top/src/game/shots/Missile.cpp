@@ -6,16 +6,11 @@
 #include "Explosion.h"
 #include "GameController.h"
 #include "JovListOwner.h"
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "QroSound.h"
 #include "ShipContacts.h"
 #include "Smoke.h"
-
-namespace {
-
-constexpr double PI = 3.14159265358979323846;
-
-}  // namespace
 
 Missile::Missile(int player, double startX, double startY)
     : PlayerBullet(player), angle(std::atan2(TARGET_Y - startY, TARGET_X - startX)) {

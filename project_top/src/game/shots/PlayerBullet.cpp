@@ -3,15 +3,10 @@
 #include "Explosion.h"
 #include "GameController.h"
 #include "JovListOwner.h"
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "PlayerData.h"
 #include "ShipContacts.h"
-
-namespace {
-
-constexpr double TWO_PI = 6.283185307179586;
-
-}  // namespace
 
 PlayerBullet::PlayerBullet(int playerIndex) : Sprite(0.0, 0.0, nullptr), player(playerIndex) {}
 

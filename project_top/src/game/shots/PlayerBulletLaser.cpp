@@ -7,17 +7,12 @@
 #include "GameController.h"
 #include "GameView.h"
 #include "JovListOwner.h"
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "Quad.h"
 #include "ShipContacts.h"
 #include "Surface.h"
 #include "SurfaceChain.h"
-
-namespace {
-
-constexpr double PI = 3.14159265358979323846;
-
-}  // namespace
 
 PlayerBulletLaser::PlayerBulletLaser(int player, double startX, double startY, double, int nominal)
     : PlayerBullet(player) {

@@ -1,12 +1,13 @@
 #include "SpriteText.h"
 
+#include "FontQuad.h"
 #include "Jov.h"
 #include "Language.h"
 #include "SpriteFont.h"
 
 namespace {
 
-constexpr int CENTRED = 4;
+constexpr int CENTRED = FontQuad::ALIGN_CENTER;
 
 }  // namespace
 

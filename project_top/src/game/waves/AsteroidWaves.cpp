@@ -5,6 +5,7 @@
 #include "Asteroid.h"
 #include "GameController.h"
 #include "JovListOwner.h"
+#include "MathConstants.h"
 #include "WaveRandom.h"
 
 namespace waves {

@@ -11,6 +11,7 @@
 #include "ChickenUmbrella.h"
 #include "GameController.h"
 #include "JovListOwner.h"
+#include "MathConstants.h"
 #include "Navigator.h"
 #include "WaveRandom.h"
 

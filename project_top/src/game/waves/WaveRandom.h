@@ -6,8 +6,6 @@
 
 namespace waves {
 
-constexpr double PI = 3.14159265358979323846;
-
 // The next value taken modulo n.
 inline int R(int n) { return std::rand() % n; }
 // A fraction in [0, 1).

@@ -1,11 +1,11 @@
 #include "WeaponDefault.h"
 
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "PlayerBulletDefault.h"
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double UP = -PI / 2;
 
 // The five shots of level 5, every one with the same damage.

@@ -1,12 +1,13 @@
 #include "WeaponLaser.h"
 
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "PlayerBulletLaser.h"
 
 namespace {
 
 // Every beam runs straight up.
-constexpr double UP = -3.14159265358979323846 / 2;
+constexpr double UP = -HALF_PI;
 
 PlayerBullet* make(int player, double x, double y, double angle, int damage) {
     return new PlayerBulletLaser(player, x, y, angle, damage);

@@ -1,11 +1,11 @@
 #include "WeaponNeutron.h"
 
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "PlayerBulletNeutron.h"
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double UP = -PI / 2;
 
 PlayerBullet* make(int player, double x, double y, double angle, int damage) {

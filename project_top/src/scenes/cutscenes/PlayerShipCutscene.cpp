@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "SurfaceChain.h"
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr int CRUISE_FLAME = 2;
 constexpr double CRUISE_SPEED = 4.0;
 constexpr double BEHIND = 18.0;

@@ -2,6 +2,7 @@
 
 #include "Cutscene.h"
 #include "Jov.h"
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "QroSound.h"
 #include "ResourceManager.h"
@@ -14,7 +15,6 @@ namespace warpscript {
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr int SMOKE_SPARKS = 5;
 constexpr double SMOKE_SPEED = 3.0;
 

@@ -1,6 +1,7 @@
 #include "ContextEnding.h"
 
 #include "CreditString.h"
+#include "FontQuad.h"
 #include "Language.h"
 #include "MyGlobal.h"
 #include "SpriteFont.h"
@@ -12,7 +13,7 @@ constexpr int START_SCROLL = -545;
 constexpr int LINE_SPACING = 22;
 constexpr double DRIFT_DOWN = -1.0;
 constexpr double CENTRE_X = 320.0;
-constexpr int CENTRED = 4;
+constexpr int CENTRED = FontQuad::ALIGN_CENTER;
 constexpr int VIEW_BOTTOM = 480;
 
 constexpr Language::StringsEnum BLANK = Language::STRING_NULL;

@@ -2,13 +2,13 @@
 
 #include "Context.h"
 #include "ContextManager.h"
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "Smoke.h"
 #include "Sprite.h"
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double PUFF_SPEED = 3.0;
 constexpr double SIDE = 10.0;
 constexpr double BELOW = 10.0;

@@ -4,6 +4,7 @@
 #include "ContextManager.h"
 #include "Engine.h"
 #include "ExhaustPuffs.h"
+#include "FontQuad.h"
 #include "GameController.h"
 #include "Jov.h"
 #include "JovInput.h"
@@ -24,7 +25,7 @@ constexpr double ABOVE_SCREEN_Y = -100.0;
 constexpr double ARRIVAL_HANDLE_Y = -250.0;
 constexpr int NAME_BELOW = 50;
 constexpr int MOUSE_NAME_BELOW = 65;
-constexpr int CENTRED = 4;
+constexpr int CENTRED = FontQuad::ALIGN_CENTER;
 constexpr int PUFF_SPARKS = 5;
 // Smoke only during the first half of the climb.
 constexpr double PUFFING_UNTIL = 0.5;

@@ -4,6 +4,7 @@
 
 #include "Engine.h"
 #include "ExhaustPuffs.h"
+#include "FontQuad.h"
 #include "GameController.h"
 #include "Jov.h"
 #include "Language.h"
@@ -23,7 +24,7 @@ constexpr double FIRST_WAIT = 1.0;
 constexpr double SECOND_PLAYER_LATER = 2.5;
 constexpr int ARRIVAL_SPARKS = 50;
 constexpr std::size_t SECOND_PLAYER_NAME_LENGTH = 13;
-constexpr int CENTRED = 4;
+constexpr int CENTRED = FontQuad::ALIGN_CENTER;
 // Above the fighter's half of the screen.
 constexpr double PLACE_X[2] = {160.0, 480.0};
 constexpr double PLACE_Y = 100.0;

@@ -45,7 +45,7 @@ TEST_F(BonusTest, ACoinBouncesWithHalfItsSpeedUntilItRestsOnTheFloor) {
         const double vy = coin->vy;
         run(1);
         const bool landed = y + vy > 460.0;
-        if (count(game->bonuses) == 0) {
+        if (count(game->bonuses.get()) == 0) {
             EXPECT_TRUE(landed);
             EXPECT_LT(std::fabs(vy), 0.5);
             break;
@@ -88,11 +88,11 @@ TEST_F(BonusTest, ALegComesToRestKeepsItsAngleAndLeavesTenTo59FramesLater) {
     const double angle = leg->angle;
     const int left = leg->timer;
     run(left - 1);
-    ASSERT_EQ(count(game->bonuses), 1);
+    ASSERT_EQ(count(game->bonuses.get()), 1);
     EXPECT_EQ(leg->angle, angle);
     EXPECT_EQ(leg->pSurface, app->surfaceForAngle(angle, app->bmp_chickenLeg));
     run(1);
-    EXPECT_EQ(count(game->bonuses), 0);
+    EXPECT_EQ(count(game->bonuses.get()), 0);
 }
 
 TEST_F(BonusTest, AnUncollectedPowerUpLeavesOnceBelow500) {
@@ -102,9 +102,9 @@ TEST_F(BonusTest, AnUncollectedPowerUpLeavesOnceBelow500) {
     EXPECT_LE(up->fallSpeed, 6.0);
     up->fallSpeed = 6.0;
     run(1);
-    EXPECT_EQ(count(game->bonuses), 1) << "at 496";
+    EXPECT_EQ(count(game->bonuses.get()), 1) << "at 496";
     run(1);
-    EXPECT_EQ(count(game->bonuses), 0) << "at 502";
+    EXPECT_EQ(count(game->bonuses.get()), 0) << "at 502";
 }
 
 TEST_F(BonusTest, ACharityPowerUpIsRefusedByAWeaponAbovePowerTwo) {
@@ -126,7 +126,7 @@ TEST_F(BonusTest, ACharityPowerUpIsRefusedByAWeaponAbovePowerTwo) {
     EXPECT_TRUE(up->bDeletePending);
     EXPECT_EQ(weapon->power, 3);
     EXPECT_EQ(game->players[0]->lastBonusTime, game->time);
-    const auto effects = all<Sprite>(game->lowEffects);
+    const auto effects = all<Sprite>(game->lowEffects.get());
     EXPECT_EQ(std::count_if(effects.begin(), effects.end(),
                             [&](Sprite* sprite) { return sprite->pSurface == app->bmp_smokeBubble->getSurf(0); }),
               1)
@@ -134,7 +134,7 @@ TEST_F(BonusTest, ACharityPowerUpIsRefusedByAWeaponAbovePowerTwo) {
 }
 
 TEST_F(BonusTest, EachKindGivesItsPointsAndFood) {
-    PlayerData* data = game->players[1];
+    PlayerData* data = game->players[1].get();
     drop(new BonusCoin(100, 100))->collect(ship(1));
     EXPECT_EQ(data->score, 1750);
     EXPECT_EQ(data->coins, 1);

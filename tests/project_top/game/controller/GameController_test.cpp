@@ -16,8 +16,8 @@ class GameControllerTest : public PlayTest {};
 TEST_F(GameControllerTest, ANewGameHoldsEmptyListsTwoUnjoinedPlayersAndTheWaveTable) {
     newGame();
     EXPECT_EQ(GameController::current(), game);
-    for (JovListOwner* list : {game->enemies, game->enemyShots, game->playerShots, game->smoke, game->lowEffects,
-                               game->highEffects, game->bonuses}) {
+    for (JovListOwner* list : {game->enemies.get(), game->enemyShots.get(), game->playerShots.get(), game->smoke.get(),
+                               game->lowEffects.get(), game->highEffects.get(), game->bonuses.get()}) {
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(count(list), 0);
     }
@@ -81,18 +81,18 @@ TEST_F(GameControllerTest, AWaveEndsOneSecondAfterTheLastEnemyIsGone) {
 
 TEST_F(GameControllerTest, AWarpEmptiesEveryListButTheEnemiesAndCallsThePlayersIn) {
     inPlay(1);
-    for (JovListOwner* list : {game->enemyShots, game->playerShots, game->bonuses, game->smoke, game->lowEffects,
-                               game->highEffects, game->enemies}) {
+    for (JovListOwner* list : {game->enemyShots.get(), game->playerShots.get(), game->bonuses.get(), game->smoke.get(),
+                               game->lowEffects.get(), game->highEffects.get(), game->enemies.get()}) {
         list->add(new playtest::Target(100, 100, enemyFrame()));
     }
     game->middleLine->show(JString("x"), 5.0, 0);
     game->bMissileInSystem = true;
     game->resetLists();
-    for (JovListOwner* list : {game->enemyShots, game->playerShots, game->bonuses, game->smoke, game->lowEffects,
-                               game->highEffects}) {
+    for (JovListOwner* list : {game->enemyShots.get(), game->playerShots.get(), game->bonuses.get(), game->smoke.get(),
+                               game->lowEffects.get(), game->highEffects.get()}) {
         EXPECT_EQ(count(list), 0);
     }
-    EXPECT_EQ(count(game->enemies), 1);
+    EXPECT_EQ(count(game->enemies.get()), 1);
     EXPECT_EQ(game->middleLine->timeLeft, 0.0);
     EXPECT_FALSE(game->bMissileInSystem);
     EXPECT_EQ(game->players[0]->state, unsigned(PlayerData::STATE_WAITING));

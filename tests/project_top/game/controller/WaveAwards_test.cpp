@@ -105,7 +105,7 @@ TEST_F(WaveAwardsTest, Wave60PaysEveryActivePlayerForAGameWithoutMissiles) {
     // and passes the threshold, which gives its own award.
     play(true, true);
     game->wave = 60;
-    for (PlayerData* player : game->players) player->score = PlayerData::EXTRA_LIFE_STEP - 100000;
+    for (const auto& player : game->players) player->score = PlayerData::EXTRA_LIFE_STEP - 100000;
     game->giveStartOfWaveAwards();
     for (int p = 0; p < 2; ++p) {
         SCOPED_TRACE(p);
@@ -114,7 +114,7 @@ TEST_F(WaveAwardsTest, Wave60PaysEveryActivePlayerForAGameWithoutMissiles) {
         // Building the award credits it, so the extra life reaches the HUD first.
         EXPECT_EQ(captions(p), (Captions{"extra life!", "mystery"}));
     }
-    EXPECT_EQ(count(game->enemies), 0) << "before the wave's enemies appear";
+    EXPECT_EQ(count(game->enemies.get()), 0) << "before the wave's enemies appear";
 }
 
 TEST_F(WaveAwardsTest, TheStartOfAWaveResetsTheWavesBookkeepingForJoinedAndUnjoinedPlayers) {
@@ -125,7 +125,7 @@ TEST_F(WaveAwardsTest, TheStartOfAWaveResetsTheWavesBookkeepingForJoinedAndUnjoi
     game->bMissileInWave = true;
     game->maxShipDistance = 300.0;
     for (bool& exhausted : game->bDropExhausted) exhausted = true;
-    for (PlayerData* player : game->players) {
+    for (const std::unique_ptr<PlayerData>& player : game->players) {
         player->kills = 7;
         player->shots = 9;
         player->lastBonusTime = 3.0;
@@ -137,7 +137,7 @@ TEST_F(WaveAwardsTest, TheStartOfAWaveResetsTheWavesBookkeepingForJoinedAndUnjoi
     EXPECT_GT(game->time, 0.0);
     EXPECT_EQ(game->earlyBirdTime, game->time);
     for (bool exhausted : game->bDropExhausted) EXPECT_FALSE(exhausted);
-    for (const PlayerData* player : game->players) {
+    for (const std::unique_ptr<PlayerData>& player : game->players) {
         EXPECT_EQ(player->kills, 0);
         EXPECT_EQ(player->shots, 0);
         EXPECT_EQ(player->lastBonusTime, 0.0);
@@ -171,9 +171,9 @@ TEST_F(WaveAwardsTest, CharityLiftsWeakRookieWeaponsToTheSystemsThreshold) {
         game->players[0]->currentWeapon->power = c.power1;
         if (c.power2 >= 0) game->players[1]->currentWeapon->power = c.power2;
         game->giveStartOfWaveAwards();
-        const auto drops = all<BonusPowerUp>(game->bonuses);
+        const auto drops = all<BonusPowerUp>(game->bonuses.get());
         EXPECT_EQ(int(drops.size()), c.drops);
-        EXPECT_EQ(count(game->bonuses), c.drops);
+        EXPECT_EQ(count(game->bonuses.get()), c.drops);
         for (const BonusPowerUp* drop : drops) {
             EXPECT_TRUE(drop->bCharity);
             EXPECT_GE(drop->x, 20.0);

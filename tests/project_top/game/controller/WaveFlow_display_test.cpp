@@ -53,7 +53,7 @@ public:
         const std::size_t at = log.size();
         log.push_back({entered, wave, Context::time, ""});
         GameController::onStateChange();
-        log[at].lines = shown(upperLine) + "|" + shown(middleLine) + "|" + shown(lowerLine);
+        log[at].lines = shown(upperLine.get()) + "|" + shown(middleLine.get()) + "|" + shown(lowerLine.get());
         if (entered == STATE_IN_PLAY) enemies->deleteChildren();
         if (entered == STATE_WARP) {
             const Context* top = myGlobal()->contextManager->getTop();
@@ -193,7 +193,7 @@ protected:
         EXPECT_EQ(entry->prev->prev, game);
         EXPECT_TRUE(game->bFinished);
         EXPECT_EQ(app->profiles.highlightPlace, highlighted);
-        EXPECT_EQ(count(game->enemies), 0);
+        EXPECT_EQ(count(game->enemies.get()), 0);
     }
 
     // A game started as the menu starts it, with player 1 joined as the
@@ -409,7 +409,7 @@ TEST_F(WaveFlowTest, AfterTheLastSystemTheGameEndsAsAWinWithoutAWave111) {
 TEST_F(WaveFlowTest, GameOverReplacesAPendingWaveEndAndTheGameEndLeavesNoEnemy) {
     startGame();
     playUntil(GameController::STATE_IN_PLAY, 1);
-    PlayerData* player = game->players[0];
+    PlayerData* player = game->players[0].get();
     player->StateBase::setState(PlayerData::STATE_PLAYING, 0.0, true);
     player->lives = 1;
     player->kills = 3;

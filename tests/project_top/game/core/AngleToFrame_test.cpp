@@ -7,10 +7,9 @@
 #include <limits>
 
 #include "AngleToFrame.h"
+#include "MathConstants.h"
 
 namespace {
-
-constexpr double PI = 3.141592653589793;
 
 TEST(AngleToFrame, CompassPointsWrapAndHalfwayAngles) {
     struct Case {

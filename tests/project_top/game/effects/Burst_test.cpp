@@ -9,12 +9,11 @@
 #include "ExpectFatal.h"
 #include "Explosion.h"
 #include "GameTest.h"
+#include "MathConstants.h"
 #include "Smoke.h"
 #include "Surface.h"
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 class BurstTest : public GameTest {
 protected:

@@ -8,10 +8,9 @@
 
 #include "EnemyPlayTest.h"
 #include "Explosion.h"
+#include "MathConstants.h"
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 class AsteroidTest : public EnemyPlayTest {
 protected:
@@ -41,11 +40,11 @@ TEST_F(AsteroidTest, ARockLeavesOnlyWhenMovingAwayBeyondThePlayfield) {
     EXPECT_EQ(falling->y, -90.0) << "it comes in from above";
     EXPECT_EQ(rising->y, -45.0);
     run(1);
-    const auto left = all<Asteroid>(game->enemies);
+    const auto left = all<Asteroid>(game->enemies.get());
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0], falling);
     run(70);
-    EXPECT_EQ(count(game->enemies), 0) << "gone below the bottom";
+    EXPECT_EQ(count(game->enemies.get()), 0) << "gone below the bottom";
 }
 
 TEST_F(AsteroidTest, ABouncingRockTurnsBackAtEveryEdge) {
@@ -53,7 +52,7 @@ TEST_F(AsteroidTest, ABouncingRockTurnsBackAtEveryEdge) {
     rock->bBounce = true;
     for (int i = 0; i < 200; ++i) {
         run(1);
-        ASSERT_EQ(count(game->enemies), 1);
+        ASSERT_EQ(count(game->enemies.get()), 1);
         EXPECT_GT(rock->x, -30.0);
         EXPECT_LT(rock->x, 670.0);
         EXPECT_GT(rock->y, -30.0);
@@ -69,8 +68,8 @@ TEST_F(AsteroidTest, SplittingMakesPiecesUntilTheSizeNoLongerExceedsTheStep) {
     run(1);
     int destroyed = 0;
     // Kill every rock there is until none is left.
-    for (int round = 0; round < 5 && count(game->enemies) > 0; ++round) {
-        for (Asteroid* piece : all<Asteroid>(game->enemies)) {
+    for (int round = 0; round < 5 && count(game->enemies.get()) > 0; ++round) {
+        for (Asteroid* piece : all<Asteroid>(game->enemies.get())) {
             if (piece->bDeletePending) continue;
             EXPECT_TRUE(piece->bBounce);
             EXPECT_GE(piece->speed, 0.875 * 4.0 * std::pow(0.875, round) - 1e-9);
@@ -81,7 +80,7 @@ TEST_F(AsteroidTest, SplittingMakesPiecesUntilTheSizeNoLongerExceedsTheStep) {
         run(1);
     }
     EXPECT_EQ(destroyed, 13);
-    EXPECT_EQ(count(game->enemies), 0);
+    EXPECT_EQ(count(game->enemies.get()), 0);
 
     // The size must exceed the step; a size-4 rock's sparks fly up to 2.5
     // pixels per frame, a size-8 one's up to 3.75.
@@ -90,7 +89,7 @@ TEST_F(AsteroidTest, SplittingMakesPiecesUntilTheSizeNoLongerExceedsTheStep) {
         rock->splitPieces = 3;
         game->highEffects->deleteChildren();
         rock->damage(100 * size, 0);
-        const auto explosions = all<Explosion>(game->highEffects);
+        const auto explosions = all<Explosion>(game->highEffects.get());
         ASSERT_EQ(explosions.size(), 1u);
         double fastest = 0.0;
         for (int i = 0; i < explosions[0]->numSparcs; ++i) {
@@ -101,7 +100,7 @@ TEST_F(AsteroidTest, SplittingMakesPiecesUntilTheSizeNoLongerExceedsTheStep) {
         EXPECT_GT(fastest, limit - 0.5) << size;
         run(1);
     }
-    EXPECT_EQ(all<Asteroid>(game->enemies).size(), 3u) << "only the size-8 rock split";
+    EXPECT_EQ(all<Asteroid>(game->enemies.get()).size(), 3u) << "only the size-8 rock split";
 }
 
 }  // namespace

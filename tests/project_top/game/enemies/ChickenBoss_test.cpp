@@ -33,7 +33,7 @@ TEST_F(ChickenBossTest, EntersFromAboveTowardARandomPointAndLaysEggsOften) {
     EXPECT_GE(boss->y, 0.0);
     EXPECT_LT(boss->y, 300.0);
     // One in ten frames, off screen at first too: about ten eggs.
-    const int eggs = static_cast<int>(all<Egg>(game->enemyShots).size());
+    const int eggs = static_cast<int>(all<Egg>(game->enemyShots.get()).size());
     EXPECT_GT(eggs, 3);
     EXPECT_LT(eggs, 25);
 }
@@ -49,7 +49,7 @@ TEST_F(ChickenBossTest, EveryHitPaysFiftyAndAtHighDetailShedsAFeather) {
         EXPECT_EQ(boss->hitPoints, 7400);
         EXPECT_EQ(boss->y, y - 10);
         EXPECT_EQ(game->players[0]->score, 50);
-        EXPECT_EQ(all<Feather>(game->highEffects).size(), static_cast<size_t>(detail)) << detail;
+        EXPECT_EQ(all<Feather>(game->highEffects.get()).size(), static_cast<size_t>(detail)) << detail;
     }
 }
 
@@ -60,11 +60,11 @@ TEST_F(ChickenBossTest, DiesIntoTwentyLegsWithSmokeAnExplosionAndAShake) {
     boss->dropChance[Enemy::DROP_WEAPON] = 0;
     boss->damage(7500, 0);
     boss->damage(100, 0);  // a second shot in the same frame still pays
-    EXPECT_EQ(all<BonusChickenLeg>(game->bonuses).size(), 20u);
-    EXPECT_EQ(all<Explosion>(game->highEffects).size(), 1u);
+    EXPECT_EQ(all<BonusChickenLeg>(game->bonuses.get()).size(), 20u);
+    EXPECT_EQ(all<Explosion>(game->highEffects.get()).size(), 1u);
     EXPECT_EQ(game->background->shakeY, 22);
     EXPECT_EQ(game->players[0]->score, 50000 + 2 * 50);
-    for (const BonusChickenLeg* leg : all<BonusChickenLeg>(game->bonuses)) {
+    for (const BonusChickenLeg* leg : all<BonusChickenLeg>(game->bonuses.get())) {
         EXPECT_NEAR(leg->x, boss->x, 50.0);
         EXPECT_NEAR(leg->y, boss->y + 10, 50.0) << "thrown from where the killing shot knocked it";
     }

@@ -37,13 +37,13 @@ TEST_F(ChickenSargeTest, DropsInFliesHaltsTremblesAndFiresAThreeWayBurst) {
         EXPECT_NEAR(sarge->position.x, 300.0, 1e-6);
         EXPECT_NEAR(sarge->position.y, 100.0, 1e-6);
         ASSERT_TRUE(runUntil(sarge, ChickenSarge::STATE_TREMBLE, 300));
-        EXPECT_EQ(count(game->enemyShots), 0);
+        EXPECT_EQ(count(game->enemyShots.get()), 0);
         const NavPoint halt = sarge->position;
         run(49);
         EXPECT_EQ(sarge->state, ChickenSarge::STATE_TREMBLE) << "two seconds";
         EXPECT_NE(sarge->x, halt.x) << "it trembles";
         ASSERT_TRUE(runUntil(sarge, ChickenSarge::STATE_FLY, 2));
-        const auto shots = all<EnemyBulletNeutron>(game->enemyShots);
+        const auto shots = all<EnemyBulletNeutron>(game->enemyShots.get());
         ASSERT_EQ(shots.size(), 3u);
         const double speed = 5 + 3 * difficulty;
         EXPECT_NEAR(shots[0]->vy, speed, 1e-9);
@@ -60,8 +60,8 @@ TEST_F(ChickenSargeTest, KilledWhileTremblingItFiresNothingAndDropsTenLegs) {
     for (int kind = 0; kind < Enemy::DROP_LEG; ++kind) sarge->dropChance[kind] = 0;
     sarge->damage(5000, 0);
     run(60);
-    EXPECT_EQ(count(game->enemyShots), 0);
-    EXPECT_EQ(count(game->enemies), 0);
+    EXPECT_EQ(count(game->enemyShots.get()), 0);
+    EXPECT_EQ(count(game->enemies.get()), 0);
     EXPECT_EQ(game->players[0]->score, 25000);
 }
 
@@ -82,7 +82,7 @@ TEST_F(ChickenUmbrellaTest, SinksAtItsDrawnSpeedAndLeavesAtTheBottomWithoutScore
     run(20);
     EXPECT_NEAR(umbrella->position.y, 440.0, 1e-9);
     run(80);
-    EXPECT_EQ(count(game->enemies), 0);
+    EXPECT_EQ(count(game->enemies.get()), 0);
     EXPECT_EQ(game->players[0]->score, 0);
 }
 
@@ -91,18 +91,18 @@ TEST_F(ChickenUmbrellaTest, ShotOnScreenItLeavesACoinAndAFreeChicken) {
     umbrella->eggChance = 100;
     run(1);
     umbrella->damage(100, 0);
-    const auto freed = all<ChickenFreeForm>(game->enemies);
+    const auto freed = all<ChickenFreeForm>(game->enemies.get());
     ASSERT_EQ(freed.size(), 1u);
     EXPECT_EQ(freed[0]->kind, 4);
     EXPECT_EQ(freed[0]->eggChance, 50);
-    EXPECT_EQ(all<BonusCoin>(game->bonuses).size(), 1u);
+    EXPECT_EQ(all<BonusCoin>(game->bonuses.get()).size(), 1u);
     EXPECT_EQ(game->players[0]->score, 1000);
 
     auto* low = spawn(new ChickenUmbrella(300, 512));
     run(1);
     low->damage(100, 0);
-    EXPECT_EQ(all<ChickenFreeForm>(game->enemies).size(), 1u);
-    EXPECT_EQ(all<BonusCoin>(game->bonuses).size(), 1u);
+    EXPECT_EQ(all<ChickenFreeForm>(game->enemies.get()).size(), 1u);
+    EXPECT_EQ(all<BonusCoin>(game->bonuses.get()).size(), 1u);
     EXPECT_EQ(game->players[0]->score, 2000);
 }
 

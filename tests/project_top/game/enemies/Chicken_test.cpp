@@ -88,8 +88,8 @@ TEST_F(ChickenTest, EggsAreLaidOnlyOnScreenAndFallStraightDown) {
     onScreen->eggChance = 1;
     offScreen->eggChance = 1;
     run(1);
-    ASSERT_EQ(count(game->enemyShots), 1);
-    Egg* egg = all<Egg>(game->enemyShots)[0];
+    ASSERT_EQ(count(game->enemyShots.get()), 1);
+    Egg* egg = all<Egg>(game->enemyShots.get())[0];
     EXPECT_NEAR(egg->vx, 0.0, 1e-9);
     EXPECT_GE(egg->vy, 2.0);
     EXPECT_LE(egg->vy, 5.0) << "system 0: speeds 2 to 5";
@@ -134,7 +134,7 @@ TEST_F(ChickenTest, TheChaserFacesItsFlightAndLeavesWithoutScoreWhenItsMoveEndsO
 
     spawn(new ChickenFreeForm360(320, -200, 0.0));
     run(2);
-    const auto left = all<ChickenFreeForm360>(game->enemies);
+    const auto left = all<ChickenFreeForm360>(game->enemies.get());
     ASSERT_EQ(left.size(), 1u) << "the one whose wait ended off screen is gone";
     EXPECT_EQ(left[0], chaser);
     EXPECT_EQ(game->players[0]->score, 0);
@@ -149,21 +149,21 @@ TEST_F(ChickenTest, AnEggHatchesAChickenOnlyWhenShotOnScreen) {
     run(1);
     EXPECT_EQ(egg->y, 104.0);
     egg->damage(130, 0);
-    const auto hatched = all<ChickenFreeForm>(game->enemies);
+    const auto hatched = all<ChickenFreeForm>(game->enemies.get());
     ASSERT_EQ(hatched.size(), 1u);
     EXPECT_EQ(hatched[0]->eggChance, 150);
     EXPECT_LT(hatched[0]->kind, 4);
-    EXPECT_EQ(all<Smoke>(game->highEffects).size(), 1u);
+    EXPECT_EQ(all<Smoke>(game->highEffects.get()).size(), 1u);
     EXPECT_EQ(game->players[0]->score, 1300);
-    EXPECT_EQ(count(game->bonuses), 0) << "an egg drops nothing";
+    EXPECT_EQ(count(game->bonuses.get()), 0) << "an egg drops nothing";
 
     auto* low = spawn(new ChickenEgg(300, 512, 4));
     run(1);
     low->damage(1000, 0);
-    EXPECT_EQ(all<ChickenFreeForm>(game->enemies).size(), 1u) << "no hatchling below the screen";
+    EXPECT_EQ(all<ChickenFreeForm>(game->enemies.get()).size(), 1u) << "no hatchling below the screen";
     EXPECT_EQ(game->players[0]->score, 2600);
     run(2);
-    EXPECT_EQ(all<ChickenEgg>(game->enemies).size(), 0u);
+    EXPECT_EQ(all<ChickenEgg>(game->enemies.get()).size(), 0u);
 }
 
 }  // namespace

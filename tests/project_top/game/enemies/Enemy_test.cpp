@@ -19,12 +19,11 @@
 #include "Egg.h"
 #include "EnemyBulletNeutron.h"
 #include "EnemyPlayTest.h"
+#include "MathConstants.h"
 #include "Smoke.h"
 #include "Zavudev.h"
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 class EnemyTest : public EnemyPlayTest {
 protected:
@@ -72,10 +71,10 @@ TEST_F(EnemyTest, EachKindStartsWithItsSystemsValuesDiesScoresAndDrops) {
         EXPECT_TRUE(enemy->bDeletePending) << c.name;
         EXPECT_EQ(game->players[0]->score, c.score) << c.name;
         EXPECT_EQ(game->players[0]->kills, 1) << c.name;
-        EXPECT_EQ(all<BonusChickenLeg>(game->bonuses).size(), static_cast<size_t>(c.legs)) << c.name;
-        EXPECT_EQ(all<Smoke>(game->highEffects).size(), static_cast<size_t>(c.smoke)) << c.name;
+        EXPECT_EQ(all<BonusChickenLeg>(game->bonuses.get()).size(), static_cast<size_t>(c.legs)) << c.name;
+        EXPECT_EQ(all<Smoke>(game->highEffects.get()).size(), static_cast<size_t>(c.smoke)) << c.name;
         run(1);
-        EXPECT_EQ(count(game->enemies), 0) << c.name;
+        EXPECT_EQ(count(game->enemies.get()), 0) << c.name;
     }
 }
 
@@ -86,7 +85,7 @@ TEST_F(EnemyTest, AnOffScreenKillScoresButDropsNothingAndVeteransScoreThreefold)
     run(1);
     below->damage(1000, 1);
     EXPECT_EQ(game->players[1]->score, 3000);
-    EXPECT_EQ(count(game->bonuses), 0);
+    EXPECT_EQ(count(game->bonuses.get()), 0);
 }
 
 TEST_F(EnemyTest, OnceAPowerUpHasDroppedInAWaveTheKindIsNoLongerRolled) {
@@ -98,8 +97,8 @@ TEST_F(EnemyTest, OnceAPowerUpHasDroppedInAWaveTheKindIsNoLongerRolled) {
         run(1);
         enemy->damage(10000, 0);
     }
-    EXPECT_EQ(all<BonusPowerUp>(game->bonuses).size(), 1u);
-    EXPECT_EQ(all<BonusChickenLeg>(game->bonuses).size(), 1u);
+    EXPECT_EQ(all<BonusPowerUp>(game->bonuses.get()).size(), 1u);
+    EXPECT_EQ(all<BonusChickenLeg>(game->bonuses.get()).size(), 1u);
     EXPECT_TRUE(game->bDropExhausted[Enemy::DROP_POWERUP]);
 
     // Coins drop by the dozen and never exhaust.
@@ -110,7 +109,7 @@ TEST_F(EnemyTest, OnceAPowerUpHasDroppedInAWaveTheKindIsNoLongerRolled) {
         run(1);
         enemy->damage(10000, 0);
     }
-    EXPECT_EQ(all<BonusCoin>(game->bonuses).size(), 24u);
+    EXPECT_EQ(all<BonusCoin>(game->bonuses.get()).size(), 24u);
 }
 
 TEST_F(EnemyTest, HitsAfterTheKillAndHitsOnAnInvulnerableEnemyDoNothing) {
@@ -150,7 +149,7 @@ TEST_F(EnemyTest, AnEggSplatsOnTheGroundAndStaysWhileItsBrokenFramesPlay) {
     EXPECT_NEAR(egg->y, 452.0, 1e-9);
     EXPECT_EQ(egg->pSurface, app->bmp_egg->getSurf(3));
     run(50);
-    EXPECT_EQ(count(game->enemyShots), 0) << "the last frame shows 50 frames, then the egg ends";
+    EXPECT_EQ(count(game->enemyShots.get()), 0) << "the last frame shows 50 frames, then the egg ends";
 }
 
 TEST_F(EnemyTest, VeteransEggsAndNeutronShotsAreFaster) {
@@ -165,9 +164,9 @@ TEST_F(EnemyTest, VeteransEggsAndNeutronShotsAreFaster) {
     // A shot leaves once wholly off screen.
     game->enemyShots->add(new EnemyBulletNeutron(630, 100, 0.0, 10));
     run(1);
-    EXPECT_EQ(count(game->enemyShots), 1);
+    EXPECT_EQ(count(game->enemyShots.get()), 1);
     run(1);
-    EXPECT_EQ(count(game->enemyShots), 0);
+    EXPECT_EQ(count(game->enemyShots.get()), 0);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(FlyingSaucerTest, CrossesAtItsSystemsSpeedFiringDownAndPanningItsEngine) 
         run(30);
         EXPECT_EQ(saucer->x, -50 + 30 * c.step) << c.system;
         EXPECT_FLOAT_EQ(pan(saucer), 2.0f * static_cast<float>(saucer->x) / 640.0f - 1.0f);
-        EXPECT_EQ(static_cast<int>(all<EnemyBulletNeutron>(game->enemyShots).size()), shotsDue) << c.system;
+        EXPECT_EQ(static_cast<int>(all<EnemyBulletNeutron>(game->enemyShots.get()).size()), shotsDue) << c.system;
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(FlyingSaucerTest, ItsEngineFallsSilentHoweverItLeavesPlay) {
     run(1);
     const int crossingVoice = crossing->engineSound->channelId;
     run(2);
-    EXPECT_TRUE(all<FlyingSaucer>(game->enemies).empty());
+    EXPECT_TRUE(all<FlyingSaucer>(game->enemies.get()).empty());
     EXPECT_FALSE(audio->pMixer->isPlaying(crossingVoice));
 
     // Paused, then back in play.

@@ -34,8 +34,8 @@ TEST_F(MotherEggTest, DescendsToTheMiddleThenRoamsFiringVolleys) {
     EXPECT_NEAR(egg->position.y, 200.0, 1e-6);
     game->enemyShots->deleteChildren();
     run(50);
-    EXPECT_EQ(all<EnemyBulletNeutron>(game->enemyShots).size() % 4, 0u);
-    EXPECT_GE(all<EnemyBulletNeutron>(game->enemyShots).size(), 4u) << "one volley of four every 50 frames";
+    EXPECT_EQ(all<EnemyBulletNeutron>(game->enemyShots.get()).size() % 4, 0u);
+    EXPECT_GE(all<EnemyBulletNeutron>(game->enemyShots.get()).size(), 4u) << "one volley of four every 50 frames";
 }
 
 TEST_F(MotherEggTest, CracksSixTimesReleasingRingsThenDiesPayingByLives) {
@@ -52,10 +52,11 @@ TEST_F(MotherEggTest, CracksSixTimesReleasingRingsThenDiesPayingByLives) {
         EXPECT_EQ(egg->crackStage, stage);
         EXPECT_EQ(egg->hitPoints, 10000 + 5000 * (stage - 1)) << "refilled from " << before;
         EXPECT_EQ(egg->pSurface, app->bmp_motherEgg->getSurf(stage));
-        EXPECT_EQ(static_cast<int>(all<ChickenFreeForm>(game->enemies).size()), chickensAfter[stage - 1]) << stage;
-        EXPECT_EQ(static_cast<int>(all<BonusPowerUp>(game->bonuses).size()), stage);
+        EXPECT_EQ(static_cast<int>(all<ChickenFreeForm>(game->enemies.get()).size()), chickensAfter[stage - 1])
+            << stage;
+        EXPECT_EQ(static_cast<int>(all<BonusPowerUp>(game->bonuses.get()).size()), stage);
     }
-    for (ChickenFreeForm* chicken : all<ChickenFreeForm>(game->enemies)) {
+    for (ChickenFreeForm* chicken : all<ChickenFreeForm>(game->enemies.get())) {
         EXPECT_EQ(chicken->eggChance, 500);
         EXPECT_LT(chicken->kind, 2);
     }
@@ -88,8 +89,8 @@ TEST_F(MotherEggTest, InSystemsFourAndSevenItLeavesEarlyWithoutDying) {
         egg->damage(100000, 0);
         EXPECT_EQ(game->players[0]->score - score, 100) << "a hit still pays";
         EXPECT_EQ(egg->y, y) << "no knock-back";
-        for (int i = 0; i < 1000 && all<MotherEgg>(game->enemies).size() == 1; ++i) run(1);
-        EXPECT_TRUE(all<MotherEgg>(game->enemies).empty());
+        for (int i = 0; i < 1000 && all<MotherEgg>(game->enemies.get()).size() == 1; ++i) run(1);
+        EXPECT_TRUE(all<MotherEgg>(game->enemies.get()).empty());
         EXPECT_EQ(game->players[0]->score - score, 100) << "gone without score";
     }
 }

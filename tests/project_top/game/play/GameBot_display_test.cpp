@@ -103,7 +103,7 @@ TEST_F(GameBotTest, ClearsEachKindOfWave) {
                                                 << frames << " frames";
         std::printf("%s: %d enemies, %d frames\n", c.name, built, frames);
         int kills = 0;
-        for (const PlayerData* player : game->players) {
+        for (const std::unique_ptr<PlayerData>& player : game->players) {
             kills += player->kills;
             if (player->hasJoined()) {
                 EXPECT_GE(player->lives, 3) << "god mode loses no life";

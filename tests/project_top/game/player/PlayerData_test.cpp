@@ -101,7 +101,7 @@ TEST_F(PlayerDataTest, ALostLifeHalvesThePowerInHandAndTheShipReturnsAfterTheWai
     EXPECT_EQ(p.currentWeapon->power, 3);
     EXPECT_EQ(p.weapons[1]->power, 9);
     EXPECT_EQ(p.state, unsigned(PlayerData::STATE_WAITING));
-    EXPECT_EQ(count(game->highEffects), 2);
+    EXPECT_EQ(count(game->highEffects.get()), 2);
     run(37);  // 1.48 s
     EXPECT_EQ(p.state, unsigned(PlayerData::STATE_WAITING));
     run(1);

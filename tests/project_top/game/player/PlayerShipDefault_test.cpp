@@ -91,7 +91,7 @@ TEST_F(PlayerShipTest, TheMissileNeedsStockAndFiresWithTheGunInOneFrame) {
     run(30);
     driver->holdKey(30, 1, DIK_RETURN);
     run(2);
-    EXPECT_EQ(count(game->playerShots), 0);
+    EXPECT_EQ(count(game->playerShots.get()), 0);
     EXPECT_FALSE(game->bMissileInWave || game->bMissileInSystem || game->bMissileInGame);
 
     game->players[0]->missiles = 1;
@@ -100,7 +100,7 @@ TEST_F(PlayerShipTest, TheMissileNeedsStockAndFiresWithTheGunInOneFrame) {
     driver->keyDown(32, DIK_SPACE);
     run(1);
     EXPECT_NEAR(ship(0).y, (ship(0).targetY + before) / 2 + 20, 1e-9);
-    EXPECT_EQ(all<Missile>(game->playerShots).size(), 1u);
+    EXPECT_EQ(all<Missile>(game->playerShots.get()).size(), 1u);
     EXPECT_EQ(game->players[0]->missiles, 0);
     EXPECT_TRUE(game->bMissileInWave && game->bMissileInSystem && game->bMissileInGame);
     EXPECT_EQ(game->players[0]->shots, 1);

@@ -10,14 +10,13 @@
 
 #include "GameOnWindow.h"
 #include "JovListOwner.h"
+#include "MathConstants.h"
 #include "PlayerBulletLaser.h"
 #include "ShipContacts.h"
 
 namespace {
 
 using namespace playdisplay;
-
-constexpr double PI = 3.14159265358979323846;
 
 // A target that shows nothing, so the beam's end stays in sight.
 class HiddenTarget : public ShotTarget {

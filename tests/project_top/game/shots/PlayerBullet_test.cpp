@@ -8,6 +8,7 @@
 
 #include "Background.h"
 #include "Explosion.h"
+#include "MathConstants.h"
 #include "Missile.h"
 #include "PlayTest.h"
 #include "PlayerBulletDefault.h"
@@ -16,8 +17,6 @@
 #include "Smoke.h"
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 class PlayerBulletTest : public PlayTest {
 protected:
@@ -47,20 +46,20 @@ TEST_F(PlayerBulletTest, AShotHitsOnlyTheEarliestEnemyItTouchesAndEnds) {
     EXPECT_EQ(first->taken[0].amount, 125);
     EXPECT_EQ(first->taken[0].player, 1);
     EXPECT_TRUE(second->taken.empty());
-    EXPECT_EQ(count(game->playerShots), 0);
-    EXPECT_EQ(all<Explosion>(game->highEffects).size(), 1u);
+    EXPECT_EQ(count(game->playerShots.get()), 0);
+    EXPECT_EQ(all<Explosion>(game->highEffects.get()).size(), 1u);
 }
 
 TEST_F(PlayerBulletTest, AShotLeavesWhenItsFrameIsWhollyOffScreen) {
     // The small neutron frame is 16 high, its hotspot in the middle.
     PlayerBulletNeutron* shot = shoot(new PlayerBulletNeutron(0, 320, 14 + 7, -PI / 2, 100));
     run(1);  // at y 7: its lower half still shows
-    EXPECT_EQ(count(game->playerShots), 1);
+    EXPECT_EQ(count(game->playerShots.get()), 1);
     EXPECT_EQ(shot->y, 7.0);
     run(1);  // at y -7: still one pixel on screen
-    EXPECT_EQ(count(game->playerShots), 1);
+    EXPECT_EQ(count(game->playerShots.get()), 1);
     run(1);  // at y -21: gone
-    EXPECT_EQ(count(game->playerShots), 0);
+    EXPECT_EQ(count(game->playerShots.get()), 0);
 }
 
 TEST_F(PlayerBulletTest, AtLowDetailShotsMakeNoSparks) {
@@ -69,7 +68,7 @@ TEST_F(PlayerBulletTest, AtLowDetailShotsMakeNoSparks) {
     shoot(new PlayerBulletLaser(0, 300, 400, -PI / 2, 100));
     shoot(new PlayerBulletDefault(0, 300, 203, -PI / 2, 100));
     run(1);
-    EXPECT_EQ(count(game->lowEffects) + count(game->highEffects), 0);
+    EXPECT_EQ(count(game->lowEffects.get()) + count(game->highEffects.get()), 0);
 }
 
 TEST_F(PlayerBulletTest, TheLaserHitsTheLowestEnemyInItsColumnAboveItsFootAtOnce) {
@@ -81,22 +80,22 @@ TEST_F(PlayerBulletTest, TheLaserHitsTheLowestEnemyInItsColumnAboveItsFootAtOnce
     playtest::Target* aboveScreen = target(300, -10);
     playtest::Target* aside = target(360, 300);
     shoot(new PlayerBulletLaser(0, 300, 400, -PI / 2, 400));
-    EXPECT_EQ(count(game->lowEffects), 1) << "muzzle flash";
+    EXPECT_EQ(count(game->lowEffects.get()), 1) << "muzzle flash";
     run(1);
     ASSERT_EQ(low->taken.size(), 1u);
     EXPECT_EQ(low->taken[0].amount, 320);
     for (const playtest::Target* missed : {high, twin, belowFoot, aboveScreen, aside}) {
         EXPECT_TRUE(missed->taken.empty());
     }
-    EXPECT_EQ(count(game->playerShots), 0) << "a beam lives one frame";
-    EXPECT_EQ(count(game->highEffects), 1) << "hit sparks";
+    EXPECT_EQ(count(game->playerShots.get()), 0) << "a beam lives one frame";
+    EXPECT_EQ(count(game->highEffects.get()), 1) << "hit sparks";
 
     // With nothing in the column the beam hits nothing.
     game->enemies->deleteChildren();
     shoot(new PlayerBulletLaser(0, 100, 400, -PI / 2, 100));
     run(1);
     EXPECT_EQ(PlayerBulletLaser::findTarget(100, 400), nullptr);
-    EXPECT_EQ(count(game->playerShots), 0);
+    EXPECT_EQ(count(game->playerShots.get()), 0);
 }
 
 TEST_F(PlayerBulletTest, TheMissileDetonatesNearTheCentreInItsFortiethFrame) {
@@ -108,10 +107,10 @@ TEST_F(PlayerBulletTest, TheMissileDetonatesNearTheCentreInItsFortiethFrame) {
         game->playerShots->deleteChildren();
         shoot(new Missile(0, c.x, c.y));
         run(c.frames - 1);
-        ASSERT_EQ(count(game->playerShots), 1) << c.x;
-        EXPECT_GT(count(game->smoke), 0) << "a trail every frame";
+        ASSERT_EQ(count(game->playerShots.get()), 1) << c.x;
+        EXPECT_GT(count(game->smoke.get()), 0) << "a trail every frame";
         run(1);
-        EXPECT_EQ(count(game->playerShots), 0) << "detonated in frame " << c.frames << " from " << c.x;
+        EXPECT_EQ(count(game->playerShots.get()), 0) << "detonated in frame " << c.frames << " from " << c.x;
     }
     // Straight up from (320, 410): 15 short after 39 frames, so the 40th
     // step of 10 brings it to y 205, inside the window.
@@ -137,10 +136,10 @@ TEST_F(PlayerBulletTest, TheDetonationHitsEveryEnemyClearsEnemyShotsAndShakes) {
     EXPECT_EQ(far->taken[0].amount, 2500);
     EXPECT_EQ(far->taken[0].player, 1);
     EXPECT_EQ(near->taken.size(), 1u);
-    EXPECT_EQ(count(game->enemyShots), 0);
+    EXPECT_EQ(count(game->enemyShots.get()), 0);
     EXPECT_NE(game->background->shakeY, 0);
     bool bigBlast = false;
-    for (Explosion* blast : all<Explosion>(game->highEffects)) bigBlast |= blast->numSparcs == 200;
+    for (Explosion* blast : all<Explosion>(game->highEffects.get())) bigBlast |= blast->numSparcs == 200;
     EXPECT_TRUE(bigBlast);
 
     // With no enemy it still clears, shakes and explodes.
@@ -149,8 +148,8 @@ TEST_F(PlayerBulletTest, TheDetonationHitsEveryEnemyClearsEnemyShotsAndShakes) {
     game->enemyShots->add(new playtest::Hazard(100, 100, enemyFrame()));
     shoot(new Missile(0, 320, 220));
     run(20);
-    EXPECT_EQ(count(game->enemyShots), 0);
-    EXPECT_EQ(all<Explosion>(game->highEffects).size(), 1u);
+    EXPECT_EQ(count(game->enemyShots.get()), 0);
+    EXPECT_EQ(all<Explosion>(game->highEffects.get()).size(), 1u);
 }
 
 }  // namespace

@@ -10,10 +10,9 @@
 
 #include "Asteroid.h"
 #include "FormationTest.h"
+#include "MathConstants.h"
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 using AsteroidWavesTest = FormationTest;
 
@@ -24,7 +23,7 @@ TEST_F(AsteroidWavesTest, TheBeltFliesInOneDirectionDrawnOncePerWave) {
     for (unsigned seed = 1; seed <= 6; ++seed) {
         std::srand(seed);
         build(5, int(seed) % 10);
-        const auto rocks = all<Asteroid>(game->enemies);
+        const auto rocks = all<Asteroid>(game->enemies.get());
         ASSERT_EQ(rocks.size(), 40u);
         // The field starts 1120 pixels back along theta and flies along theta + pi.
         const double theta = heading(rocks[0]) - PI;
@@ -49,16 +48,16 @@ TEST_F(AsteroidWavesTest, TheBeltFliesInOneDirectionDrawnOncePerWave) {
 
 TEST_F(AsteroidWavesTest, TheBeltPromisesAPowerUpOnlyUntilTheGamesFirstMissile) {
     build(5, 3);
-    for (const Asteroid* rock : all<Asteroid>(game->enemies)) EXPECT_EQ(rock->dropChance[Enemy::DROP_POWERUP], 1);
+    for (const Asteroid* rock : all<Asteroid>(game->enemies.get())) EXPECT_EQ(rock->dropChance[Enemy::DROP_POWERUP], 1);
     game->bMissileInGame = true;
     build(5, 4);
-    for (const Asteroid* rock : all<Asteroid>(game->enemies)) EXPECT_GT(rock->dropChance[Enemy::DROP_POWERUP], 1);
+    for (const Asteroid* rock : all<Asteroid>(game->enemies.get())) EXPECT_GT(rock->dropChance[Enemy::DROP_POWERUP], 1);
 }
 
 TEST_F(AsteroidWavesTest, MeteorShowersStartAboveTheScreenAndHeadIntoIt) {
     // Rocks of the shower from the upper right come first small, then big.
     build(6, 3);
-    auto rocks = all<Asteroid>(game->enemies);
+    auto rocks = all<Asteroid>(game->enemies.get());
     ASSERT_EQ(rocks.size(), 20u);
     for (size_t i = 0; i < rocks.size(); ++i) {
         EXPECT_EQ(rocks[i]->size, i < 15 ? 4 : 8);
@@ -68,7 +67,7 @@ TEST_F(AsteroidWavesTest, MeteorShowersStartAboveTheScreenAndHeadIntoIt) {
     }
     // Two showers straight down, the second 1000 pixels higher.
     build(4, 3);
-    rocks = all<Asteroid>(game->enemies);
+    rocks = all<Asteroid>(game->enemies.get());
     ASSERT_EQ(rocks.size(), 30u);
     for (size_t i = 0; i < rocks.size(); ++i) {
         const double top = i < 15 ? 0 : -1000;
@@ -80,7 +79,7 @@ TEST_F(AsteroidWavesTest, MeteorShowersStartAboveTheScreenAndHeadIntoIt) {
     }
     // Crossfire: a rock from each half tilting inward, and a big one behind.
     build(8, 3);
-    rocks = all<Asteroid>(game->enemies);
+    rocks = all<Asteroid>(game->enemies.get());
     ASSERT_EQ(rocks.size(), 24u);
     for (size_t g = 0; g < 8; ++g) {
         const Asteroid* left = rocks[3 * g];
@@ -105,7 +104,7 @@ TEST_F(AsteroidWavesTest, TheBigAsteroidSplitsIntoAllItsPiecesByItsSystem) {
     } cases[] = {{0, 8, 0, 4}, {2, 9, 0, 13}, {9, 12, 1, 13}, {10, 13, 1, 40}};
     for (const auto& c : cases) {
         build(c.system, 7);
-        const auto first = all<Asteroid>(game->enemies);
+        const auto first = all<Asteroid>(game->enemies.get());
         ASSERT_EQ(first.size(), 1u);
         EXPECT_EQ(first[0]->size, c.size);
         EXPECT_EQ(first[0]->kind, c.kind);
@@ -114,8 +113,8 @@ TEST_F(AsteroidWavesTest, TheBigAsteroidSplitsIntoAllItsPiecesByItsSystem) {
         EXPECT_TRUE(heading(first[0]) >= PI / 4 - 1e-9 && heading(first[0]) < 3 * PI / 4);
         run(1);
         int destroyed = 0;
-        while (count(game->enemies) > 0 && destroyed <= c.rocks) {
-            for (Asteroid* rock : all<Asteroid>(game->enemies)) {
+        while (count(game->enemies.get()) > 0 && destroyed <= c.rocks) {
+            for (Asteroid* rock : all<Asteroid>(game->enemies.get())) {
                 if (rock->bDeletePending) continue;
                 EXPECT_TRUE(rock->bBounce) << "pieces bounce too";
                 rock->damage(100000, 0);

@@ -22,7 +22,7 @@ using BossWavesTest = FormationTest;
 
 TEST_F(BossWavesTest, TheBonusStageSendsTheSaucerInFromTheLeft) {
     build(3, 8);
-    const auto saucers = all<FlyingSaucer>(game->enemies);
+    const auto saucers = all<FlyingSaucer>(game->enemies.get());
     ASSERT_EQ(saucers.size(), 1u);
     EXPECT_EQ(saucers[0]->x, -50.0);
     EXPECT_GE(saucers[0]->y, 50.0);
@@ -37,7 +37,7 @@ TEST_F(BossWavesTest, AfterAMissileInTheSystemTheBonusStageOnlyConsoles) {
     for (unsigned seed = 1; seed <= 20; ++seed) {
         std::srand(seed);
         build(int(seed) % 5, 8);
-        EXPECT_EQ(count(game->enemies), 0);
+        EXPECT_EQ(count(game->enemies.get()), 0);
         const std::string line = game->lowerLine->text.c_str();
         EXPECT_EQ(consolations.count(line), 1u) << line;
         shown.insert(line);
@@ -63,19 +63,19 @@ TEST_F(BossWavesTest, EachSystemsBossesEnterAtTheirPlaces) {
         build(c.system, 9);
         SCOPED_TRACE(testing::Message() << "system " << c.system);
         std::vector<double> sarges;
-        for (const ChickenSarge* sarge : all<ChickenSarge>(game->enemies)) {
+        for (const ChickenSarge* sarge : all<ChickenSarge>(game->enemies.get())) {
             sarges.push_back(sarge->x);
             EXPECT_EQ(sarge->y, -60.0);
         }
         std::vector<double> bosses;
-        for (const ChickenBoss* boss : all<ChickenBoss>(game->enemies)) {
+        for (const ChickenBoss* boss : all<ChickenBoss>(game->enemies.get())) {
             bosses.push_back(boss->x);
             EXPECT_EQ(boss->y, -100.0);
         }
         EXPECT_EQ(sarges, c.sarges);
         EXPECT_EQ(bosses, c.bosses);
-        EXPECT_EQ(all<MotherEgg>(game->enemies).size(), c.motherShip ? 1u : 0u);
-        EXPECT_EQ(count(game->enemies), int(c.sarges.size() + c.bosses.size()) + (c.motherShip ? 1 : 0));
+        EXPECT_EQ(all<MotherEgg>(game->enemies.get()).size(), c.motherShip ? 1u : 0u);
+        EXPECT_EQ(count(game->enemies.get()), int(c.sarges.size() + c.bosses.size()) + (c.motherShip ? 1 : 0));
     }
 }
 

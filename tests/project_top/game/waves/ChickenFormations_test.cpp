@@ -17,8 +17,8 @@ using ChickenFormationsTest = FormationTest;
 
 TEST_F(ChickenFormationsTest, SystemZeroOpensWithOneChickenDroppingToTheMiddle) {
     build(0, 0);
-    const auto chickens = all<ChickenFreeForm>(game->enemies);
-    ASSERT_EQ(count(game->enemies), 1);
+    const auto chickens = all<ChickenFreeForm>(game->enemies.get());
+    ASSERT_EQ(count(game->enemies.get()), 1);
     ASSERT_EQ(chickens.size(), 1u);
     EXPECT_EQ(chickens[0]->x, 320.0);
     EXPECT_EQ(chickens[0]->y, -60.0);
@@ -35,7 +35,7 @@ TEST_F(ChickenFormationsTest, SystemZeroOpensWithOneChickenDroppingToTheMiddle) 
 
 TEST_F(ChickenFormationsTest, TheLastSystemsLineIsElevenChickens53Apart) {
     build(10, 0);
-    const auto chickens = all<ChickenFreeForm>(game->enemies);
+    const auto chickens = all<ChickenFreeForm>(game->enemies.get());
     ASSERT_EQ(chickens.size(), 11u);
     for (int i = 0; i < 11; ++i) {
         EXPECT_EQ(chickens[i]->x, 53.0 * (i + 1));
@@ -101,7 +101,7 @@ TEST_F(ChickenFormationsTest, EachSystemsBlockStartsWhereItsEntryBegins) {
         for (const int system : {block.system, block.system + 6}) {
             if (system == 5 + 6) continue;
             build(system, 1);
-            const auto chickens = all<Zavudev>(game->enemies);
+            const auto chickens = all<Zavudev>(game->enemies.get());
             ASSERT_EQ(chickens.size(), 40u);
             expectChicken(chickens[0], block.first, moves(chickens[0]), system);
             expectChicken(chickens[9], block.secondRow, moves(chickens[9]), system);
@@ -120,7 +120,7 @@ TEST_F(ChickenFormationsTest, TheKindsOfARowRunThroughTheSystemsKinds) {
     } cases[] = {{0, 1}, {3, 4}, {7, 8}, {10, 8}};
     for (const auto& c : cases) {
         build(c.system, 2);
-        const auto chickens = all<Zavudev>(game->enemies);
+        const auto chickens = all<Zavudev>(game->enemies.get());
         ASSERT_EQ(chickens.size(), 40u);
         for (int n = 0; n < 40; ++n) EXPECT_EQ(chickens[n]->kind, (n % 8) % c.kinds) << "system " << c.system;
     }
@@ -132,13 +132,13 @@ TEST_F(ChickenFormationsTest, StagesOneAndTwoBuildTheSameBlockWhateverTheSeed) {
         std::srand(11);
         build(system, 1);
         std::vector<std::vector<double>> first;
-        for (const Zavudev* c : all<Zavudev>(game->enemies)) {
+        for (const Zavudev* c : all<Zavudev>(game->enemies.get())) {
             first.push_back({c->homeX, c->homeY, c->x, c->y, c->stateLeft, double(c->kind), c->endHandle.y});
         }
         std::srand(4242);
         build(system, 2);
         std::vector<std::vector<double>> second;
-        for (const Zavudev* c : all<Zavudev>(game->enemies)) {
+        for (const Zavudev* c : all<Zavudev>(game->enemies.get())) {
             second.push_back({c->homeX, c->homeY, c->x, c->y, c->stateLeft, double(c->kind), c->endHandle.y});
         }
         EXPECT_EQ(first, second) << "system " << system;
@@ -150,7 +150,7 @@ TEST_F(ChickenFormationsTest, EveryBlockSettlesIntoItsSlots) {
     for (int system = 0; system <= 4; ++system) {
         build(system, 1);
         run(400);
-        const auto chickens = all<Zavudev>(game->enemies);
+        const auto chickens = all<Zavudev>(game->enemies.get());
         ASSERT_EQ(chickens.size(), 40u) << "system " << system;
         for (const Zavudev* c : chickens) {
             EXPECT_NE(c->state, unsigned(Zavudev::STATE_WAITING)) << "system " << system;

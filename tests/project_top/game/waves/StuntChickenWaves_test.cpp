@@ -14,10 +14,9 @@
 #include "ChickenFreeForm360.h"
 #include "ChickenUmbrella.h"
 #include "FormationTest.h"
+#include "MathConstants.h"
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 using StuntChickenWavesTest = FormationTest;
 
@@ -34,7 +33,7 @@ TEST_F(StuntChickenWavesTest, AttackRunGroupsConvergeOnTheirColumnLastGroupFirst
     } cases[] = {{1, 6}, {6, 7}};
     for (const auto& c : cases) {
         build(c.system, 6);
-        const auto chickens = all<ChickenFreeForm360>(game->enemies);
+        const auto chickens = all<ChickenFreeForm360>(game->enemies.get());
         ASSERT_EQ(chickens.size(), 5u * c.groups);
         for (int g = 0; g < c.groups; ++g) {
             SCOPED_TRACE(testing::Message() << "system " << c.system << " group " << g);
@@ -71,7 +70,7 @@ TEST_F(StuntChickenWavesTest, TheCrossingFlockStartsOffScreenAndCrossesWithinFor
         std::srand(seed);
         const int system = seed % 2 == 0 ? 3 : 8;
         build(system, 4 + int(seed % 3));
-        const auto flock = all<ChickenFreeForm360>(game->enemies);
+        const auto flock = all<ChickenFreeForm360>(game->enemies.get());
         ASSERT_EQ(flock.size(), 16u);
         const auto crossing = moves(flock[0])[0];
         const double cx = (crossing->targetX - flock[0]->x) / 1280;
@@ -118,7 +117,7 @@ TEST_F(StuntChickenWavesTest, AChickenThatMayLeaveGoesOnceBeyondThePlayfieldMovi
         chicken->bLeaveScreen = c.leave;
         chicken->addMove(c.toX, c.toY, Navigator::AUTO_HANDLE, Navigator::AUTO_HANDLE, 0, 0, 0);
         run(4);
-        EXPECT_EQ(count(game->enemies), c.gone ? 0 : 1) << c.x << "," << c.y << " -> " << c.toX << "," << c.toY;
+        EXPECT_EQ(count(game->enemies.get()), c.gone ? 0 : 1) << c.x << "," << c.y << " -> " << c.toX << "," << c.toY;
         game->enemies->deleteChildren();
     }
 }
@@ -135,7 +134,7 @@ TEST_F(StuntChickenWavesTest, BerserkChickensFlyInFromTheUpperHalfOfAFarCircle) 
     };
     for (const auto& c : cases) {
         build(7, c.stage);
-        const auto chickens = all<ChickenBerserk>(game->enemies);
+        const auto chickens = all<ChickenBerserk>(game->enemies.get());
         ASSERT_FALSE(chickens.empty());
         EXPECT_EQ(chickens.front()->position.x, c.firstSlot.first);
         EXPECT_EQ(chickens.front()->position.y, c.firstSlot.second);
@@ -162,7 +161,7 @@ TEST_F(StuntChickenWavesTest, ZigzagRunsTurnAtBothEdgesDownTheScreen) {
     const double turns[5][2] = {{590, 100}, {50, 200}, {590, 300}, {50, 400}, {590, 520}};
     for (const auto& c : cases) {
         build(c.system, 5);
-        const auto chickens = all<ChickenFreeForm360>(game->enemies);
+        const auto chickens = all<ChickenFreeForm360>(game->enemies.get());
         ASSERT_EQ(chickens.size(), size_t(c.chickens));
         for (int i = 0; i < c.chickens; ++i) {
             SCOPED_TRACE(testing::Message() << "system " << c.system << " chicken " << i);
@@ -188,7 +187,7 @@ TEST_F(StuntChickenWavesTest, ScatteredChickensDropToRandomPointsAtRandomTimes) 
     for (const int system : {4, 9}) {
         for (const int stage : {4, 6}) {
             build(system, stage);
-            const auto chickens = all<ChickenFreeForm360>(game->enemies);
+            const auto chickens = all<ChickenFreeForm360>(game->enemies.get());
             ASSERT_EQ(chickens.size(), 12u);
             std::set<double> waits;
             for (const ChickenFreeForm360* chicken : chickens) {
@@ -214,7 +213,7 @@ TEST_F(StuntChickenWavesTest, ScatteredChickensDropToRandomPointsAtRandomTimes) 
 
 TEST_F(StuntChickenWavesTest, UmbrellasFloatDownInArcsScatteredOrASpiral) {
     build(10, 4);
-    auto umbrellas = all<ChickenUmbrella>(game->enemies);
+    auto umbrellas = all<ChickenUmbrella>(game->enemies.get());
     ASSERT_EQ(umbrellas.size(), 21u);
     for (int n = 0; n < 21; ++n) {
         const double a = (n % 7 + 1) * PI / 8;
@@ -223,12 +222,12 @@ TEST_F(StuntChickenWavesTest, UmbrellasFloatDownInArcsScatteredOrASpiral) {
         EXPECT_EQ(umbrellas[n]->eggChance, 300);
     }
     build(0, 5);
-    for (const ChickenUmbrella* umbrella : all<ChickenUmbrella>(game->enemies)) {
+    for (const ChickenUmbrella* umbrella : all<ChickenUmbrella>(game->enemies.get())) {
         EXPECT_TRUE(umbrella->x >= 20 && umbrella->x < 620 && umbrella->y <= -20 && umbrella->y > -500);
         EXPECT_EQ(umbrella->eggChance, 200);
     }
     build(0, 6);
-    umbrellas = all<ChickenUmbrella>(game->enemies);
+    umbrellas = all<ChickenUmbrella>(game->enemies.get());
     ASSERT_EQ(umbrellas.size(), 24u);
     for (int i = 0; i < 24; ++i) {
         EXPECT_NEAR(umbrellas[i]->x, 320 + 270 * std::cos(2 * PI * i / 12), 1e-9);
@@ -244,7 +243,7 @@ TEST_F(StuntChickenWavesTest, EggWavesFallFromTwoBandsAboveTheScreen) {
     } cases[] = {{4, -20, 200}, {6, -480, 125}};
     for (const auto& c : cases) {
         build(2, c.stage);
-        for (const ChickenEgg* egg : all<ChickenEgg>(game->enemies)) {
+        for (const ChickenEgg* egg : all<ChickenEgg>(game->enemies.get())) {
             EXPECT_TRUE(egg->x >= 20 && egg->x < 620) << egg->x;
             EXPECT_TRUE(egg->y <= c.top && egg->y > c.top - 960) << egg->y;
             EXPECT_TRUE(egg->speed == 3.0 || egg->speed == 4.0) << egg->speed;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 
+#include "MathConstants.h"
 #include "PlayTest.h"
 #include "PlayerBulletDefault.h"
 #include "PlayerBulletLaser.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double SHIP_X = 320.0;
 constexpr double SHIP_Y = 300.0;
 
@@ -36,7 +36,7 @@ protected:
         Weapon* weapon = game->players[0]->weapons[index];
         weapon->power = power;
         weapon->fire();
-        return all<PlayerBullet>(game->playerShots);
+        return all<PlayerBullet>(game->playerShots.get());
     }
     static int totalDamage(const std::vector<PlayerBullet*>& shots) {
         int sum = 0;
@@ -123,7 +123,7 @@ TEST_F(WeaponTest, CrystalsAccelerateAndNeutronsFlyAtFourteen) {
     volley(0, 2);
     game->players[0]->weapons[1]->power = 0;
     game->players[0]->weapons[1]->fire();
-    const auto before = all<PlayerBullet>(game->playerShots);
+    const auto before = all<PlayerBullet>(game->playerShots.get());
     std::vector<std::pair<double, double>> start;
     for (PlayerBullet* shot : before) start.emplace_back(shot->x, shot->y);
     run(1);

@@ -7,13 +7,12 @@
 
 #include <cmath>
 
+#include "MathConstants.h"
 #include "MyGlobal.h"
 #include "SceneStackTest.h"
 #include "SurfaceChain.h"
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 using CutsceneTest = SceneStackTest;
 
