@@ -6,6 +6,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+namespace {
+// Coverage above which an antialiased pixel reads as part of a letter's stroke.
+constexpr int kSolidCoverage = 96;
+}  // namespace
+
 struct GlyphRasterizer::Impl {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
@@ -46,13 +51,21 @@ int GlyphRasterizer::spaceAdvance() const {
     return static_cast<int>((impl->render(' ')->advance.x + 32) >> 6);
 }
 
-GlyphCell GlyphRasterizer::renderCell(std::uint32_t codePoint, int trimRight) const {
+GlyphCell GlyphRasterizer::renderCell(std::uint32_t codePoint, int trimRight, int clearRight) const {
     FT_GlyphSlot slot = impl->render(codePoint);
     const FT_Bitmap& bitmap = slot->bitmap;
     const int advance = std::max(1, static_cast<int>((slot->advance.x + 32) >> 6) - trimRight);
     const int inkLeft = slot->bitmap_left;
     const int originX = std::max(0, -inkLeft);  // glyphs that reach left of the pen widen the cell
-    const int width = std::max(advance + originX, originX + inkLeft + static_cast<int>(bitmap.width));
+    int width = std::max(advance + originX, originX + inkLeft + static_cast<int>(bitmap.width));
+    // The last column that reads as ink, so that a trimmed advance still
+    // leaves clearRight blank columns after it.
+    int solidRight = 0;
+    for (unsigned row = 0; row < bitmap.rows; ++row)
+        for (unsigned col = 0; col < bitmap.width; ++col)
+            if (bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + col] > kSolidCoverage)
+                solidRight = std::max(solidRight, originX + inkLeft + static_cast<int>(col) + 1);
+    if (solidRight > 0) width = std::max(width, solidRight + clearRight);
 
     GlyphCell cell(width, cellHeightPx);
     for (unsigned row = 0; row < bitmap.rows; ++row) {
