@@ -130,6 +130,16 @@ TEST_F(FontLayout, WordSpacesAreWideEnoughToSeparateWords) {
                 if (gap < smallest) smallest = gap, narrowest = pair;
             }
         EXPECT_GE(smallest, wanted) << "\"" << narrowest << "\"";
+        // And wider than the gaps between the letters of a word, or words run together.
+        int widest = 0;
+        std::string loosest;
+        for (char l = 'a'; l <= 'z'; ++l)
+            for (char r = 'a'; r <= 'z'; ++r) {
+                const std::string pair = std::string(1, l) + std::string(1, r);
+                const int gap = inkGap(built, pair);
+                if (gap > widest) widest = gap, loosest = pair;
+            }
+        EXPECT_LT(widest, smallest) << "\"" << loosest << "\" against \"" << narrowest << "\"";
     }
 }
 

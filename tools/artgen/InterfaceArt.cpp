@@ -91,38 +91,44 @@ void drawAutoConfigure(cairo_t* cr, double w, double h) {
     }
 }
 
+// The widgets' captions and values are light blue, or white while hovered,
+// centred on the bar in the medium font: the rows they cover stay dark, the
+// gloss keeps above them, and the lit look is a deeper blue that white still
+// reads on. The bars are opaque, so a panel made of one hides what is under it.
+// The group panel stretches the bar's middle rows (from row 16) behind its
+// title, so those rows are the darkest.
 void drawWidgetBar(cairo_t* cr, double w, double h, bool button, bool highlight) {
     const double r = button ? h / 2 - 1 : 6;
     roundRectPath(cr, 1, 1, w - 2, h - 2, r);
     if (highlight) {
-        drawWithGradient(
-            cr, cairo_pattern_create_linear(0, 0, 0, h),
-            {{0, Rgb{0.6, 0.85, 1.0}, 0.75}, {0.5, Rgb{0.3, 0.6, 1.0}, 0.55}, {1, Rgb{0.5, 0.8, 1.0}, 0.75}},
-            Use::FillPreserve);
+        drawWithGradient(cr, cairo_pattern_create_linear(0, 0, 0, h),
+                         {{0, Rgb{0.14, 0.36, 0.85}}, {0.25, Rgb{0.11, 0.31, 0.76}}, {0.6, Rgb{0.07, 0.22, 0.60}},
+                          {1, Rgb{0.12, 0.32, 0.74}}},
+                         Use::FillPreserve);
         setColor(cr, rgb(0xE0F4FF));
         cairo_set_line_width(cr, 2.0);
         cairo_stroke(cr);
+        roundRectPath(cr, 6, 2, w - 12, 3, 1.5);
+        setColor(cr, Rgb{1, 1, 1}, 0.3);
+        cairo_fill(cr);
         return;
     }
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
     if (button) {
-        cairo_pattern_add_color_stop_rgba(p, 0, 0.25, 0.4, 0.75, 0.95);
-        cairo_pattern_add_color_stop_rgba(p, 0.5, 0.1, 0.2, 0.5, 0.95);
-        cairo_pattern_add_color_stop_rgba(p, 1, 0.05, 0.1, 0.3, 0.95);
+        drawWithGradient(cr, cairo_pattern_create_linear(0, 0, 0, h),
+                         {{0, Rgb{0.14, 0.27, 0.55}}, {0.16, Rgb{0.07, 0.14, 0.33}}, {0.38, Rgb{0.01, 0.03, 0.10}},
+                          {0.5, Rgb{0.0, 0.01, 0.05}}, {0.75, Rgb{0.02, 0.05, 0.14}}, {1, Rgb{0.05, 0.10, 0.25}}},
+                         Use::FillPreserve);
     } else {
-        cairo_pattern_add_color_stop_rgba(p, 0, 0.02, 0.05, 0.15, 0.85);
-        cairo_pattern_add_color_stop_rgba(p, 1, 0.08, 0.14, 0.3, 0.85);
+        drawWithGradient(cr, cairo_pattern_create_linear(0, 0, 0, h),
+                         {{0, Rgb{0.02, 0.05, 0.15}}, {1, Rgb{0.07, 0.12, 0.27}}}, Use::FillPreserve);
     }
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     setColor(cr, rgb(0x6AA8FF));
     cairo_set_line_width(cr, 2.0);
     cairo_stroke(cr);
     if (button) {
-        // Gloss on the upper half.
-        roundRectPath(cr, 6, 3, w - 12, h / 2 - 3, r / 2);
-        setColor(cr, Rgb{1, 1, 1}, 0.18);
+        // A narrow gloss along the top, above the caption.
+        roundRectPath(cr, 6, 2, w - 12, 3, 1.5);
+        setColor(cr, Rgb{1, 1, 1}, 0.2);
         cairo_fill(cr);
     }
 }

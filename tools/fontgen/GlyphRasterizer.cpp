@@ -51,30 +51,33 @@ int GlyphRasterizer::spaceAdvance() const {
     return static_cast<int>((impl->render(' ')->advance.x + 32) >> 6);
 }
 
-GlyphCell GlyphRasterizer::renderCell(std::uint32_t codePoint, int trimRight, int clearRight) const {
+GlyphCell GlyphRasterizer::renderCell(std::uint32_t codePoint, int trimRight, int snugGap) const {
     FT_GlyphSlot slot = impl->render(codePoint);
     const FT_Bitmap& bitmap = slot->bitmap;
     const int advance = std::max(1, static_cast<int>((slot->advance.x + 32) >> 6) - trimRight);
     const int inkLeft = slot->bitmap_left;
-    const int originX = std::max(0, -inkLeft);  // glyphs that reach left of the pen widen the cell
-    int width = std::max(advance + originX, originX + inkLeft + static_cast<int>(bitmap.width));
-    // The last column that reads as ink, so that a trimmed advance still
-    // leaves clearRight blank columns after it.
-    int solidRight = 0;
-    for (unsigned row = 0; row < bitmap.rows; ++row)
-        for (unsigned col = 0; col < bitmap.width; ++col)
-            if (bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + col] > kSolidCoverage)
-                solidRight = std::max(solidRight, originX + inkLeft + static_cast<int>(col) + 1);
-    if (solidRight > 0) width = std::max(width, solidRight + clearRight);
+    const int inkWidth = static_cast<int>(bitmap.width);
+    int inkX = std::max(0, inkLeft);  // glyphs that reach left of the pen widen the cell
+    int width = std::max(advance + std::max(0, -inkLeft), inkX + inkWidth);
+    if (snugGap > 0 && inkWidth > 0) {
+        // The last column that reads as a stroke, not as antialiasing.
+        int solidRight = 0;
+        for (unsigned row = 0; row < bitmap.rows; ++row)
+            for (unsigned col = 0; col < bitmap.width; ++col)
+                if (bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + col] > kSolidCoverage)
+                    solidRight = std::max(solidRight, static_cast<int>(col) + 1);
+        // A narrow stem gets the gap on both sides, or an accent centred
+        // on its cell would lean right of it.
+        inkX = inkWidth <= 3 ? snugGap : 0;
+        width = inkX + std::max(inkWidth, solidRight + snugGap);
+    }
 
     GlyphCell cell(width, cellHeightPx);
     for (unsigned row = 0; row < bitmap.rows; ++row) {
         const int y = baselinePx - slot->bitmap_top + static_cast<int>(row);
         if (y < 0 || y >= cellHeightPx) continue;  // the cell is the line: ink beyond it is cut
-        for (unsigned col = 0; col < bitmap.width; ++col) {
-            const int x = originX + inkLeft + static_cast<int>(col);
-            cell.at(x, y) = bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + col];
-        }
+        for (unsigned col = 0; col < bitmap.width; ++col)
+            cell.at(inkX + static_cast<int>(col), y) = bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + col];
     }
     return cell;
 }

@@ -31,8 +31,8 @@ struct FontRecipe {
     int topMargin;             // room above the capitals, for accents the font places itself
     int firstSymbol;           // symbol of the first region
     int trimRight;             // pixels taken off each advance: the font's own spacing adds them back
-    int clearRight;            // blank columns kept after a glyph's strokes, so that word spaces
-                               // stay wider than the gaps between letters
+    int snugGap;               // above 0: glyphs hug their ink with this many columns after it, so
+                               // that the fixed narrow word space stays wider than letter gaps
     std::size_t textures;      // how many textures the symbols may spread over, filled in turn
 };
 
@@ -43,15 +43,15 @@ bool isPlacedAccent(int symbol) {
     }
 }
 
-GlyphCell cellFor(const GlyphRasterizer& raster, int symbol, int trimRight, int clearRight) {
+GlyphCell cellFor(const GlyphRasterizer& raster, int symbol, int trimRight, int snugGap) {
     if (symbol == 32) return GlyphCell(1, 1);  // never becomes a glyph
     if (isPlacedAccent(symbol)) return raster.renderInk(codepage1252ToUnicode(static_cast<unsigned char>(symbol)));
-    if (symbol == 0x7F) return raster.renderCell(0x0131, trimRight, clearRight);  // dotless i, base of the accented i
+    if (symbol == 0x7F) return raster.renderCell(0x0131, trimRight, snugGap);  // dotless i, base of the accented i
     if (symbol == 0xA0) return raster.renderCell(' ', trimRight);
     if (symbol == 0xAD) return raster.renderCell('-', trimRight);
     const std::uint32_t code = codepage1252ToUnicode(static_cast<unsigned char>(symbol));
     if (code == 0) return paintIcon(symbol, raster.cellHeight(), raster.capTop(), raster.baseline());
-    return raster.renderCell(code, trimRight, clearRight);
+    return raster.renderCell(code, trimRight, snugGap);
 }
 
 // Lays out every symbol of one font; empty when it does not fit at this size.
@@ -59,7 +59,7 @@ std::vector<FontSheet> layOut(const FontRecipe& recipe, int pixelSize) {
     GlyphRasterizer raster(std::string(kFontFolder) + recipe.face, pixelSize, recipe.topMargin);
     std::vector<FontSheet> sheets(1, FontSheet(256, 256));
     for (int symbol = recipe.firstSymbol; symbol < 256; ++symbol) {
-        const GlyphCell cell = cellFor(raster, symbol, recipe.trimRight, recipe.clearRight);
+        const GlyphCell cell = cellFor(raster, symbol, recipe.trimRight, recipe.snugGap);
         if (sheets.back().add(cell)) continue;
         if (sheets.size() == recipe.textures) return {};
         sheets.emplace_back(256, 256);

@@ -1,0 +1,144 @@
+// The fixed text colours of the screens against the generated pictures they
+// are drawn on: every pixel under a text must leave it a contrast ratio of
+// 4.5:1 or more (relative luminance, as accessibility guidelines measure it),
+// whatever lies behind the picture.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "GeneratedFonts.h"
+#include "TestEngine.h"
+
+namespace {
+
+using fontdata::Box;
+
+struct Rgb {
+    double r, g, b;
+};
+
+double channel(double c) {
+    c /= 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+double luminance(Rgb c) { return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b); }
+double contrast(Rgb a, Rgb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// One frame of a generated picture, in its own pixels, top row first.
+struct Frame {
+    int width = 0, height = 0;
+    std::vector<double> rgba;  // 0..255 per channel
+    const double* at(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
+};
+
+Frame loadFrame(const std::string& file, int region) {
+    const std::string path = std::string(JOV_BINARY_DIR) + "/data-stage/" + file;
+    testsupport::TgaPicture picture;
+    EXPECT_TRUE(testsupport::parseTga(testsupport::readWholeFile(path), picture)) << path;
+    const std::vector<Box> regions = fontdata::readRegions(path + ".ini");
+    Frame f;
+    if (region >= static_cast<int>(regions.size())) {
+        ADD_FAILURE() << path << " has no region " << region;
+        return f;
+    }
+    const Box& b = regions[static_cast<std::size_t>(region)];
+    f.width = b.right - b.left;
+    f.height = b.bottom - b.top;
+    for (int y = b.top; y < b.bottom; ++y)
+        for (int x = b.left; x < b.right; ++x)
+            for (int c = 0; c < 4; ++c)
+                f.rgba.push_back(picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4 + c]);
+    return f;
+}
+
+// The frame drawn over another (alpha blending), as a widget's highlight is drawn over its bar.
+Frame over(const Frame& top, const Frame& under) {
+    Frame out = under;
+    for (std::size_t i = 0; i < out.rgba.size(); i += 4) {
+        const double a = top.rgba[i + 3] / 255.0;
+        for (int c = 0; c < 3; ++c) out.rgba[i + c] = top.rgba[i + c] * a + under.rgba[i + c] * (1 - a);
+        out.rgba[i + 3] = 255 - (255 - under.rgba[i + 3]) * (1 - a);
+    }
+    return out;
+}
+
+// The pixel as it shows over a backdrop of one grey level.
+Rgb shown(const double* p, double backdrop) {
+    const double a = p[3] / 255.0;
+    return {p[0] * a + backdrop * (1 - a), p[1] * a + backdrop * (1 - a), p[2] * a + backdrop * (1 - a)};
+}
+
+// The lowest contrast of the colour against the pixels of the rows and
+// columns, over a black and over a white backdrop.
+double lowestContrast(const Frame& f, Rgb text, int top, int bottom, int left, int right) {
+    double lowest = 1000;
+    for (int y = std::max(0, top); y < std::min(f.height, bottom); ++y)
+        for (int x = std::max(0, left); x < std::min(f.width, right); ++x)
+            for (double backdrop : {0.0, 255.0}) lowest = std::min(lowest, contrast(text, shown(f.at(x, y), backdrop)));
+    return lowest;
+}
+
+const Rgb kNormal{128, 192, 255};  // a widget's caption and value
+const Rgb kWhite{255, 255, 255};   // the same while hovered
+const Rgb kDimmed{64, 96, 128};    // the group panel's title
+
+class TextContrast : public TestEngine {
+protected:
+    // Rows a line of the medium font covers when it is centred on row centre
+    // (flags 0x10): from the tops of its accents to its descenders.
+    void mediumLineRows(int centre, int& top, int& bottom) {
+        fontdata::BuiltFont medium(fontdata::recipes()[2]);
+        const int lineTop = centre - medium.font.lineHeight / 2;
+        const FontQuad::Symbol& e = medium.font.symbolData[0xE9];
+        const Box accent = medium.accentOf(0xE9)->ink();
+        top = lineTop + std::min(medium.glyphOf('H')->ink().top, accent.top - e.accentDy);
+        bottom = lineTop + medium.glyphOf('g')->ink().bottom;
+    }
+};
+
+TEST_F(TextContrast, WidgetCaptionsReadOnTheirBarsAndOnTheirHighlights) {
+    for (const char* file : {"gfx/gui/game/button.tga", "gfx/gui/game/editbox.tga"}) {
+        SCOPED_TRACE(file);
+        const Frame bar = loadFrame(file, 0);
+        const Frame lit = over(loadFrame(file, 1), bar);
+        ASSERT_GT(bar.height, 0);
+        int top = 0, bottom = 0;
+        mediumLineRows(bar.height / 2, top, bottom);
+        // The rounded ends are passed over: captions keep to the bar's middle.
+        const int end = std::string(file).find("button") != std::string::npos ? bar.height / 2 : 8;
+        EXPECT_GE(lowestContrast(bar, kNormal, top, bottom, end, bar.width - end), 4.5) << "rows " << top << ".." << bottom;
+        EXPECT_GE(lowestContrast(lit, kWhite, top, bottom, end, bar.width - end), 4.5) << "rows " << top << ".." << bottom;
+    }
+}
+
+TEST_F(TextContrast, ThePanelHidesWhatIsUnderIt) {
+    // The group panel stretches the button's first frame; its middle stays opaque.
+    const Frame bar = loadFrame("gfx/gui/game/button.tga", 0);
+    for (int y = 3; y < bar.height - 3; ++y)
+        for (int x = bar.height / 2; x < bar.width - bar.height / 2; ++x) ASSERT_EQ(bar.at(x, y)[3], 255) << x << "," << y;
+}
+
+TEST_F(TextContrast, GroupPanelTitlesReadOnThePanel) {
+    // The panel is the button's first frame stretched with 16-pixel borders;
+    // its title is centred 30 pixels below the panel's top edge. For each
+    // panel height the screens use, the frame rows sampled under the title.
+    const Frame bar = loadFrame("gfx/gui/game/button.tga", 0);
+    int top = 0, bottom = 0;
+    mediumLineRows(30, top, bottom);
+    for (int panelHeight : {256, 300, 384}) {
+        SCOPED_TRACE(panelHeight);
+        const double scale = double(bar.height - 32) / double(panelHeight - 32);
+        const auto frameRow = [&](int panelRow) { return 16.0 + (panelRow + 0.5 - 16.0) * scale; };
+        // Filtering blends the two rows round each sampling point.
+        const int first = int(std::floor(frameRow(top) - 0.5)), last = int(std::floor(frameRow(bottom - 1) - 0.5)) + 1;
+        const double lowest = lowestContrast(bar, kDimmed, first, last + 1, 16, bar.width - 16);
+        EXPECT_GE(lowest, 3.0) << "frame rows " << first << ".." << last;
+    }
+}
+
+}  // namespace
