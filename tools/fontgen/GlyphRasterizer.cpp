@@ -59,7 +59,7 @@ GlyphCell GlyphRasterizer::renderCell(std::uint32_t codePoint, int trimRight, in
     const int inkWidth = static_cast<int>(bitmap.width);
     int inkX = std::max(0, inkLeft);  // glyphs that reach left of the pen widen the cell
     int width = std::max(advance + std::max(0, -inkLeft), inkX + inkWidth);
-    if (snugGap > 0 && inkWidth > 0) {
+    if (snugGap >= 0 && inkWidth > 0) {
         // The last column that reads as a stroke, not as antialiasing.
         int solidRight = 0;
         for (unsigned row = 0; row < bitmap.rows; ++row)
@@ -68,7 +68,7 @@ GlyphCell GlyphRasterizer::renderCell(std::uint32_t codePoint, int trimRight, in
                     solidRight = std::max(solidRight, static_cast<int>(col) + 1);
         // A narrow stem gets the gap on both sides, or an accent centred
         // on its cell would lean right of it.
-        inkX = inkWidth <= 3 ? snugGap : 0;
+        inkX = inkWidth <= 3 ? std::max(1, snugGap) : 0;
         width = inkX + std::max(inkWidth, solidRight + snugGap);
     }
 

@@ -31,7 +31,7 @@ struct FontRecipe {
     int topMargin;             // room above the capitals, for accents the font places itself
     int firstSymbol;           // symbol of the first region
     int trimRight;             // pixels taken off each advance: the font's own spacing adds them back
-    int snugGap;               // above 0: glyphs hug their ink with this many columns after it, so
+    int snugGap;               // 0 or more: glyphs hug their ink with this many columns after it, so
                                // that the fixed narrow word space stays wider than letter gaps
     std::size_t textures;      // how many textures the symbols may spread over, filled in turn
 };
@@ -86,10 +86,10 @@ int main(int argc, char** argv) {
     makeFolders(folder);
 
     const std::vector<FontRecipe> fonts = {
-        {"font-tiny", "DejaVuSans.ttf", 10, 4, 33, 1, 0, 1},
+        {"font-tiny", "DejaVuSans.ttf", 10, 4, 33, 1, -1, 1},
         {"font-small", "DejaVuSans-Bold.ttf", 13, 1, 0, 1, 1, 1},
-        {"font-medium", "DejaVuSansCondensed-Bold.ttf", 19, 4, 0, 0, 0, 1},
-        {"font-large", "DejaVuSansCondensed-Bold.ttf", 28, 8, 0, 1, 0, 2},
+        {"font-medium", "DejaVuSansCondensed-Bold.ttf", 14, 3, 0, 1, -1, 1},
+        {"font-large", "DejaVuSansCondensed-Bold.ttf", 28, 8, 0, 1, -1, 2},
     };
 
     try {
