@@ -89,15 +89,18 @@ const Rgb kDimmed{64, 96, 128};    // the group panel's title
 
 class TextContrast : public TestEngine {
 protected:
-    // Rows a line of the medium font covers when it is centred on row centre
-    // (flags 0x10): from the tops of its accents to its descenders.
-    void mediumLineRows(int centre, int& top, int& bottom) {
-        fontdata::BuiltFont medium(fontdata::recipes()[2]);
-        const int lineTop = centre - medium.font.lineHeight / 2;
-        const FontQuad::Symbol& e = medium.font.symbolData[0xE9];
-        const Box accent = medium.accentOf(0xE9)->ink();
-        top = lineTop + std::min(medium.glyphOf('H')->ink().top, accent.top - e.accentDy);
-        bottom = lineTop + medium.glyphOf('g')->ink().bottom;
+    // Rows a line of a font covers, from the tops of its accents to its
+    // descenders, when the line's top is at lineTop.
+    static void inkRows(int font, int lineTop, int& top, int& bottom) {
+        fontdata::BuiltFont built(fontdata::recipes()[static_cast<std::size_t>(font)]);
+        const FontQuad::Symbol& e = built.font.symbolData[0xE9];
+        const Box accent = built.accentOf(0xE9)->ink();
+        top = lineTop + std::min(built.glyphOf('H')->ink().top, accent.top - e.accentDy);
+        bottom = lineTop + built.glyphOf('g')->ink().bottom;
+    }
+    // The same for a line of the medium font centred on row centre (flags 0x10).
+    static void mediumLineRows(int centre, int& top, int& bottom) {
+        inkRows(2, centre - fontdata::BuiltFont(fontdata::recipes()[2]).font.lineHeight / 2, top, bottom);
     }
 };
 
@@ -138,6 +141,45 @@ TEST_F(TextContrast, GroupPanelTitlesReadOnThePanel) {
         const int first = int(std::floor(frameRow(top) - 0.5)), last = int(std::floor(frameRow(bottom - 1) - 0.5)) + 1;
         const double lowest = lowestContrast(bar, kDimmed, first, last + 1, 16, bar.width - 16);
         EXPECT_GE(lowest, 3.0) << "frame rows " << first << ".." << last;
+    }
+}
+
+TEST_F(TextContrast, TheHudsWhiteTextsReadOnTheirPlates) {
+    // An award item is centred on its row's y; its caption and points hang
+    // from 5 pixels above it, across the plate.
+    for (int icon = 1; icon <= 5; ++icon) {
+        SCOPED_TRACE(icon);
+        const Frame plate = loadFrame("gfx/qro/hud.tga", icon);
+        int top = 0, bottom = 0;
+        inkRows(1, plate.height / 2 - 5, top, bottom);
+        EXPECT_GE(lowestContrast(plate, kWhite, top, bottom, 6, plate.width - 6), 4.5) << top << ".." << bottom;
+    }
+    // The score hangs from y 2 at x 2 over the top panel, centred on (50, 0).
+    const Frame panel = loadFrame("gfx/qro/hud.tga", 0);
+    const int left = panel.width / 2 - 48;
+    int top = 0, bottom = 0;
+    inkRows(2, panel.height / 2 + 2, top, bottom);
+    EXPECT_GE(lowestContrast(panel, kWhite, top, bottom, left, left + 100), 4.5) << top << ".." << bottom;
+}
+
+TEST_F(TextContrast, TheScoreEntrysScoresReadOnTheStage) {
+    // The stage's picture is centred on the screen (frame 0, 638 x 238, so its
+    // column c is screen x c + 1 and its row r screen y r + 121); each player's
+    // score hangs centred from (160 or 480, 290), over the star field where
+    // the picture is clear: black, for the check.
+    const Frame stage = loadFrame("gfx/qro/burgerjoint.tga", 0);
+    ASSERT_EQ(stage.width, 638);
+    Frame overSky = stage;
+    for (std::size_t i = 0; i < overSky.rgba.size(); i += 4) {
+        const double a = overSky.rgba[i + 3] / 255.0;
+        for (int c = 0; c < 3; ++c) overSky.rgba[i + c] *= a;
+        overSky.rgba[i + 3] = 255;
+    }
+    int top = 0, bottom = 0;
+    inkRows(2, 290 - 121, top, bottom);
+    for (int x : {160, 480}) {
+        SCOPED_TRACE(x);
+        EXPECT_GE(lowestContrast(overSky, kWhite, top, bottom, x - 1 - 50, x - 1 + 50), 4.5) << top << ".." << bottom;
     }
 }
 
