@@ -66,21 +66,20 @@ const Noted kNoted[] = {
     // An award item has 104 pixels for its caption and its points side by
     // side; most awards need more in the small font at any readable size
     // ("max power!" and "100,000" need 117 even in the tiny font).
-    {"BONUSAPPETITE", "EFGIS"},
-    {"BONUSCHARITY", "G"},
+    {"BONUSAPPETITE", "EI"},
     {"BONUSDESTROYER", "EFGIS"},
     {"BONUSEARLYBIRD", "EFGIS"},
     {"BONUSEFFICIENCY", "EFGIS"},
     {"BONUSEXTRALIFE", "EFGIS"},
     {"BONUSFIREPOWER", "EFGIS"},
-    {"BONUSFIRSTKILL", "EFGIS"},
+    {"BONUSFIRSTKILL", "FGIS"},
     {"BONUSLIFEASSIST", "EFGIS"},
     {"BONUSMAXPOWER", "EFGIS"},
     {"BONUSMULTIKILL", "EFGIS"},
     {"BONUSMYSTERY", "EFGIS"},
     {"BONUSTEAMPLAY", "EFGIS"},
-    {"BONUSTREASURE", "EFGIS"},
-    {"BONUSWEAPON", "EG"},
+    {"BONUSTREASURE", "E"},
+    {"BONUSWEAPON", "E"},
 };
 
 class TextFit : public TestEngine {
@@ -222,6 +221,32 @@ TEST_F(TextFit, CreditsLinesStayInsideTheView) {
         }
     const Place centred[] = {{"the copyright line", MEDIUM, kViewRoom, {L::COPYRIGHT}}};
     for (const Place& place : centred) expectFits(place);
+}
+
+TEST_F(TextFit, BottomLinesKeepTheirDescenders) {
+    // Lines in the small font that hang from a fixed y near the bottom of
+    // the 480-pixel view: every glyph's ink must end inside the view.
+    const struct {
+        int id;
+        int top;
+        int room;
+    } lines[] = {
+        {L::COPYRIGHT, 470, 636},       // the title screen, right-aligned at x 638
+        {L::CHOOSEPLAYERS2, 465, 632},  // the player selection, centred
+    };
+    const BuiltFont& small = font(SMALL);
+    for (const auto& line : lines)
+        for (int language = 0; language < LANGUAGE_TEXT_LANGUAGES; ++language) {
+            const JString text = textOf(language, line.id);
+            expectRoom(language, line.id, width(SMALL, text), line.room, "a bottom line");
+            for (int pos = 0; pos < static_cast<int>(text.size()); ++pos) {
+                const int symbol = small.font.decodeSymbol(text, pos);
+                const fontdata::Glyph* g = symbol < FontQuad::NUMSYMBOLS ? small.glyphOf(symbol) : nullptr;
+                if (g == nullptr) continue;
+                EXPECT_LE(line.top + g->ink(40).bottom, 480)
+                    << kLanguageNames[language] << ", " << L::getKeyName(line.id) << ": '" << char(symbol) << "'";
+            }
+        }
 }
 
 TEST_F(TextFit, AwardCaptionsLeaveRoomForTheirPoints) {

@@ -51,7 +51,7 @@ int GlyphRasterizer::spaceAdvance() const {
     return static_cast<int>((impl->render(' ')->advance.x + 32) >> 6);
 }
 
-GlyphCell GlyphRasterizer::renderCell(std::uint32_t codePoint, int trimRight, int snugGap) const {
+GlyphCell GlyphRasterizer::renderCell(std::uint32_t codePoint, int trimRight, int snugGap, bool snugBothSides) const {
     FT_GlyphSlot slot = impl->render(codePoint);
     const FT_Bitmap& bitmap = slot->bitmap;
     const int advance = std::max(1, static_cast<int>((slot->advance.x + 32) >> 6) - trimRight);
@@ -66,9 +66,7 @@ GlyphCell GlyphRasterizer::renderCell(std::uint32_t codePoint, int trimRight, in
             for (unsigned col = 0; col < bitmap.width; ++col)
                 if (bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + col] > kSolidCoverage)
                     solidRight = std::max(solidRight, static_cast<int>(col) + 1);
-        // A narrow stem gets the gap on both sides, or an accent centred
-        // on its cell would lean right of it.
-        inkX = inkWidth <= 3 ? std::max(1, snugGap) : 0;
+        inkX = snugBothSides ? std::max(1, snugGap) : 0;
         width = inkX + std::max(inkWidth, solidRight + snugGap);
     }
 

@@ -46,7 +46,10 @@ bool isPlacedAccent(int symbol) {
 GlyphCell cellFor(const GlyphRasterizer& raster, int symbol, int trimRight, int snugGap) {
     if (symbol == 32) return GlyphCell(1, 1);  // never becomes a glyph
     if (isPlacedAccent(symbol)) return raster.renderInk(codepage1252ToUnicode(static_cast<unsigned char>(symbol)));
-    if (symbol == 0x7F) return raster.renderCell(0x0131, trimRight, snugGap);  // dotless i, base of the accented i
+    // The narrow stems under accents keep their ink in the middle of the cell,
+    // where the composite letters centre the accent.
+    if (symbol == 0x7F) return raster.renderCell(0x0131, trimRight, snugGap, true);  // dotless i, base of the accented i
+    if (symbol == 'I') return raster.renderCell('I', trimRight, snugGap, true);
     if (symbol == 0xA0) return raster.renderCell(' ', trimRight);
     if (symbol == 0xAD) return raster.renderCell('-', trimRight);
     const std::uint32_t code = codepage1252ToUnicode(static_cast<unsigned char>(symbol));
@@ -87,7 +90,7 @@ int main(int argc, char** argv) {
 
     const std::vector<FontRecipe> fonts = {
         {"font-tiny", "DejaVuSans.ttf", 10, 4, 33, 1, -1, 1},
-        {"font-small", "DejaVuSans-Bold.ttf", 13, 1, 0, 1, 1, 1},
+        {"font-small", "DejaVuSans-Bold.ttf", 10, 1, 0, 1, 1, 1},
         {"font-medium", "DejaVuSansCondensed-Bold.ttf", 14, 3, 0, 1, -1, 1},
         {"font-large", "DejaVuSansCondensed-Bold.ttf", 28, 8, 0, 1, -1, 2},
     };
