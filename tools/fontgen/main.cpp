@@ -43,9 +43,10 @@ bool isPlacedAccent(int symbol) {
     }
 }
 
-GlyphCell cellFor(const GlyphRasterizer& raster, int symbol, int trimRight, int snugGap) {
+GlyphCell cellFor(const GlyphRasterizer& raster, const GlyphRasterizer& accents, int symbol, int trimRight,
+                  int snugGap) {
     if (symbol == 32) return GlyphCell(1, 1);  // never becomes a glyph
-    if (isPlacedAccent(symbol)) return raster.renderInk(codepage1252ToUnicode(static_cast<unsigned char>(symbol)));
+    if (isPlacedAccent(symbol)) return accents.renderInk(codepage1252ToUnicode(static_cast<unsigned char>(symbol)));
     // The narrow stems under accents keep their ink in the middle of the cell,
     // where the composite letters centre the accent.
     if (symbol == 0x7F) return raster.renderCell(0x0131, trimRight, snugGap, true);  // dotless i, base of the accented i
@@ -60,9 +61,12 @@ GlyphCell cellFor(const GlyphRasterizer& raster, int symbol, int trimRight, int 
 // Lays out every symbol of one font; empty when it does not fit at this size.
 std::vector<FontSheet> layOut(const FontRecipe& recipe, int pixelSize) {
     GlyphRasterizer raster(std::string(kFontFolder) + recipe.face, pixelSize, recipe.topMargin);
+    // At text sizes the face's accents are a pixel or two; drawn a third
+    // larger they read, and the font still places them by their own size.
+    GlyphRasterizer accents(std::string(kFontFolder) + recipe.face, pixelSize * 4 / 3, 0);
     std::vector<FontSheet> sheets(1, FontSheet(256, 256));
     for (int symbol = recipe.firstSymbol; symbol < 256; ++symbol) {
-        const GlyphCell cell = cellFor(raster, symbol, recipe.trimRight, recipe.snugGap);
+        const GlyphCell cell = cellFor(raster, accents, symbol, recipe.trimRight, recipe.snugGap);
         if (sheets.back().add(cell)) continue;
         if (sheets.size() == recipe.textures) return {};
         sheets.emplace_back(256, 256);
