@@ -96,7 +96,7 @@ void drawAutoConfigure(cairo_t* cr, double w, double h) {
 // gloss keeps above them, and the lit look is a deeper blue that white still
 // reads on. The bars are opaque, so a panel made of one hides what is under it.
 // The group panel stretches the bar's middle rows (from row 16) behind its
-// title, so those rows are the darkest.
+// dimmed title, so those rows are the darkest blue.
 void drawWidgetBar(cairo_t* cr, double w, double h, bool button, bool highlight) {
     const double r = button ? h / 2 - 1 : 6;
     roundRectPath(cr, 1, 1, w - 2, h - 2, r);
@@ -115,8 +115,8 @@ void drawWidgetBar(cairo_t* cr, double w, double h, bool button, bool highlight)
     }
     if (button) {
         drawWithGradient(cr, cairo_pattern_create_linear(0, 0, 0, h),
-                         {{0, Rgb{0.14, 0.27, 0.55}}, {0.16, Rgb{0.07, 0.14, 0.33}}, {0.38, Rgb{0.01, 0.03, 0.10}},
-                          {0.5, Rgb{0.0, 0.01, 0.05}}, {0.75, Rgb{0.02, 0.05, 0.14}}, {1, Rgb{0.05, 0.10, 0.25}}},
+                         {{0, Rgb{0.16, 0.30, 0.62}}, {0.16, Rgb{0.10, 0.22, 0.55}}, {0.36, Rgb{0.02, 0.07, 0.46}},
+                          {0.42, Rgb{0.0, 0.03, 0.41}}, {0.5, Rgb{0.0, 0.03, 0.41}}, {0.75, Rgb{0.02, 0.08, 0.42}}, {1, Rgb{0.06, 0.14, 0.50}}},
                          Use::FillPreserve);
     } else {
         drawWithGradient(cr, cairo_pattern_create_linear(0, 0, 0, h),
