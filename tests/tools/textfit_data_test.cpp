@@ -66,20 +66,17 @@ const Noted kNoted[] = {
     // An award item has 104 pixels for its caption and its points side by
     // side; most awards need more in the small font at any readable size
     // ("max power!" and "100,000" need 117 even in the tiny font).
-    {"BONUSAPPETITE", "EI"},
     {"BONUSDESTROYER", "EFGIS"},
-    {"BONUSEARLYBIRD", "EFGIS"},
-    {"BONUSEFFICIENCY", "EFGIS"},
+    {"BONUSEARLYBIRD", "EGIS"},
+    {"BONUSEFFICIENCY", "EFI"},
     {"BONUSEXTRALIFE", "EFGIS"},
     {"BONUSFIREPOWER", "EFGIS"},
     {"BONUSFIRSTKILL", "FGIS"},
     {"BONUSLIFEASSIST", "EFGIS"},
     {"BONUSMAXPOWER", "EFGIS"},
-    {"BONUSMULTIKILL", "EFGIS"},
+    {"BONUSMULTIKILL", "FGIS"},
     {"BONUSMYSTERY", "EFGIS"},
     {"BONUSTEAMPLAY", "EFGIS"},
-    {"BONUSTREASURE", "E"},
-    {"BONUSWEAPON", "E"},
 };
 
 class TextFit : public TestEngine {

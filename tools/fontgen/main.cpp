@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
 
     const std::vector<FontRecipe> fonts = {
         {"font-tiny", "DejaVuSans.ttf", 10, 4, 33, 1, -1, 1},
-        {"font-small", "DejaVuSans-Bold.ttf", 10, 1, 0, 1, 1, 1},
+        {"font-small", "DejaVuSans-Bold.ttf", 10, 1, 0, 1, 0, 1},
         {"font-medium", "DejaVuSansCondensed-Bold.ttf", 14, 3, 0, 1, -1, 1},
         {"font-large", "DejaVuSansCondensed-Bold.ttf", 28, 8, 0, 1, -1, 2},
     };
