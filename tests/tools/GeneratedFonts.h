@@ -86,6 +86,7 @@ inline std::vector<Box> readRegions(const std::string& path) {
         auto& s = sections[i];
         boxes.push_back({s["left"], s["top"], s["left"] + s["width"], s["top"] + s["height"]});
     }
+    EXPECT_EQ(boxes.size(), sections.size()) << "gap in the Skin sections of " << path;
     return boxes;
 }
 
