@@ -67,7 +67,7 @@ TEST_F(FontLayout, AccentsSitCentredJustAboveTheirLetter) {
     }
 }
 
-// The small letters' base glyph, for a letter the font holds whole.
+// The plain letter under an accented one (0xC0 to 0xFF and 0x9F).
 int baseLetter(int letter) {
     static const char* const bases = "AAAAAAACEEEEIIIIDNOOOOOxOUUUUYPsaaaaaaaceeeeiiiidnooooo/ouuuuypy";
     if (letter >= 0xEC && letter <= 0xEF) return 0x7F;  // the dotless i
