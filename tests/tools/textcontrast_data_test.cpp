@@ -1,7 +1,8 @@
 // The fixed text colours of the screens against the generated pictures they
 // are drawn on: every pixel under a text must leave it a contrast ratio of
 // 4.5:1 or more (relative luminance, as accessibility guidelines measure it),
-// whatever lies behind the picture.
+// whatever lies behind the picture. A disabled widget's dimmed caption is
+// left out: the guidelines ask no contrast of inactive controls.
 #include <gtest/gtest.h>
 
 #include <algorithm>
