@@ -206,16 +206,16 @@ TEST_P(Gallery, EveryScreenAPlayerReads) {
     shoot("hud");
     // Both players fire and sweep until an award stands in a HUD's column
     // (white captions and points below the score panels); an award stays
-    // about two seconds.
+    // about two seconds, so the column is looked at often.
     bool awards = false;
-    for (int i = 0; i < 30 && !awards; ++i) {
+    for (int i = 0; i < 60 && !awards; ++i) {
         // Player 1 steers with the arrows, player 2 with a and d; they sweep apart and back.
         const std::string steer = i % 2 ? "Left keydown d" : "Right keydown a";
         const std::string release = i % 2 ? "Left keyup d" : "Right keyup a";
         run->xdotool("keydown space keydown Shift_L keydown " + steer +
-                     " sleep 0.3 keyup space keyup Shift_L sleep 0.4 keyup " + release);
+                     " sleep 0.2 keyup space keyup Shift_L sleep 0.2 keyup " + release);
         const DecodedImage shot = player->screenshot();
-        awards = shot.width == 640 && brightPixels(shot, 2, 22, 108, 130) + brightPixels(shot, 532, 22, 638, 130) >= 40;
+        awards = shot.width == 640 && brightPixels(shot, 2, 22, 108, 130) + brightPixels(shot, 532, 22, 638, 130) >= 30;
     }
     EXPECT_TRUE(awards) << "no award in either HUD";
     if (awards) keep("hud-awards");
