@@ -3,13 +3,12 @@
 // glyph ink inside its region, transparent gutters, textures within 256 x 256.
 #include <algorithm>
 #include <cstdlib>
-#include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "GeneratedFonts.h"
 #include "TestSupport.h"
 #include "TgaRead.h"
 
@@ -20,28 +19,9 @@ struct Box {
 };
 
 std::vector<Box> readRegions(const std::string& path) {
-    const std::string text = testsupport::readWholeFile(path);
-    std::map<int, std::map<std::string, int>> sections;
-    const std::regex sectionLine(R"(^\[Skin (\d+)\]$)"), keyLine(R"(^(\w+)=(-?\d+)$)");
-    int current = -1;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(start, end - start);
-        std::smatch m;
-        if (std::regex_match(line, m, sectionLine))
-            current = std::stoi(m[1]);
-        else if (std::regex_match(line, m, keyLine) && current >= 0)
-            sections[current][m[1]] = std::stoi(m[2]);
-        start = end + 1;
-    }
     std::vector<Box> boxes;
-    for (int i = 0; sections.count(i); ++i) {
-        auto& s = sections[i];
-        boxes.push_back({s["left"], s["top"], s["width"], s["height"]});
-    }
-    EXPECT_EQ(boxes.size(), sections.size()) << "gap in the Skin sections of " << path;
+    for (const fontdata::Box& b : fontdata::readRegions(path))
+        boxes.push_back({b.left, b.top, b.right - b.left, b.bottom - b.top});
     return boxes;
 }
 

@@ -91,38 +91,44 @@ void drawAutoConfigure(cairo_t* cr, double w, double h) {
     }
 }
 
+// The widgets' captions and values are light blue, or white while hovered,
+// centred on the bar in the medium font: the rows they cover stay dark, the
+// gloss keeps above them, and the lit look is a deeper blue that white still
+// reads on. The bars are opaque, so a panel made of one hides what is under it.
+// The group panel stretches the bar's middle rows (from row 16) behind its
+// dimmed title, so those rows are the darkest blue.
 void drawWidgetBar(cairo_t* cr, double w, double h, bool button, bool highlight) {
     const double r = button ? h / 2 - 1 : 6;
     roundRectPath(cr, 1, 1, w - 2, h - 2, r);
     if (highlight) {
-        drawWithGradient(
-            cr, cairo_pattern_create_linear(0, 0, 0, h),
-            {{0, Rgb{0.6, 0.85, 1.0}, 0.75}, {0.5, Rgb{0.3, 0.6, 1.0}, 0.55}, {1, Rgb{0.5, 0.8, 1.0}, 0.75}},
-            Use::FillPreserve);
+        drawWithGradient(cr, cairo_pattern_create_linear(0, 0, 0, h),
+                         {{0, Rgb{0.14, 0.36, 0.85}}, {0.25, Rgb{0.11, 0.31, 0.76}}, {0.6, Rgb{0.07, 0.22, 0.60}},
+                          {1, Rgb{0.12, 0.32, 0.74}}},
+                         Use::FillPreserve);
         setColor(cr, rgb(0xE0F4FF));
         cairo_set_line_width(cr, 2.0);
         cairo_stroke(cr);
+        roundRectPath(cr, 6, 2, w - 12, 3, 1.5);
+        setColor(cr, Rgb{1, 1, 1}, 0.3);
+        cairo_fill(cr);
         return;
     }
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
     if (button) {
-        cairo_pattern_add_color_stop_rgba(p, 0, 0.25, 0.4, 0.75, 0.95);
-        cairo_pattern_add_color_stop_rgba(p, 0.5, 0.1, 0.2, 0.5, 0.95);
-        cairo_pattern_add_color_stop_rgba(p, 1, 0.05, 0.1, 0.3, 0.95);
+        drawWithGradient(cr, cairo_pattern_create_linear(0, 0, 0, h),
+                         {{0, Rgb{0.16, 0.30, 0.62}}, {0.16, Rgb{0.10, 0.22, 0.55}}, {0.36, Rgb{0.02, 0.07, 0.46}},
+                          {0.42, Rgb{0.0, 0.03, 0.41}}, {0.5, Rgb{0.0, 0.03, 0.41}}, {0.75, Rgb{0.02, 0.08, 0.42}}, {1, Rgb{0.06, 0.14, 0.50}}},
+                         Use::FillPreserve);
     } else {
-        cairo_pattern_add_color_stop_rgba(p, 0, 0.02, 0.05, 0.15, 0.85);
-        cairo_pattern_add_color_stop_rgba(p, 1, 0.08, 0.14, 0.3, 0.85);
+        drawWithGradient(cr, cairo_pattern_create_linear(0, 0, 0, h),
+                         {{0, Rgb{0.02, 0.05, 0.15}}, {1, Rgb{0.07, 0.12, 0.27}}}, Use::FillPreserve);
     }
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     setColor(cr, rgb(0x6AA8FF));
     cairo_set_line_width(cr, 2.0);
     cairo_stroke(cr);
     if (button) {
-        // Gloss on the upper half.
-        roundRectPath(cr, 6, 3, w - 12, h / 2 - 3, r / 2);
-        setColor(cr, Rgb{1, 1, 1}, 0.18);
+        // A narrow gloss along the top, above the caption.
+        roundRectPath(cr, 6, 2, w - 12, 3, 1.5);
+        setColor(cr, Rgb{1, 1, 1}, 0.2);
         cairo_fill(cr);
     }
 }
@@ -245,51 +251,27 @@ void drawHudPanel(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 }
 
+// An award item is drawn at its column with its caption beside it towards
+// the screen's edge and its points towards the middle, both in white over
+// the item: so the item is a dark plate under both texts, long enough to
+// reach past the screen's edge on either side, and tells its kind by colour:
+// a rim along the top and a cap at each end, the cap just beyond the points.
 void drawAwardIcon(cairo_t* cr, int icon, double w, double h) {
-    cairo_save(cr);
-    const double s = std::min(w, h) / 100.0;
-    cairo_translate(cr, (w - 100 * s) / 2, (h - 100 * s) / 2);
-    cairo_scale(cr, s, s);
-    switch (icon) {
-        case 1:  // skill: a target
-            for (int i = 0; i < 3; ++i) {
-                ellipsePath(cr, 50, 50, 46 - i * 15, 46 - i * 15);
-                setColor(cr, i % 2 ? rgb(0xFFFFFF) : rgb(0xE02828));
-                cairo_fill(cr);
-            }
-            ellipsePath(cr, 50, 50, 46, 46);
-            setColor(cr, kInk);
-            cairo_set_line_width(cr, 6);
-            cairo_stroke(cr);
-            break;
-        case 2:  // firepower: a lightning bolt
-            polygonPath(cr, {{58, 2}, {18, 58}, {46, 58}, {36, 98}, {82, 38}, {54, 38}});
-            shadedFill(cr, rgb(0xFFD020), 50, 50, 50, 6, kInk);
-            break;
-        case 3:  // extra life: a heart with a plus
-            drawHeart(cr, rgb(0xE82848));
-            cairo_rectangle(cr, 44, 24, 12, 40);
-            cairo_rectangle(cr, 30, 38, 40, 12);
-            setColor(cr, Rgb{1, 1, 1});
-            cairo_fill(cr);
-            break;
-        case 4:  // special bonus: a star
-            starPath(cr, 50, 54, 48, 0.45);
-            shadedFill(cr, rgb(0xFFC820), 50, 50, 50, 6, kInk);
-            break;
-        default:  // team and rivalry: a medal on a red and blue ribbon
-            polygonPath(cr, {{18, 0}, {44, 0}, {60, 50}, {40, 56}});
-            fillOutline(cr, rgb(0xE03030), 5, kInk);
-            polygonPath(cr, {{56, 0}, {82, 0}, {60, 56}, {40, 50}});
-            fillOutline(cr, rgb(0x2A7AF0), 5, kInk);
-            ellipsePath(cr, 50, 68, 30, 30);
-            shadedFill(cr, rgb(0xF4C430), 50, 68, 30, 6, kInk);
-            starPath(cr, 50, 68, 17, 0.45);
-            setColor(cr, rgb(0xFFF0A0));
-            cairo_fill(cr);
-            break;
+    static const int kKindColours[] = {0xE03030, 0xFFD020, 0xFF5070, 0xFFC820, 0x40A0FF};
+    const Rgb kind = rgb(kKindColours[std::clamp(icon, 1, 5) - 1]);
+    roundRectPath(cr, 0.5, 0.5, w - 1, h - 1, 4);
+    drawWithGradient(cr, cairo_pattern_create_linear(0, 0, 0, h),
+                     {{0, mix(Rgb{0.02, 0.04, 0.12}, kind, 0.25), 0.92}, {0.3, Rgb{0.02, 0.04, 0.12}, 0.92},
+                      {1, Rgb{0.01, 0.02, 0.07}, 0.92}},
+                     Use::Fill);
+    cairo_rectangle(cr, 4, 0.5, w - 8, 1.5);
+    setColor(cr, kind, 0.9);
+    cairo_fill(cr);
+    for (double x : {0.5, w - 4.5}) {
+        roundRectPath(cr, x, 0.5, 4, h - 1, 2);
+        setColor(cr, kind);
+        cairo_fill(cr);
     }
-    cairo_restore(cr);
 }
 
 void drawMissileIcon(cairo_t* cr, double w, double h) {

@@ -248,15 +248,17 @@ std::vector<PictureRecipe> pictureCatalogue() {
         fitDesign(cr, w, h, 150, 190);
         drawMotherEgg(cr, i);
     }));
-    // HUD: region 0 the panel, regions 1 to 5 the award icons.
-    c.push_back(shelfPicture("gfx/qro/hud.tga", {{250, 44}, {18, 18}, {18, 18}, {18, 18}, {18, 18}, {18, 18}},
+    // HUD: region 0 the panel, regions 1 to 5 the award items' plates, centred
+    // on the award column (x 40 or 600) and reaching 74 pixels either way:
+    // 4 pixels past the inner end of the points.
+    c.push_back(shelfPicture("gfx/qro/hud.tga", {{250, 44}, {148, 18}, {148, 18}, {148, 18}, {148, 18}, {148, 18}},
                              [](cairo_t* cr, int i, double w, double h) {
                                  if (i == 0)
                                      drawHudPanel(cr, w, h);
                                  else
                                      drawAwardIcon(cr, i, w, h);
                              }));
-    c.back().layout = shelfLayout({{250, 44}, {18, 18}, {18, 18}, {18, 18}, {18, 18}, {18, 18}}, 256);
+    c.back().layout = shelfLayout({{250, 44}, {148, 18}, {148, 18}, {148, 18}, {148, 18}, {148, 18}}, 256);
     c.push_back(gridPicture("gfx/qro/heart.tga", 1, 11, 10, [](cairo_t* cr, int, double w, double h) {
         fitDesign(cr, w, h, 100, 90);
         drawHeart(cr, rgb(0xE82848));

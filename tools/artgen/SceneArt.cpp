@@ -328,9 +328,27 @@ void drawBurgerJoint(cairo_t* cr, double w, double h, bool neonOn) {
     setColor(cr, kInk);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    // Windows with warm light, a door.
+    // A dark brick base along the lower wall: the score entry writes each
+    // player's white score across it, left and right of the door.
+    cairo_save(cr);
+    roundRectPath(cr, cx - 170, base - 46, 340, 48, 6);
+    cairo_clip_preserve(cr);
+    setColor(cr, rgb(0x3A1E1C));
+    cairo_fill(cr);
+    for (int row = 0; row < 4; ++row)
+        for (int i = -1; i < 15; ++i) {
+            cairo_rectangle(cr, cx - 168 + i * 24 + (row % 2) * 12, base - 42 + row * 11, 22, 9);
+            setColor(cr, rgb(0x4A2622));
+            cairo_fill(cr);
+        }
+    cairo_restore(cr);
+    roundRectPath(cr, cx - 170, base - 46, 340, 48, 6);
+    setColor(cr, kInk);
+    cairo_set_line_width(cr, 2.0);
+    cairo_stroke(cr);
+    // Windows with warm light, above the base, and a door.
     for (int i = 0; i < 4; ++i) {
-        roundRectPath(cr, cx - 150 + i * 62 + (i > 1 ? 60 : 0), base - 70, 46, 34, 4);
+        roundRectPath(cr, cx - 150 + i * 62 + (i > 1 ? 60 : 0), base - 76, 46, 26, 4);
         fillOutline(cr, rgb(0xFFD880), 2.0, kInk);
     }
     roundRectPath(cr, cx - 22, base - 66, 44, 66, 4);

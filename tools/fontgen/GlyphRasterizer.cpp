@@ -6,6 +6,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+namespace {
+// Coverage above which an antialiased pixel reads as part of a letter's stroke.
+constexpr int kSolidCoverage = 96;
+}  // namespace
+
 struct GlyphRasterizer::Impl {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
@@ -46,22 +51,31 @@ int GlyphRasterizer::spaceAdvance() const {
     return static_cast<int>((impl->render(' ')->advance.x + 32) >> 6);
 }
 
-GlyphCell GlyphRasterizer::renderCell(std::uint32_t codePoint, int trimRight) const {
+GlyphCell GlyphRasterizer::renderCell(std::uint32_t codePoint, int trimRight, int snugGap, bool snugBothSides) const {
     FT_GlyphSlot slot = impl->render(codePoint);
     const FT_Bitmap& bitmap = slot->bitmap;
     const int advance = std::max(1, static_cast<int>((slot->advance.x + 32) >> 6) - trimRight);
     const int inkLeft = slot->bitmap_left;
-    const int originX = std::max(0, -inkLeft);  // glyphs that reach left of the pen widen the cell
-    const int width = std::max(advance + originX, originX + inkLeft + static_cast<int>(bitmap.width));
+    const int inkWidth = static_cast<int>(bitmap.width);
+    int inkX = std::max(0, inkLeft);  // glyphs that reach left of the pen widen the cell
+    int width = std::max(advance + std::max(0, -inkLeft), inkX + inkWidth);
+    if (snugGap >= 0 && inkWidth > 0) {
+        // The last column that reads as a stroke, not as antialiasing.
+        int solidRight = 0;
+        for (unsigned row = 0; row < bitmap.rows; ++row)
+            for (unsigned col = 0; col < bitmap.width; ++col)
+                if (bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + col] > kSolidCoverage)
+                    solidRight = std::max(solidRight, static_cast<int>(col) + 1);
+        inkX = snugBothSides ? std::max(1, snugGap) : 0;
+        width = inkX + std::max(inkWidth, solidRight + snugGap);
+    }
 
     GlyphCell cell(width, cellHeightPx);
     for (unsigned row = 0; row < bitmap.rows; ++row) {
         const int y = baselinePx - slot->bitmap_top + static_cast<int>(row);
         if (y < 0 || y >= cellHeightPx) continue;  // the cell is the line: ink beyond it is cut
-        for (unsigned col = 0; col < bitmap.width; ++col) {
-            const int x = originX + inkLeft + static_cast<int>(col);
-            cell.at(x, y) = bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + col];
-        }
+        for (unsigned col = 0; col < bitmap.width; ++col)
+            cell.at(inkX + static_cast<int>(col), y) = bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + col];
     }
     return cell;
 }

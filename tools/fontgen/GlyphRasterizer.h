@@ -31,8 +31,11 @@ public:
     int spaceAdvance() const;
 
     // The full-height cell of a character, as wide as its advance less
-    // trimRight (widened where the ink reaches beyond it).
-    GlyphCell renderCell(std::uint32_t codePoint, int trimRight) const;
+    // trimRight (widened where the ink reaches beyond it). With snugGap of 0
+    // or more the cell hugs the ink instead: nothing before it (or as much as
+    // after it, with snugBothSides), and snugGap columns after its last solid
+    // stroke, so every pair of letters is set the same distance apart.
+    GlyphCell renderCell(std::uint32_t codePoint, int trimRight, int snugGap = -1, bool snugBothSides = false) const;
     // Only the inked rectangle of a character: the accents that are placed
     // over other letters are measured by their ink.
     GlyphCell renderInk(std::uint32_t codePoint) const;

@@ -31,6 +31,8 @@ struct FontRecipe {
     int topMargin;             // room above the capitals, for accents the font places itself
     int firstSymbol;           // symbol of the first region
     int trimRight;             // pixels taken off each advance: the font's own spacing adds them back
+    int snugGap;               // 0 or more: glyphs hug their ink with this many columns after it, so
+                               // that the fixed narrow word space stays wider than letter gaps
     std::size_t textures;      // how many textures the symbols may spread over, filled in turn
 };
 
@@ -41,23 +43,30 @@ bool isPlacedAccent(int symbol) {
     }
 }
 
-GlyphCell cellFor(const GlyphRasterizer& raster, int symbol, int trimRight) {
+GlyphCell cellFor(const GlyphRasterizer& raster, const GlyphRasterizer& accents, int symbol, int trimRight,
+                  int snugGap) {
     if (symbol == 32) return GlyphCell(1, 1);  // never becomes a glyph
-    if (isPlacedAccent(symbol)) return raster.renderInk(codepage1252ToUnicode(static_cast<unsigned char>(symbol)));
-    if (symbol == 0x7F) return raster.renderCell(0x0131, trimRight);  // dotless i, base of the accented i
+    if (isPlacedAccent(symbol)) return accents.renderInk(codepage1252ToUnicode(static_cast<unsigned char>(symbol)));
+    // The narrow stems under accents keep their ink in the middle of the cell,
+    // where the composite letters centre the accent.
+    if (symbol == 0x7F) return raster.renderCell(0x0131, trimRight, snugGap, true);  // dotless i, base of the accented i
+    if (symbol == 'I') return raster.renderCell('I', trimRight, snugGap, true);
     if (symbol == 0xA0) return raster.renderCell(' ', trimRight);
     if (symbol == 0xAD) return raster.renderCell('-', trimRight);
     const std::uint32_t code = codepage1252ToUnicode(static_cast<unsigned char>(symbol));
     if (code == 0) return paintIcon(symbol, raster.cellHeight(), raster.capTop(), raster.baseline());
-    return raster.renderCell(code, trimRight);
+    return raster.renderCell(code, trimRight, snugGap);
 }
 
 // Lays out every symbol of one font; empty when it does not fit at this size.
 std::vector<FontSheet> layOut(const FontRecipe& recipe, int pixelSize) {
     GlyphRasterizer raster(std::string(kFontFolder) + recipe.face, pixelSize, recipe.topMargin);
+    // At text sizes the face's accents are a pixel or two; drawn a third
+    // larger they read, and the font still places them by their own size.
+    GlyphRasterizer accents(std::string(kFontFolder) + recipe.face, pixelSize * 4 / 3, 0);
     std::vector<FontSheet> sheets(1, FontSheet(256, 256));
     for (int symbol = recipe.firstSymbol; symbol < 256; ++symbol) {
-        const GlyphCell cell = cellFor(raster, symbol, recipe.trimRight);
+        const GlyphCell cell = cellFor(raster, accents, symbol, recipe.trimRight, recipe.snugGap);
         if (sheets.back().add(cell)) continue;
         if (sheets.size() == recipe.textures) return {};
         sheets.emplace_back(256, 256);
@@ -84,10 +93,10 @@ int main(int argc, char** argv) {
     makeFolders(folder);
 
     const std::vector<FontRecipe> fonts = {
-        {"font-tiny", "DejaVuSans.ttf", 10, 2, 33, 1, 1},
-        {"font-small", "DejaVuSans-Bold.ttf", 13, 2, 0, 1, 1},
-        {"font-medium", "DejaVuSansCondensed-Bold.ttf", 19, 5, 0, 0, 1},
-        {"font-large", "DejaVuSansCondensed-Bold.ttf", 28, 9, 0, 1, 2},
+        {"font-tiny", "DejaVuSans.ttf", 10, 4, 33, 1, -1, 1},
+        {"font-small", "DejaVuSans-Bold.ttf", 10, 1, 0, 1, 0, 1},
+        {"font-medium", "DejaVuSansCondensed-Bold.ttf", 14, 3, 0, 1, -1, 1},
+        {"font-large", "DejaVuSansCondensed-Bold.ttf", 28, 8, 0, 1, -1, 2},
     };
 
     try {

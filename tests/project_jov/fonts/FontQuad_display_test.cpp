@@ -94,7 +94,8 @@ TEST_F(FontDisplay, AlignmentFlagsMoveThePen) {
 TEST_F(FontDisplay, CachedAccentedAndSplitTextLooksLikeDirectText) {
     FontQuad* f = smallFont();
     const JString accented = "\xC9t\xE9 \xE0 Gen\xE8ve, gar\xE7on! \xD1o\xEBl";
-    JString wide;
+    // A lead-in keeps the two halves of the wide text different, whatever the glyph widths.
+    JString wide = "Wide: ";
     while (f->getTextSize(wide).width < 300) wide += "Sixteen letters ";
     for (const JString& text : {accented, wide}) {
         for (std::uint32_t flags : {0x80u, 0u}) {

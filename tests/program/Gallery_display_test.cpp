@@ -1,0 +1,230 @@
+// A walk through every screen a player reads, in each of the five
+// languages, one program start a language: the title, the name dialog, the
+// main menu, the profile manager, the options and each of their pages, the
+// help, the high-score table and its options, the credits, the player
+// selection, the game's HUD with awards, and the pause panel. Each screen is
+// kept as a picture when PLUMORA_TEST_SCREENSHOTS names a folder, for a
+// person to look at the texts; the test itself checks that each step reached
+// a new, drawn screen.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "ProgramPlayer.h"
+#include "ProgramRun.h"
+#include "TestSupport.h"
+
+using namespace testsupport;
+
+namespace {
+
+constexpr double START_SECONDS = 90.0;
+const char* const LANGUAGE_NAMES[] = {"english", "french", "german", "italian", "spanish"};
+
+// A screenshot's pixels kept to compare the next one with.
+struct Kept {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+};
+
+Kept keepPixels(const DecodedImage& image) {
+    Kept k{image.width, image.height, {}};
+    if (image.pixels) k.pixels.assign(image.pixels.get(), image.pixels.get() + size_t(image.width) * size_t(image.height));
+    return k;
+}
+
+// Pixels with a channel above 50: the space backdrop is darker.
+int litPixels(const Kept& k) {
+    int n = 0;
+    for (const uint32_t p : k.pixels) n += (p & 0xFF) > 50 || (p >> 8 & 0xFF) > 50 || (p >> 16 & 0xFF) > 50 ? 1 : 0;
+    return n;
+}
+
+// The title's letters: warm yellow and orange.
+int warmPixels(const DecodedImage& image, int top, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const uint32_t p = image.pixels[size_t(y) * size_t(image.width) + size_t(x)];
+            n += (p & 0xFF) > 200 && (p >> 8 & 0xFF) > 90 && (p >> 16 & 0xFF) < 90 ? 1 : 0;
+        }
+    return n;
+}
+
+// The burger joint's awning: strong red in the rows it crosses.
+int awningPixels(const DecodedImage& image) {
+    int n = 0;
+    for (int y = 225; y < 255; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const uint32_t p = image.pixels[size_t(y) * size_t(image.width) + size_t(x)];
+            n += (p & 0xFF) > 170 && (p >> 8 & 0xFF) < 80 && (p >> 16 & 0xFF) < 80 ? 1 : 0;
+        }
+    return n;
+}
+
+// Pixels of the two pictures that differ by more than 60 in a channel.
+int changedPixels(const Kept& a, const Kept& b) {
+    if (a.width != b.width || a.height != b.height) return a.width * a.height;
+    int n = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i)
+        for (int shift = 0; shift < 24; shift += 8)
+            if (std::abs(int(a.pixels[i] >> shift & 0xFF) - int(b.pixels[i] >> shift & 0xFF)) > 60) {
+                ++n;
+                break;
+            }
+    return n;
+}
+
+bool reddish(const std::string& colour) {
+    if (colour.size() != 7) return false;
+    const long rgb = std::strtol(colour.c_str() + 1, nullptr, 16);
+    return (rgb >> 16 & 0xFF) > 180 && (rgb >> 8 & 0xFF) < 120 && (rgb & 0xFF) < 130;
+}
+
+class Gallery : public ::testing::TestWithParam<int> {
+protected:
+    // F9, the picture kept under the screen's name, and the checks that the
+    // step reached a drawn screen other than the one before.
+    void shoot(const std::string& name) {
+        const DecodedImage shot = player->screenshot();
+        EXPECT_EQ(shot.width, 640) << name << ": no screenshot";
+        if (shot.width != 640) return;
+        const Kept now = keepPixels(shot);
+        EXPECT_GT(litPixels(now), 3000) << name << ": nothing drawn";
+        if (previous.width == 640) {
+            EXPECT_GT(changedPixels(previous, now), 1500) << name << ": the screen did not change";
+        }
+        previous = now;
+        keep(name);
+    }
+    void keep(const std::string& name) {
+        const char* folder = std::getenv("PLUMORA_TEST_SCREENSHOTS");
+        if (folder == nullptr) return;
+        char number[8];
+        std::snprintf(number, sizeof number, "%02d", ++kept);
+        const std::string target = std::string(folder) + "/gallery-" + LANGUAGE_NAMES[GetParam()] + "-" + number + "-" +
+                                   name + ".jpg";
+        const std::string command = "cp \"$(ls '" + run->appData + "/2.80/'Dodazed*.jpg | sort | tail -n 1)\" '" +
+                                    target + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+    // Opens a screen by a click at a point of the view, keeps it, and leaves it with Escape.
+    void visit(int x, int y, const std::string& name) {
+        player->clickView(x, y);
+        player->moveTo(620, 20);  // off the widgets: no hover, no key bound by accident
+        shoot(name);
+        player->key("Escape");
+    }
+
+    std::unique_ptr<ProgramRun> run;
+    std::unique_ptr<Player> player;
+    Kept previous;
+    int kept = 0;
+};
+
+}  // namespace
+
+TEST_P(Gallery, EveryScreenAPlayerReads) {
+    const int language = GetParam();
+    run = std::make_unique<ProgramRun>();
+    writeWholeFile(run->savedFile("Dodazed.cfg"),
+                   "[JovGraphics]\nbFullScreen=No\n\n[Jov]\ndefaultLanguage=" + std::to_string(language) + "\n");
+    const std::string window = startToWindow(*run, START_SECONDS);
+    ASSERT_FALSE(window.empty());
+    player = std::make_unique<Player>(*run, window);
+
+    // Fire leaves the maker's logo; the title with its copyright line; fire
+    // again and the first start asks for a name.
+    player->key("Shift_L");
+    // The intro shows the title, with the copyright line, from 5.2 s to 10.4 s.
+    ASSERT_TRUE(run->waitFor(
+        [&] {
+            const DecodedImage shot = player->screenshot();
+            return shot.width == 640 && warmPixels(shot, 60, 200) > 2000;
+        },
+        30.0))
+        << "the title";
+    keep("title");
+    player->passTheLogo();
+    shoot("name");
+    player->type("Ada");
+    player->key("Return");
+    player->moveTo(620, 20);
+    shoot("menu");
+
+    visit(0, 70, "players");  // the greeting opens the profile manager
+
+    player->clickView(0, -80);
+    player->moveTo(620, 20);
+    shoot("options");
+    const Kept hub = previous;
+    const struct {
+        int y;
+        const char* name;
+    } pages[] = {{80, "gameplay"}, {40, "controls"}, {0, "graphics"}, {-40, "sound"}, {-80, "network"}};
+    for (const auto& page : pages) {
+        visit(0, page.y, page.name);
+        previous = hub;
+    }
+    visit(0, -190, "help");
+    previous = hub;
+    player->key("Escape");  // back to the main menu
+
+    player->clickView(0, -40);
+    player->moveTo(620, 20);
+    shoot("highscores");
+    visit(172, -190, "highscore-options");
+    player->key("Escape");
+
+    player->clickView(0, -120);
+    Player::pause(10.0);  // the music lines scroll in
+    shoot("credits");
+    player->key("Escape");
+
+    // A game of two: the selection, then play until awards stand in the HUD.
+    player->clickView(0, 0);
+    // Past the warp, the selection stands before the burger joint, its
+    // awning's red stripes across the middle of the view.
+    EXPECT_TRUE(run->waitFor(
+        [&] {
+            const DecodedImage shot = player->screenshot();
+            return shot.width == 640 && awningPixels(shot) > 500;
+        },
+        40.0))
+        << "the player selection";
+    keep("selection");
+    ASSERT_TRUE(run->waitFor(
+        [&] {
+            run->xdotool("keydown space keydown Shift_L sleep 0.4 keyup space keyup Shift_L");
+            return reddish(run->pixelOf("root", 85, 10)) && reddish(run->pixelOf("root", 531, 10));
+        },
+        60.0))
+        << "both players' HUDs";
+    shoot("hud");
+    // Both players fire and sweep until an award stands in a HUD's column
+    // (white captions and points below the score panels); an award stays
+    // about two seconds, so the column is looked at often.
+    bool awards = false;
+    for (int i = 0; i < 60 && !awards; ++i) {
+        // Player 1 steers with the arrows, player 2 with a and d; they sweep apart and back.
+        const std::string steer = i % 2 ? "Left keydown d" : "Right keydown a";
+        const std::string release = i % 2 ? "Left keyup d" : "Right keyup a";
+        run->xdotool("keydown space keydown Shift_L keydown " + steer +
+                     " sleep 0.2 keyup space keyup Shift_L sleep 0.2 keyup " + release);
+        const DecodedImage shot = player->screenshot();
+        awards = shot.width == 640 && brightPixels(shot, 2, 22, 108, 130) + brightPixels(shot, 532, 22, 638, 130) >= 30;
+    }
+    EXPECT_TRUE(awards) << "no award in either HUD";
+    if (awards) keep("hud-awards");
+    previous = Kept();
+
+    player->key("Escape");
+    player->moveTo(620, 20);
+    shoot("pause");
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveLanguages, Gallery, ::testing::Range(0, 5),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(LANGUAGE_NAMES[info.param]); });
