@@ -20,9 +20,11 @@ using testsupport::fileExists;
 using testsupport::readWholeFile;
 
 // The failing call sites, each on one line so the line number is known.
+// clang-format off
 void failAssertion() { JOV_ASSERT(1 + 1 == 3); } const int kAssertionLine = __LINE__;
 void failCheck() { JOV_CHECK(sizeof(int) == 1, format("reason %d", 5)); } const int kCheckLine = __LINE__;
 void failPlain() { JOV_FATAL(format("Could not find resource '%s'.", "bmp_x")); } const int kPlainLine = __LINE__;
+// clang-format on
 
 std::string portableFolder() {
     return std::string(std::getenv("U3_APP_DATA_PATH")) + "/2.80/";  // fresh for every test
