@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+// clang-format off
 const std::int32_t namedKeyboardCodes[NAMED_KEYBOARD_CODE_COUNT] = {
     DIK_ESCAPE, DIK_1, DIK_2, DIK_3, DIK_4, DIK_5, DIK_6, DIK_7, DIK_8, DIK_9, DIK_0, DIK_MINUS, DIK_EQUALS,
     DIK_BACK, DIK_TAB, DIK_Q, DIK_W, DIK_E, DIK_R, DIK_T, DIK_Y, DIK_U, DIK_I, DIK_O, DIK_P, DIK_LBRACKET,
@@ -82,6 +83,7 @@ constexpr std::int32_t FUNCTION_KEY_CODES[15] = {
     DIK_F1, DIK_F2, DIK_F3, DIK_F4,  DIK_F5,  DIK_F6,  DIK_F7,  DIK_F8,
     DIK_F9, DIK_F10, DIK_F11, DIK_F12, DIK_F13, DIK_F14, DIK_F15,
 };
+// clang-format on
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 
 namespace {
 // A plausible place in each country, mostly its capital.
+// clang-format off
 const Country COUNTRIES[CountryTable::COUNT] = {
     {"--", 0.0f, 0.0f},
     {"AF", 34.46f, 69.18f},
@@ -255,6 +256,7 @@ const Country COUNTRIES[CountryTable::COUNT] = {
     {"ZM", -15.39f, 28.32f},
     {"ZW", -16.28f, 31.03f},
 };
+// clang-format on
 }  // namespace
 
 const Country& CountryTable::entry(int index) {

@@ -38,6 +38,7 @@ TEST_F(PacketTest, WireBytesOfEveryForm) {
         std::function<void(Packet&)> write;
         Bytes bytes;
     };
+    // clang-format off
     const Case cases[] = {
         {"bit byte opens first, second bit shares it",
          [](Packet& p) {
@@ -112,6 +113,7 @@ TEST_F(PacketTest, WireBytesOfEveryForm) {
          },
          {0x00, 0x3C, 0x00, 0xBE}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Packet p(PACKET_NETWORK, 64);
         c.write(p);
@@ -276,6 +278,7 @@ TEST_F(PacketTest, MalformedInputMarksThePacketInvalid) {
         std::function<void(Packet&)> read;
         std::uint32_t flags;
     };
+    // clang-format off
     const Case cases[] = {
         {"varint with no bytes", {}, [](Packet& p) { std::uint32_t v = 1; p.doVarInt(v); EXPECT_EQ(v, 0u); }, 1},
         {"varint of six bytes", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}, [](Packet& p) { std::uint32_t v; p.doVarInt(v); }, 1},
@@ -300,6 +303,7 @@ TEST_F(PacketTest, MalformedInputMarksThePacketInvalid) {
         {"part longer than the data", {0x01, 0x02},
          [](Packet& p) { std::unique_ptr<Packet> part(p.readPacket(5)); EXPECT_FALSE(part->isValid()); }, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         auto p = packetOf(c.bytes, c.flags);
         c.read(*p);

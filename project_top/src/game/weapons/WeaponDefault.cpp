@@ -9,8 +9,10 @@ namespace {
 constexpr double UP = -PI / 2;
 
 // The five shots of level 5, every one with the same damage.
+// clang-format off
 #define FIVE(a, b, c, d, e)                                                                                       \
     {0, -25, UP, a}, {-4, -22, -0.55 * PI, b}, {4, -22, -0.45 * PI, c}, {-8, -20, -0.6 * PI, d}, {8, -20, -0.4 * PI, e}
+// clang-format on
 
 PlayerBullet* make(int player, double x, double y, double angle, int damage) {
     return new PlayerBulletDefault(player, x, y, angle, damage);

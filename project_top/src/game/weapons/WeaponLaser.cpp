@@ -14,7 +14,9 @@ PlayerBullet* make(int player, double x, double y, double angle, int damage) {
 }
 
 // The two side beams and the centre beam.
+// clang-format off
 #define THREE(side, centre) {-12, 10, UP, side}, {12, 10, UP, side}, {0, -20, UP, centre}
+// clang-format on
 
 }  // namespace
 

@@ -13,9 +13,11 @@ PlayerBullet* make(int player, double x, double y, double angle, int damage) {
 }
 
 // The outer pair leans out by `outer`, the inner pair by `inner`.
+// clang-format off
 #define FIVE(outer, outerDamage, inner, innerDamage, centre)                                          \
     {-20, 5, UP - (outer), outerDamage}, {20, 5, UP + (outer), outerDamage},                          \
         {-10, -8, UP - (inner), innerDamage}, {10, -8, UP + (inner), innerDamage}, {0, -20, UP, centre}
+// clang-format on
 
 }  // namespace
 
