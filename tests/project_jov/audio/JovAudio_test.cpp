@@ -224,7 +224,11 @@ TEST_F(AudioDeviceTest, MinimumRepeatIntervalRefusesAnEarlyPlayAfterBuildingItsV
     openAudio();
     Sound* sound = loadSound(2000, true, 1);
     sound->minRepeatInterval = 0.4;
+    // As if it last played long ago: the clock here starts with the audio
+    // device, and a fast start would make the first play too early itself.
+    sound->lastPlayTime = SoundChannel::engineTime() - 1.0;
     sound->play(1.0f);
+    ASSERT_NE(newestVoice(), nullptr);
     const int first = newestVoice()->id;
     EXPECT_TRUE(mixer()->isPlaying(first));
     EXPECT_GT(sound->lastPlayTime, 0.0);
