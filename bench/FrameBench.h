@@ -18,9 +18,7 @@
 namespace benchsupport {
 
 // Whether this process is the child that callgrind runs.
-inline bool isCallgrindChild(const char* childVariable) {
-    return std::getenv(childVariable) != nullptr;
-}
+inline bool isCallgrindChild(const char* childVariable) { return std::getenv(childVariable) != nullptr; }
 
 // The instructions counted inside functions matching `function` (a
 // callgrind pattern), divided by `per`; -1 when callgrind could not run.

@@ -8,17 +8,17 @@
 // callgrind (see FrameBench.h; -1 when unavailable).
 #include <memory>
 
-#include "VirtualClock.h"
-#include "FrameBench.h"
 #include "Console.h"
 #include "Context.h"
 #include "EventManager.h"
 #include "FileManager.h"
+#include "FrameBench.h"
 #include "InputSource.h"
 #include "Jov.h"
 #include "JovAudio.h"
 #include "JovInput.h"
 #include "MemoryIniFile.h"
+#include "VirtualClock.h"
 
 namespace {
 

@@ -12,10 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "VirtualClock.h"
-#include "FrameBench.h"
 #include "CameraOffset.h"
 #include "FileManager.h"
+#include "FrameBench.h"
 #include "Jov.h"
 #include "JovListOwner.h"
 #include "MemoryIniFile.h"
@@ -24,6 +23,7 @@
 #include "Sprite.h"
 #include "SurfaceChain.h"
 #include "TimeKeeper.h"
+#include "VirtualClock.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ struct BenchGame {
             regions.push_back(std::make_unique<Quad>());
             regions.back()->setSize(32.0f, 32.0f);
         }
-        chicken = std::make_unique<SurfaceChain>(std::vector<Skin*>{regions[0].get(), regions[1].get(), regions[2].get()});
+        chicken =
+            std::make_unique<SurfaceChain>(std::vector<Skin*>{regions[0].get(), regions[1].get(), regions[2].get()});
         chicken->linkFrames(SurfaceChain::LINK_LOOP, 0, -1);
         chicken->setCollisionScale(0.75);
         bullet = std::make_unique<SurfaceChain>(std::vector<Skin*>{regions[3].get()});

@@ -144,12 +144,13 @@ int main(int argc, char** argv) {
         std::printf("Wave %d (%s): %.0f instructions per frame (callgrind; -1: unavailable)\n", wave.wave, wave.name,
                     instructions);
         const int number = wave.wave;
-        benchmark::RegisterBenchmark(wave.name, [number, instructions](benchmark::State& state) {
-            WaveGame game(number);
-            benchsupport::warmUp(game);
-            for (auto _ : state) benchsupport::countedFrames(game, 1);
-            state.counters["instructions_per_frame"] = instructions;
-        })
+        benchmark::RegisterBenchmark(wave.name,
+                                     [number, instructions](benchmark::State& state) {
+                                         WaveGame game(number);
+                                         benchsupport::warmUp(game);
+                                         for (auto _ : state) benchsupport::countedFrames(game, 1);
+                                         state.counters["instructions_per_frame"] = instructions;
+                                     })
             ->Unit(benchmark::kMicrosecond)
             ->Iterations(COUNTED_FRAMES);
     }

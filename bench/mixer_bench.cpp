@@ -53,8 +53,8 @@ BenchEngine& engine() {
 
 // One second of noise, decoded whole, looping.
 std::unique_ptr<MixerOGGstatic> noiseSource(unsigned seed, const std::string& silence) {
-    auto source = std::make_unique<MixerOGGstatic>(reinterpret_cast<const unsigned char*>(silence.data()), silence.size(),
-                                                   true, 64);
+    auto source = std::make_unique<MixerOGGstatic>(reinterpret_cast<const unsigned char*>(silence.data()),
+                                                   silence.size(), true, 64);
     std::mt19937 random(seed);
     std::uniform_real_distribution<float> sample(-0.3f, 0.3f);
     for (int i = 0; i < source->pcmLength; ++i) source->pPcm[i] = sample(random);

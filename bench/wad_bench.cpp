@@ -32,8 +32,9 @@ constexpr std::size_t INCOMPRESSIBLE_SIZE = 200 * 1024;
 // Text-like bytes: words from a small vocabulary, so zlib shrinks them a few
 // times the way it shrinks the game's ini files and uncompressed images.
 std::string compressibleBytes(std::mt19937& random, std::size_t size) {
-    static const char* words[] = {"chicken", "egg", "asteroid", "saucer", "left=", "top=", "width=",
-                                  "[Skin 12]", "\n", "0", "255", "origin_adjust_x=", "128"};
+    static const char* words[] = {
+        "chicken", "egg", "asteroid", "saucer",           "left=", "top=", "width=", "[Skin 12]",
+        "\n",      "0",   "255",      "origin_adjust_x=", "128"};
     std::string bytes;
     while (bytes.size() < size) {
         bytes += words[random() % (sizeof words / sizeof words[0])];

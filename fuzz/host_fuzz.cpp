@@ -128,9 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     send(peer, host.connection->address, bytes);
                     break;
                 }
-                case 3:
-                    engine.clock.now += in.byte() * 40u;
-                    break;
+                case 3: engine.clock.now += in.byte() * 40u; break;
                 default: {
                     Packet message(PACKET_NETWORK, -1);
                     std::vector<std::uint8_t> bytes(in.u16() % 3000);

@@ -51,8 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             bool found = false;
             for (const auto& [oldSection, oldKeys] : ini.getSections()) {
                 if (MemoryIniFile::storedForm(oldSection, true) != section) continue;
-                for (const auto& [oldKey, oldValue] : oldKeys)
-                    found = found || keyAsRead(oldKey) == key;
+                for (const auto& [oldKey, oldValue] : oldKeys) found = found || keyAsRead(oldKey) == key;
             }
             if (!found) __builtin_trap();
         }

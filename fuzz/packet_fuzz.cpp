@@ -39,21 +39,77 @@ void readSequence(Packet& p) {
         std::uint8_t op = 0;
         p.doBytes(&op, 1);
         switch (op % 15) {
-            case 0: { std::uint32_t v; p.doVarInt(v); break; }
-            case 1: { std::int32_t v; p.doSignedVarInt(v); break; }
-            case 2: { bool b; p.doBool(b); break; }
-            case 3: { std::uint8_t b = 0; p.doBits(b, op / 15 % 8 + 1); break; }
-            case 4: { double d; p.doFloat(d); break; }
-            case 5: { float f; p.doHalfFloat(f); break; }
-            case 6: { double d; p.doHalfDouble(d); break; }
-            case 7: { JColor c; p.doJColor(c); break; }
-            case 8: { JString s; p.doJString(s, (op & 0x80) ? 16 : -1); break; }
-            case 9: { JovBase* o; p.doPointer2(o); break; }
-            case 10: { JovBase* o; p.doResourcePointer2(o); break; }
-            case 11: { RuntimeClass* c; p.doClassID(c); break; }
-            case 12: { std::unique_ptr<Packet> part(p.readPacket(op / 15)); readSequence(*part); break; }
+            case 0: {
+                std::uint32_t v;
+                p.doVarInt(v);
+                break;
+            }
+            case 1: {
+                std::int32_t v;
+                p.doSignedVarInt(v);
+                break;
+            }
+            case 2: {
+                bool b;
+                p.doBool(b);
+                break;
+            }
+            case 3: {
+                std::uint8_t b = 0;
+                p.doBits(b, op / 15 % 8 + 1);
+                break;
+            }
+            case 4: {
+                double d;
+                p.doFloat(d);
+                break;
+            }
+            case 5: {
+                float f;
+                p.doHalfFloat(f);
+                break;
+            }
+            case 6: {
+                double d;
+                p.doHalfDouble(d);
+                break;
+            }
+            case 7: {
+                JColor c;
+                p.doJColor(c);
+                break;
+            }
+            case 8: {
+                JString s;
+                p.doJString(s, (op & 0x80) ? 16 : -1);
+                break;
+            }
+            case 9: {
+                JovBase* o;
+                p.doPointer2(o);
+                break;
+            }
+            case 10: {
+                JovBase* o;
+                p.doResourcePointer2(o);
+                break;
+            }
+            case 11: {
+                RuntimeClass* c;
+                p.doClassID(c);
+                break;
+            }
+            case 12: {
+                std::unique_ptr<Packet> part(p.readPacket(op / 15));
+                readSequence(*part);
+                break;
+            }
             case 13: p.doSequenceHeader(); break;
-            default: { V3 v; p.doV3(v); break; }
+            default: {
+                V3 v;
+                p.doV3(v);
+                break;
+            }
         }
     }
 }
@@ -90,16 +146,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::unique_ptr<JovBase> reader;
     switch ((mode >> 2) % 3) {
-        case 0:
-            role->processPacket(*packet);
-            break;
+        case 0: role->processPacket(*packet); break;
         case 1:
             reader = std::make_unique<JovBase>();
             reader->netSerialize(*packet);
             break;
-        default:
-            readSequence(*packet);
-            break;
+        default: readSequence(*packet); break;
     }
     if (packet->getRemaining() < 0 || packet->getRemaining() > static_cast<std::int32_t>(size)) __builtin_trap();
     packet.reset();

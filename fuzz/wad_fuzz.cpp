@@ -18,9 +18,7 @@ namespace {
 
 char archiveFile[] = "/tmp/wad_fuzz-XXXXXX";
 
-void removeArchiveFile() {
-    unlink(archiveFile);
-}
+void removeArchiveFile() { unlink(archiveFile); }
 
 // One scratch archive file per process, removed when the process ends.
 JString archivePath() {

@@ -67,9 +67,7 @@ void vformat(JString& out, const char* fmt, va_list args) __attribute__((format(
 void formatInto(JString& out, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 JString format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
-inline void vformat(JString& out, const JString& fmt, va_list args) {
-    vformat(out, fmt.c_str(), args);
-}
+inline void vformat(JString& out, const JString& fmt, va_list args) { vformat(out, fmt.c_str(), args); }
 
 namespace jstring_detail {
 // Formatting with a run-time format text (a translated text, say), which the
@@ -78,22 +76,20 @@ void formatUnchecked(JString& out, const char* fmt, ...);
 
 template <typename... Args>
 constexpr bool allPassableThroughVarargs() {
-    return ((std::is_trivially_copyable_v<std::decay_t<Args>> && !std::is_class_v<std::decay_t<Args>>) && ...);
+    return ((std::is_trivially_copyable_v<std::decay_t<Args>> && !std::is_class_v<std::decay_t<Args>>)&&...);
 }
 }  // namespace jstring_detail
 
 // Chosen only for a format held in a string; a literal format takes the
 // checked overloads above.
-template <typename Text, typename... Args,
-          typename = std::enable_if_t<std::is_base_of_v<std::string, Text>>>
+template <typename Text, typename... Args, typename = std::enable_if_t<std::is_base_of_v<std::string, Text>>>
 void formatInto(JString& out, const Text& fmt, Args... args) {
     static_assert(jstring_detail::allPassableThroughVarargs<Args...>(),
                   "pass texts to formatting as c_str(), numbers and pointers as they are");
     jstring_detail::formatUnchecked(out, fmt.c_str(), args...);
 }
 
-template <typename Text, typename... Args,
-          typename = std::enable_if_t<std::is_base_of_v<std::string, Text>>>
+template <typename Text, typename... Args, typename = std::enable_if_t<std::is_base_of_v<std::string, Text>>>
 JString format(const Text& fmt, Args... args) {
     JString out;
     formatInto(out, fmt, args...);

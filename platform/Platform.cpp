@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <cstdio>
+#include <cstdlib>
 
 #include "FileStream.h"
 #include "GameInfo.h"

@@ -17,8 +17,10 @@ bool matchesEntry(const JString& host, JString entry) {
     const std::size_t colon = entry.find(':');
     if (colon != JString::npos) entry.erase(colon);
     if (entry == "*") return true;
-    if (entry.compare(0, 2, "*.") == 0) entry.erase(0, 2);
-    else if (!entry.empty() && entry[0] == '.') entry.erase(0, 1);
+    if (entry.compare(0, 2, "*.") == 0)
+        entry.erase(0, 2);
+    else if (!entry.empty() && entry[0] == '.')
+        entry.erase(0, 1);
     if (entry.empty()) return false;
     if (host == entry) return true;
     return host.size() > entry.size() && host.compare(host.size() - entry.size(), entry.size(), entry) == 0 &&

@@ -23,9 +23,7 @@ volatile std::sig_atomic_t quitSignal = 0;
 
 // SIGTERM and SIGINT end the program as a window close does, so the
 // settings, profiles and scores are saved.
-void onQuitSignal(int) {
-    quitSignal = 1;
-}
+void onQuitSignal(int) { quitSignal = 1; }
 
 void installQuitSignals() {
     struct sigaction action = {};
@@ -127,12 +125,8 @@ int main(int, char**) {
                         quit = true;
                     }
                     break;
-                case SDL_MOUSEBUTTONDOWN:
-                    mouseButtonPressed(event.button.x, event.button.y);
-                    break;
-                case SDL_QUIT:
-                    quit = true;
-                    break;
+                case SDL_MOUSEBUTTONDOWN: mouseButtonPressed(event.button.x, event.button.y); break;
+                case SDL_QUIT: quit = true; break;
                 case SDL_ACTIVEEVENT:
                     if (event.active.state & SDL_APPINPUTFOCUS) {
                         if (event.active.gain == 1) {
@@ -142,8 +136,7 @@ int main(int, char**) {
                         }
                     }
                     break;
-                default:
-                    break;
+                default: break;
             }
             if (theJov != nullptr) theJov->sdlOnEvent(&event);
         }

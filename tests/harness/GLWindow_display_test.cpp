@@ -1,7 +1,7 @@
 // Proves the headless set-up: SDL 1.2 opens an OpenGL window on the test
 // display and what OpenGL clears is what a read-back sees.
-#include <SDL.h>
 #include <GL/gl.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 TEST(Harness, OpenGLWindowClearsToTheColourReadBack) {

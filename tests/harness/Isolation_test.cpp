@@ -1,8 +1,8 @@
 // The test runner gives every program a private working folder, HOME and
 // application-data folder; this guards that promise, which every other test relies on.
+#include <unistd.h>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 

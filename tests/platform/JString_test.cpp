@@ -52,8 +52,17 @@ TEST(StringParsing, IntegersAndDoubles) {
         const char* text;
         int value;
     } ints[] = {
-        {"", 0}, {"abc", 0}, {"-", 0}, {"42xyz", 42}, {" \t\r\n17", 17}, {"-8", -8}, {"+5", 5},
-        {"3.9", 3}, {"0x10", 0}, {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1},
+        {"", 0},
+        {"abc", 0},
+        {"-", 0},
+        {"42xyz", 42},
+        {" \t\r\n17", 17},
+        {"-8", -8},
+        {"+5", 5},
+        {"3.9", 3},
+        {"0x10", 0},
+        {"99999999999", 2147483647},
+        {"-99999999999", -2147483647 - 1},
     };
     for (const IntCase& c : ints) EXPECT_EQ(stringToInt(c.text), c.value) << '"' << c.text << '"';
 
@@ -73,11 +82,11 @@ TEST(StringEditing, ReplaceAll) {
         const char* to;
         const char* result;
     } cases[] = {
-        {"aaa", "aa", "b", "ba"},     // left to right, no overlap
-        {"aa", "a", "aa", "aaaa"},    // inserted text is not searched again
+        {"aaa", "aa", "b", "ba"},   // left to right, no overlap
+        {"aa", "a", "aa", "aaaa"},  // inserted text is not searched again
         {"a.b.c", ".", "", "abc"},
         {"abc", "x", "y", "abc"},
-        {"abc", "", "y", "abc"},      // empty search text changes nothing
+        {"abc", "", "y", "abc"},  // empty search text changes nothing
         {"%s and %s", "%s", "%d", "%d and %d"},
     };
     for (const Case& c : cases) {

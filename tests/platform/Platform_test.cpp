@@ -30,10 +30,17 @@ TEST(AppDataPath, FolderTable) {
         std::string expected;  // "<home>" / "<portable>" stand for the temporary folders
         std::vector<std::string> created;
     } rows[] = {
-        {"home only", true, false, true,
+        {"home only",
+         true,
+         false,
+         true,
          "<home>/Library/Application Support/Orvane studios/Dodazed/2.80/",
-         {"<home>/Library", "<home>/Library/Application Support", "<home>/Library/Application Support/Orvane studios/Dodazed/2.80"}},
-        {"home only, flag false", true, false, false,
+         {"<home>/Library", "<home>/Library/Application Support",
+          "<home>/Library/Application Support/Orvane studios/Dodazed/2.80"}},
+        {"home only, flag false",
+         true,
+         false,
+         false,
          "<home>/Library/Application Support/Orvane studios/Dodazed/2.80/",
          {"<home>/Library/Application Support/Orvane studios/Dodazed/2.80"}},
         {"neither", false, false, true, "./Orvane studios/Dodazed/2.80/", {"Orvane studios/Dodazed/2.80"}},
@@ -150,9 +157,7 @@ TEST(Console, PrintError) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "*** ERROR *** no archive 100%s\n*** ERROR *** \n");
 }
 
-TEST(Process, ExitProgramEndsWithStatusMinusOne) {
-    EXPECT_EXIT(exitProgram(), testing::ExitedWithCode(255), "");
-}
+TEST(Process, ExitProgramEndsWithStatusMinusOne) { EXPECT_EXIT(exitProgram(), testing::ExitedWithCode(255), ""); }
 
 TEST(Clock, DelayWaitsAtLeastTheGivenTime) {
     ASSERT_EQ(SDL_Init(SDL_INIT_TIMER), 0);

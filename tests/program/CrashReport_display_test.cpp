@@ -27,14 +27,13 @@ constexpr double START_SECONDS = 90.0;
 constexpr std::chrono::seconds WAIT_FOR_PROGRAM{180};
 const char* const CRASH_FILES[] = {"crash.Dodazed.log", "crash.Dodazed.jpg"};
 
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The user configuration of a run with the scripted server as the web server.
 void serveAt(ProgramRun& run, const ScriptedHttpServer& server) {
-    writeWholeFile(run.savedFile("Dodazed.cfg"), "[JovGraphics]\nbFullScreen=No\n\n[Jov]\ndefaultLanguage=0\n\n[Web]\nserverHost=" +
-                                                     server.hostAndPort() + "\n");
+    writeWholeFile(run.savedFile("Dodazed.cfg"),
+                   "[JovGraphics]\nbFullScreen=No\n\n[Jov]\ndefaultLanguage=0\n\n[Web]\nserverHost=" +
+                       server.hostAndPort() + "\n");
 }
 
 // The saved settings record of a run with the network configured, written as
@@ -59,7 +58,8 @@ void copyFiles(const ProgramRun& from, ProgramRun& to) {
 // The lines the screens showed, as the log holds them.
 std::string shownLines(const std::string& log) {
     std::string shown;
-    for (std::size_t at = log.find("addMessage(): > "); at != std::string::npos; at = log.find("addMessage(): > ", at + 1)) {
+    for (std::size_t at = log.find("addMessage(): > "); at != std::string::npos;
+         at = log.find("addMessage(): > ", at + 1)) {
         shown += log.substr(at + 16, log.find('\n', at) - at - 16) + "\n";
     }
     return shown;

@@ -32,7 +32,8 @@ struct Kept {
 
 Kept keepPixels(const DecodedImage& image) {
     Kept k{image.width, image.height, {}};
-    if (image.pixels) k.pixels.assign(image.pixels.get(), image.pixels.get() + size_t(image.width) * size_t(image.height));
+    if (image.pixels)
+        k.pixels.assign(image.pixels.get(), image.pixels.get() + size_t(image.width) * size_t(image.height));
     return k;
 }
 
@@ -105,10 +106,10 @@ protected:
         if (folder == nullptr) return;
         char number[8];
         std::snprintf(number, sizeof number, "%02d", ++kept);
-        const std::string target = std::string(folder) + "/gallery-" + LANGUAGE_NAMES[GetParam()] + "-" + number + "-" +
-                                   name + ".jpg";
-        const std::string command = "cp \"$(ls '" + run->appData + "/2.80/'Dodazed*.jpg | sort | tail -n 1)\" '" +
-                                    target + "'";
+        const std::string target =
+            std::string(folder) + "/gallery-" + LANGUAGE_NAMES[GetParam()] + "-" + number + "-" + name + ".jpg";
+        const std::string command =
+            "cp \"$(ls '" + run->appData + "/2.80/'Dodazed*.jpg | sort | tail -n 1)\" '" + target + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
     }
     // Opens a screen by a click at a point of the view, keeps it, and leaves it with Escape.
@@ -226,5 +227,6 @@ TEST_P(Gallery, EveryScreenAPlayerReads) {
     shoot("pause");
 }
 
-INSTANTIATE_TEST_SUITE_P(FiveLanguages, Gallery, ::testing::Range(0, 5),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(LANGUAGE_NAMES[info.param]); });
+INSTANTIATE_TEST_SUITE_P(FiveLanguages, Gallery, ::testing::Range(0, 5), [](const ::testing::TestParamInfo<int>& info) {
+    return std::string(LANGUAGE_NAMES[info.param]);
+});

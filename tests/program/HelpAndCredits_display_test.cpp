@@ -111,9 +111,9 @@ TEST_F(HelpAndCredits, TheCreditsRiseForTheirMinuteAndGiveTheMenuBackThenTheOnLi
 
 TEST_F(HelpAndCredits, TheDocumentationLinkOpensTheLocalReadmeByItsFullPathAfterExit) {
     Player player(run, window);
-    player.clickView(0, -80);  // Options
+    player.clickView(0, -80);   // Options
     player.clickView(0, -190);  // Help
-    player.clickView(0, 50);  // Documentation
+    player.clickView(0, 50);    // Documentation
     ASSERT_EQ(run.waitForExit(60.0), 0) << run.output();
     EXPECT_EQ(opener.arguments(), run.runFolder + "/readme.htm\n");
 }

@@ -18,15 +18,11 @@ namespace {
 
 constexpr double START_SECONDS = 90.0;
 
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The flags stand in a column at the window's centre, 75 px apart, English
 // 90 px from the top.
-int flagRow(int language) {
-    return 90 + 75 * language;
-}
+int flagRow(int language) { return 90 + 75 * language; }
 
 std::string screenshotsOf(const ProgramRun& run) {
     return "ls '" + run.appData + "/2.80/'Dodazed*.jpg >/dev/null 2>&1";
@@ -57,8 +53,7 @@ TEST_P(LanguageFirstStart, TheFlagGivesTheMenusInItsLanguageAndIsSaved) {
         // by its dark blue beside the flags.
         // The window stands at the display's corner (no window manager); the
         // pixel is away from where the system pointer may stand.
-        ASSERT_TRUE(run.waitFor([&] { return run.pixelOf("root", 600, 20) == "#001030"; }, START_SECONDS))
-            << run.log();
+        ASSERT_TRUE(run.waitFor([&] { return run.pixelOf("root", 600, 20) == "#001030"; }, START_SECONDS)) << run.log();
         const std::string window = run.focusWindow();
 
         // Escape does not answer the question, and loading waits under it.

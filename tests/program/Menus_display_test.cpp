@@ -16,16 +16,13 @@
 #include "ProgramRun.h"
 #include "TestSupport.h"
 
-
 using namespace testsupport;
 
 namespace {
 
 constexpr double START_SECONDS = 90.0;
 
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Waits for the start-up, finds the window and leaves the maker's logo with
 // player 2's fire key, which types nothing into a name.
@@ -80,7 +77,7 @@ TEST(Menus, FirstStartAsksForANameThenTheMenuGreetsItAndAChosenProfileLastsToThe
     // Back to the first profile: its row is the first.
     player.clickView(0, 60);
     player.clickView(-100, 135);
-    player.clickView(160, -128);  // Done
+    player.clickView(160, -128);   // Done
     player.clickView(-220, -190);  // Quit
     ASSERT_EQ(first.waitForExit(60.0), 0) << first.output();
     // The log reaches its file in pieces: read it once the program has ended.
@@ -127,9 +124,9 @@ TEST(Menus, APressOnTheDeleteButtonNeverAlsoPicksTheProfileRowUnderIt) {
     // Row 9's band (-150 < y <= -120) lies under the Delete button (0, -128).
     // Delete asks first; "Yes" removes the current profile, Ann, and Ben moves into her row.
     player.clickView(0, -130);
-    player.clickView(-85, -25);  // "Yes"
-    player.clickView(-100, 105);  // row 1, away from the buttons: now Cid
-    player.clickView(160, -128);  // Done
+    player.clickView(-85, -25);    // "Yes"
+    player.clickView(-100, 105);   // row 1, away from the buttons: now Cid
+    player.clickView(160, -128);   // Done
     player.clickView(-220, -190);  // Quit
     ASSERT_EQ(run.waitForExit(60.0), 0) << run.output();
     const std::string log = run.log();

@@ -41,9 +41,7 @@ constexpr std::size_t KEY_CODES = 0x308;
 constexpr int ACTION_LEFT = 0;
 constexpr int ACTION_FIRE = 4;
 
-std::size_t keyOffset(int player, int action) {
-    return KEY_CODES + 4 * std::size_t(2 * action + player);
-}
+std::size_t keyOffset(int player, int action) { return KEY_CODES + 4 * std::size_t(2 * action + player); }
 
 struct Record {
     unsigned char bytes[RECORD_SIZE] = {};
@@ -60,7 +58,8 @@ struct Record {
 
 Record loadRecord(const ProgramRun& run) {
     Record record;
-    record.loaded = FileManager::loadSealedFile(run.appData + "/2.80", "Dodazed.hst", "2.80", record.bytes, RECORD_SIZE);
+    record.loaded =
+        FileManager::loadSealedFile(run.appData + "/2.80", "Dodazed.hst", "2.80", record.bytes, RECORD_SIZE);
     return record;
 }
 
@@ -106,7 +105,8 @@ Pace paceOf(const std::string& log) {
     std::string line;
     bool afterStartUp = false;
     while (std::getline(lines, line)) {
-        if (afterStartUp && line.size() > 1 && line[0] == '+') pace.millisecondsAfterStartUp += std::atol(line.c_str() + 1);
+        if (afterStartUp && line.size() > 1 && line[0] == '+')
+            pace.millisecondsAfterStartUp += std::atol(line.c_str() + 1);
         if (line.find("Global initialization complete") != std::string::npos) afterStartUp = true;
         if (line.find("Initiating shutdown...") != std::string::npos) afterStartUp = false;
         const std::size_t rendered = line.find("Rendered ");

@@ -23,14 +23,10 @@ namespace {
 
 constexpr double START_SECONDS = 90.0;
 
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The HUD's hearts are a warm red (about 235, 66, 94).
-bool heartRed(int red, int green, int blue) {
-    return red > 180 && green < 120 && blue < 130;
-}
+bool heartRed(int red, int green, int blue) { return red > 180 && green < 120 && blue < 130; }
 
 bool reddish(const std::string& colour) {
     if (colour.size() != 7) return false;
@@ -120,7 +116,8 @@ TEST(PlayerJourney, FirstStartPlaysAndQuitsThenTheNextStartsKeepItsStateThroughA
     ASSERT_FALSE(first.focusWindow().empty()) << first.output();
     // The question's dark blue beside the flags (read from the screen: the
     // log is written in blocks); English is the first flag.
-    ASSERT_TRUE(first.waitFor([&] { return first.pixelOf("root", 600, 20) == "#001030"; }, START_SECONDS)) << first.output();
+    ASSERT_TRUE(first.waitFor([&] { return first.pixelOf("root", 600, 20) == "#001030"; }, START_SECONDS))
+        << first.output();
     {
         // Two quick clicks: the first may only take the pointer back from
         // the system; both land while the flags stand.
@@ -150,8 +147,9 @@ TEST(PlayerJourney, FirstStartPlaysAndQuitsThenTheNextStartsKeepItsStateThroughA
     // can lose all six lives on an unlucky start, and the game is over.
     ASSERT_TRUE(startAGameOfTwo(first, player)) << "both players' HUDs";
     for (int sweep = 0; sweep < 3; ++sweep) {
-        first.xdotool("keydown space keydown Shift_L keydown Left keydown d sleep 2 keyup Left keyup d "
-                      "keydown Right keydown a sleep 2 keyup Right keyup a keyup space keyup Shift_L");
+        first.xdotool(
+            "keydown space keydown Shift_L keydown Left keydown d sleep 2 keyup Left keyup d "
+            "keydown Right keydown a sleep 2 keyup Right keyup a keyup space keyup Shift_L");
     }
     const DecodedImage playing = player.screenshot();
     ASSERT_EQ(playing.width, 640);

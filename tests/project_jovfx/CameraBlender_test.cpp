@@ -128,8 +128,8 @@ TEST_F(CameraBlenders, JumpDropsTheMoversAndKeepsTheViewAboveTheFloor) {
 }
 
 TEST_F(CameraBlenders, BlendingScreenRunsItsBlenderAfterItsContents) {
-    auto* made = static_cast<ContextBlender*>(
-        static_cast<BasicLink*>(ContextBlender::staticRuntimeClass()->createObject()));
+    auto* made =
+        static_cast<ContextBlender*>(static_cast<BasicLink*>(ContextBlender::staticRuntimeClass()->createObject()));
     ASSERT_NE(made, nullptr);
     EXPECT_STREQ(made->getRuntimeClass()->name.c_str(), "ContextBlender");
     EXPECT_TRUE(made->getRuntimeClass()->isKindOf(Context::staticRuntimeClass()));

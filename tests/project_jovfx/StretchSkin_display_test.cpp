@@ -78,9 +78,7 @@ TEST_F(StretchSkins, BordersKeepTheirSizeAtEverySize) {
     StretchSkin skin(source());
     skin.setBorders(BORDER, BORDER, BORDER, BORDER);
     Renderable owner;
-    const struct Size {
-        int w, h;
-    } sizes[] = {{200, 40}, {100, 100}, {64, 64}, {40, 34}, {300, 200}};
+    const struct Size { int w, h; } sizes[] = {{200, 40}, {100, 100}, {64, 64}, {40, 34}, {300, 200}};
     for (const Size& s : sizes) {
         SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
         skin.setSize(float(s.w), float(s.h));

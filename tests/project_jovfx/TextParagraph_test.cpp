@@ -59,13 +59,13 @@ TEST_F(TextLayout, WrapsAtTheWidthAndAtBars) {
         {"a|b", 100, {"a", "b"}},
         {"ab|", 100, {"ab", ""}},
         {"|", 100, {"", ""}},
-        {"abcdefghij", 20, {"abcdefghij"}},         // a lone word wider than the limit
-        {"abc defg", 20, {"abc", "defg"}},          // 15 + 4 + 20 = 39 > 20: the space goes
-        {"abc defg", 39, {"abc defg"}},             // exactly the limit fits
+        {"abcdefghij", 20, {"abcdefghij"}},  // a lone word wider than the limit
+        {"abc defg", 20, {"abc", "defg"}},   // 15 + 4 + 20 = 39 > 20: the space goes
+        {"abc defg", 39, {"abc defg"}},      // exactly the limit fits
         {"abc defg", 38, {"abc", "defg"}},
-        {"abc  defg", 20, {"abc ", "defg"}},        // "abc " is 19 wide: one space stays behind
-        {"abcd  efg", 20, {"abcd", " efg"}},        // "abcd " is 24: the second space starts the next line
-        {"ab cd ef|gh", 30, {"ab cd", "ef", "gh"}}, // the bar lies beyond the break
+        {"abc  defg", 20, {"abc ", "defg"}},         // "abc " is 19 wide: one space stays behind
+        {"abcd  efg", 20, {"abcd", " efg"}},         // "abcd " is 24: the second space starts the next line
+        {"ab cd ef|gh", 30, {"ab cd", "ef", "gh"}},  // the bar lies beyond the break
         {"ab|cd ef gh", 100, {"ab", "cd ef gh"}},
     };
     for (const Case& c : cases) {

@@ -13,13 +13,13 @@
 
 // The statement must end the program through the sink; its report must match
 // the matcher (a regular expression or a gMock string matcher).
-#define EXPECT_JOV_FATAL(statement, matcher)            \
-    EXPECT_EXIT(                                        \
-        {                                               \
-            std::fflush(stdout);                        \
-            dup2(STDERR_FILENO, STDOUT_FILENO);         \
-            statement;                                  \
-        },                                              \
+#define EXPECT_JOV_FATAL(statement, matcher)    \
+    EXPECT_EXIT(                                \
+        {                                       \
+            std::fflush(stdout);                \
+            dup2(STDERR_FILENO, STDOUT_FILENO); \
+            statement;                          \
+        },                                      \
         ::testing::ExitedWithCode(255), matcher)
 
 // The same, with the report holding the text as it stands.

@@ -70,9 +70,7 @@ struct Canvas {
 // Over GraphicsEngine: unfiltered textures, text shadows, the generated fonts copied in and a camera.
 class FontDisplay : public GraphicsEngine {
 protected:
-    void configure() override {
-        jov()->config->setBool("JovGraphics", "bBilinearFilter", false);
-    }
+    void configure() override { jov()->config->setBool("JovGraphics", "bBilinearFilter", false); }
     void SetUp() override {
         GraphicsEngine::SetUp();
         if (HasFatalFailure()) return;

@@ -3,8 +3,8 @@
 // graphics device in a 640 x 480 window, and ways to read back what it drew.
 //
 // Header only, like TestEngine.h: it builds inside the test programs.
-#include <SDL.h>
 #include <GL/gl.h>
+#include <SDL.h>
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,11 +19,11 @@
 #include "FileEngine.h"
 #include "FileManager.h"
 #include "GameInfo.h"
-#include "Platform.h"
 #include "Jov.h"
 #include "JovBase.h"
 #include "JovGraphics.h"
 #include "MemoryIniFile.h"
+#include "Platform.h"
 
 // Writes an uncompressed 32-bit TGA (bottom row first in the file) whose
 // pixel at column x and row y from the top is pixel(x, y), an RGBA word.

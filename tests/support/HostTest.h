@@ -57,7 +57,8 @@ public:
 // A message of n bytes that tells its own number and every offset.
 inline std::string patternMessage(int number, std::size_t n) {
     std::string text(n, '\0');
-    for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<char>((i * 7 + static_cast<std::size_t>(number) * 13) & 0xFF);
+    for (std::size_t i = 0; i < n; ++i)
+        text[i] = static_cast<char>((i * 7 + static_cast<std::size_t>(number) * 13) & 0xFF);
     return text;
 }
 

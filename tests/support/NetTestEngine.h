@@ -26,7 +26,8 @@ inline std::vector<std::uint8_t> writtenBytes(const Packet& packet) {
 // A reading packet over the given bytes.
 inline std::unique_ptr<Packet> packetOf(const std::vector<std::uint8_t>& bytes, std::uint32_t flags = PACKET_NETWORK) {
     auto packet = std::make_unique<Packet>(flags, static_cast<std::int32_t>(bytes.size()));
-    if (!bytes.empty()) packet->doBytes(const_cast<std::uint8_t*>(bytes.data()), static_cast<std::int32_t>(bytes.size()));
+    if (!bytes.empty())
+        packet->doBytes(const_cast<std::uint8_t*>(bytes.data()), static_cast<std::int32_t>(bytes.size()));
     packet->rewindToRead();
     return packet;
 }

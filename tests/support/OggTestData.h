@@ -13,8 +13,7 @@
 namespace testsupport {
 
 // Encodes `frames` frames of interleaved float samples (`channels` per frame).
-inline std::string encodeOggVorbis(const std::vector<float>& samples, int channels, int rate,
-                                   float quality = 0.4f) {
+inline std::string encodeOggVorbis(const std::vector<float>& samples, int channels, int rate, float quality = 0.4f) {
     vorbis_info vi;
     vorbis_info_init(&vi);
     if (vorbis_encode_init_vbr(&vi, channels, rate, quality) != 0) {
@@ -84,8 +83,7 @@ inline std::string encodeOggVorbis(const std::vector<float>& samples, int channe
 
 // A sine of `frames` frames; with two channels the right side is the left at half
 // amplitude, so the sides can be told apart after decoding.
-inline std::vector<float> sineSamples(int frames, int channels, int rate, float hz = 440.0f,
-                                      float amplitude = 0.5f) {
+inline std::vector<float> sineSamples(int frames, int channels, int rate, float hz = 440.0f, float amplitude = 0.5f) {
     std::vector<float> s(static_cast<size_t>(frames) * channels);
     for (int i = 0; i < frames; ++i) {
         float v = amplitude * std::sin(6.2831853f * hz * static_cast<float>(i) / static_cast<float>(rate));

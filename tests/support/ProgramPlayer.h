@@ -38,8 +38,8 @@ public:
         for (char c : text) {
             const std::string name = c == ' ' ? "space" : std::string(1, c);
             const bool shifted = c >= 'A' && c <= 'Z';
-            run.xdotool(std::string(shifted ? "keydown Shift_L " : "") + "keydown " + name + " sleep 0.1 keyup " + name +
-                        (shifted ? " keyup Shift_L" : ""));
+            run.xdotool(std::string(shifted ? "keydown Shift_L " : "") + "keydown " + name + " sleep 0.1 keyup " +
+                        name + (shifted ? " keyup Shift_L" : ""));
             pause(0.1);
         }
     }

@@ -161,7 +161,9 @@ public:
     }
 
     // The log of the run: with U3_APP_DATA_PATH set it is in the run folder.
-    std::string log() const { return fileExists(runFolder + "/Dodazed.log") ? readWholeFile(runFolder + "/Dodazed.log") : ""; }
+    std::string log() const {
+        return fileExists(runFolder + "/Dodazed.log") ? readWholeFile(runFolder + "/Dodazed.log") : "";
+    }
     std::string output() const { return readWholeFile(root.path() + "/stdout.txt"); }
     std::string savedFile(const std::string& name) const { return appData + "/2.80/" + name; }
 
@@ -284,7 +286,8 @@ public:
             return out + "'";
         };
         std::string script = "#!/bin/sh\n";
-        for (const auto& variable : variables) script += "export " + variable.first + "=" + quoted(variable.second) + "\n";
+        for (const auto& variable : variables)
+            script += "export " + variable.first + "=" + quoted(variable.second) + "\n";
         script += "exec " + quoted(program) + "\n";
         const std::string path = root.path() + "/start-with.sh";
         writeWholeFile(path, script);

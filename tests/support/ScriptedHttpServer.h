@@ -137,7 +137,8 @@ private:
         char chunk[4096];
         for (;;) {
             const std::size_t headEnd = bytes.find("\r\n\r\n");
-            if (headEnd != std::string::npos && bytes.size() >= headEnd + 4 + bodyLengthOf(bytes.substr(0, headEnd + 2))) {
+            if (headEnd != std::string::npos &&
+                bytes.size() >= headEnd + 4 + bodyLengthOf(bytes.substr(0, headEnd + 2))) {
                 break;
             }
             if (!waitReadable(connection, LIMIT)) break;

@@ -4,8 +4,7 @@
 
 namespace testsupport {
 
-ScopedWorkingFolder::ScopedWorkingFolder(const std::string& path)
-    : previous(std::filesystem::current_path().string()) {
+ScopedWorkingFolder::ScopedWorkingFolder(const std::string& path) : previous(std::filesystem::current_path().string()) {
     std::filesystem::current_path(path);
 }
 

@@ -13,8 +13,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -103,12 +103,12 @@ const Expected kPictures[] = {
 // Pictures the game needs beyond the first resource list: the later chicken
 // kinds, cutscene signs, police car and icy rocks.
 const Expected kExtraPictures[] = {
-    {"gfx/qro/chicken-blue.tga", 8, 8},        {"gfx/qro/chicken-purple.tga", 8, 8},
-    {"gfx/qro/chicken-white.tga", 8, 8},
-    {"gfx/qro/cutscene_wrongway.tga", 1, 1},   {"gfx/qro/cutscene_belt.tga", 1, 1},
-    {"gfx/qro/cutscene_speedlimit.tga", 1, 1}, {"gfx/qro/cutscene_accident.tga", 1, 1},
-    {"gfx/qro/cutscene_cop.tga", 1, 1},        {"gfx/qro/police-car.tga", 1, 64},
-    {"gfx/qro/asteroid-small-ice.tga", 1, 64}, {"gfx/qro/asteroid-big-ice.tga", 1, 64},
+    {"gfx/qro/chicken-blue.tga", 8, 8},      {"gfx/qro/chicken-purple.tga", 8, 8},
+    {"gfx/qro/chicken-white.tga", 8, 8},     {"gfx/qro/cutscene_wrongway.tga", 1, 1},
+    {"gfx/qro/cutscene_belt.tga", 1, 1},     {"gfx/qro/cutscene_speedlimit.tga", 1, 1},
+    {"gfx/qro/cutscene_accident.tga", 1, 1}, {"gfx/qro/cutscene_cop.tga", 1, 1},
+    {"gfx/qro/police-car.tga", 1, 64},       {"gfx/qro/asteroid-small-ice.tga", 1, 64},
+    {"gfx/qro/asteroid-big-ice.tga", 1, 64},
 };
 
 // The widget themes' looks: regions 0, 1 and 2 are the disabled, normal and
@@ -310,12 +310,9 @@ std::string testNameOf(const ::testing::TestParamInfo<Expected>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureFile, ::testing::ValuesIn(kPictures),
-                         testNameOf);
-INSTANTIATE_TEST_SUITE_P(ThemePicture, PictureFile, ::testing::ValuesIn(themePictures()),
-                         testNameOf);
-INSTANTIATE_TEST_SUITE_P(ExtraPicture, PictureFile, ::testing::ValuesIn(kExtraPictures),
-                         testNameOf);
+INSTANTIATE_TEST_SUITE_P(EveryPicture, PictureFile, ::testing::ValuesIn(kPictures), testNameOf);
+INSTANTIATE_TEST_SUITE_P(ThemePicture, PictureFile, ::testing::ValuesIn(themePictures()), testNameOf);
+INSTANTIATE_TEST_SUITE_P(ExtraPicture, PictureFile, ::testing::ValuesIn(kExtraPictures), testNameOf);
 
 testsupport::TgaPicture loadTga(const std::string& path) {
     testsupport::TgaPicture image;
@@ -405,13 +402,27 @@ TEST_F(ArtSet, FramesOfOneAnimationShareTheirSize) {
 TEST_F(ArtSet, TurningPicturesStayInsideTheirCells) {
     // Pictures drawn turned, tumbling or spreading must be sized for their
     // widest pose: ink on a cell's outermost pixels means the art was cut there.
-    for (const char* path :
-         {"gfx/qro/fighter360.tga", "gfx/qro/pig-falling.tga", "gfx/qro/giftbox-red.tga", "gfx/qro/giftbox-green.tga",
-          "gfx/qro/giftbox-yellow.tga", "gfx/qro/egg.tga", "gfx/qro/egg96.tga", "gfx/qro/chicken-attack.tga",
-          "gfx/qro/crystal2.tga", "gfx/qro/crystal-double.tga", "gfx/qro/zigzag-purple.tga", "gfx/qro/chickenLegB.tga",
-          "gfx/qro/missile.tga", "gfx/qro/coin.tga", "gfx/qro/feather.tga", "gfx/qro/sparc.tga", "gfx/qro/atom.tga",
-          "gfx/qro/asteroid-small-rock.tga", "gfx/qro/asteroid-big-rock.tga", "gfx/qro/asteroid-small-ice.tga",
-          "gfx/qro/asteroid-big-ice.tga"}) {
+    for (const char* path : {"gfx/qro/fighter360.tga",
+                             "gfx/qro/pig-falling.tga",
+                             "gfx/qro/giftbox-red.tga",
+                             "gfx/qro/giftbox-green.tga",
+                             "gfx/qro/giftbox-yellow.tga",
+                             "gfx/qro/egg.tga",
+                             "gfx/qro/egg96.tga",
+                             "gfx/qro/chicken-attack.tga",
+                             "gfx/qro/crystal2.tga",
+                             "gfx/qro/crystal-double.tga",
+                             "gfx/qro/zigzag-purple.tga",
+                             "gfx/qro/chickenLegB.tga",
+                             "gfx/qro/missile.tga",
+                             "gfx/qro/coin.tga",
+                             "gfx/qro/feather.tga",
+                             "gfx/qro/sparc.tga",
+                             "gfx/qro/atom.tga",
+                             "gfx/qro/asteroid-small-rock.tga",
+                             "gfx/qro/asteroid-big-rock.tga",
+                             "gfx/qro/asteroid-small-ice.tga",
+                             "gfx/qro/asteroid-big-ice.tga"}) {
         const testsupport::TgaPicture image = loadTga(path);
         const std::vector<Region> regions = readRegions(path);
         ASSERT_FALSE(regions.empty()) << path;
@@ -465,8 +476,8 @@ TEST_F(ArtSet, EachGiftBoxHasTheColourOfItsWeaponsShots) {
 TEST_F(ArtSet, EveryChickenKindHasItsOwnColour) {
     // Players tell the kinds apart by colour alone; a palette that wrapped
     // round would give two kinds one look.
-    const char* kinds[] = {"gfx/qro/chicken-red.tga",   "gfx/qro/chicken-orange.tga", "gfx/qro/chicken-yellow.tga",
-                           "gfx/qro/chicken-green.tga", "gfx/qro/chicken-cyan.tga",   "gfx/qro/chicken-blue.tga",
+    const char* kinds[] = {"gfx/qro/chicken-red.tga",    "gfx/qro/chicken-orange.tga", "gfx/qro/chicken-yellow.tga",
+                           "gfx/qro/chicken-green.tga",  "gfx/qro/chicken-cyan.tga",   "gfx/qro/chicken-blue.tga",
                            "gfx/qro/chicken-purple.tga", "gfx/qro/chicken-white.tga"};
     std::vector<std::array<double, 3>> means;
     for (const char* path : kinds) {

@@ -50,8 +50,8 @@ TEST_F(FontLayout, AccentsSitCentredJustAboveTheirLetter) {
             ASSERT_FALSE(letterInk.empty());
             ASSERT_FALSE(accentInk.empty());
             EXPECT_LE(std::fabs(accentInk.centreX() - letterInk.centreX()), 1.0)
-                << "accent x " << accentInk.left << ".." << accentInk.right << ", letter x " << letterInk.left
-                << ".." << letterInk.right;
+                << "accent x " << accentInk.left << ".." << accentInk.right << ", letter x " << letterInk.left << ".."
+                << letterInk.right;
             if (letter == 0xC7 || letter == 0xE7) {
                 // The cedilla hangs from the foot of the letter.
                 EXPECT_GE(accentInk.top, letterInk.bottom - 1);

@@ -46,8 +46,10 @@ protected:
 };
 
 TEST_F(Langgen, WritesWindows1252BytesAsEscapes) {
-    const Result result = run("# comment\n\nNULL \"\"\nFIRST \"Fran\xC3\xA7" "ais \xE2\x82\xAC \\\"q\\\" \\\\\"\r\n"
-                              "SECOND \"\\x02  Quit\\t|\\n\"\n");
+    const Result result =
+        run("# comment\n\nNULL \"\"\nFIRST \"Fran\xC3\xA7"
+            "ais \xE2\x82\xAC \\\"q\\\" \\\\\"\r\n"
+            "SECOND \"\\x02  Quit\\t|\\n\"\n");
     ASSERT_EQ(result.status, 0) << result.errors;
     EXPECT_NE(result.output.find("\"\",  // NULL"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("\"Fran\\347ais \\200 \\\"q\\\" \\\\\",  // FIRST"), std::string::npos)

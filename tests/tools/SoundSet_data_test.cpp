@@ -195,10 +195,9 @@ struct Loop {
 };
 
 const Loop LOOPS[] = {
-    {"sfx/qro/hb12.ogg", 1, 1.0, 4.0},  // the hover engine under the flying saucer
+    {"sfx/qro/hb12.ogg", 1, 1.0, 4.0},         // the hover engine under the flying saucer
     {"sfx/qro/policesiren.ogg", 1, 3.0, 8.0},  // under the police cutscenes
-    {"sfx/music/justtofunk.ogg", 2, 30.0, 90.0},
-    {"sfx/music/shortage.ogg", 2, 30.0, 90.0},
+    {"sfx/music/justtofunk.ogg", 2, 30.0, 90.0}, {"sfx/music/shortage.ogg", 2, 30.0, 90.0},
     {"sfx/music/lillychip8.ogg", 2, 30.0, 90.0},
 };
 
@@ -261,9 +260,11 @@ TEST_P(SoundEffects, DecodesAtLevelAndSoundsLikeItsUse) {
 }
 
 // Two files share the name clickXP.ogg; the interface one is told apart by its folder.
-INSTANTIATE_TEST_SUITE_P(AllEffects, SoundEffects, testing::ValuesIn(EFFECTS), [](const testing::TestParamInfo<Effect>& info) {
-    return (std::string(info.param.path).rfind("sfx/qro/", 0) == 0 ? "" : "menu_") + nameOf(info.param.path);
-});
+INSTANTIATE_TEST_SUITE_P(AllEffects, SoundEffects, testing::ValuesIn(EFFECTS),
+                         [](const testing::TestParamInfo<Effect>& info) {
+                             return (std::string(info.param.path).rfind("sfx/qro/", 0) == 0 ? "" : "menu_") +
+                                    nameOf(info.param.path);
+                         });
 
 class LoopingSounds : public ArchiveEngine, public testing::WithParamInterface<Loop> {};
 
@@ -324,7 +325,7 @@ TEST_F(SoundSet, VariantsDiffer) {
                                                          {"sfx/clickXP.ogg", "sfx/qro/clickXP.ogg"}};
     for (const auto& [a, b] : pairs) {
         const Decoded da = decode(a), db = decode(b);
-                EXPECT_NE(da.ch[0], db.ch[0]) << a << " and " << b << " are the same sound";
+        EXPECT_NE(da.ch[0], db.ch[0]) << a << " and " << b << " are the same sound";
     }
 }
 
@@ -352,16 +353,16 @@ TEST_F(SoundSet, BigEventsAreLouderThanSmallOnes) {
         double marginDb;
     };
     const Pair pairs[] = {
-        {"sfx/qro/fx113.ogg", "sfx/qro/gpbleep.ogg", 6.0},        // explosion over the weapon-switch bleep
-        {"sfx/qro/gp82.ogg", "sfx/qro/tr3_239.ogg", 3.0},         // medium explosion over a shot
-        {"sfx/qro/crack.ogg", "sfx/qro/tr3_239.ogg", 1.0},        // the mother egg's crack over the gunfire
-        {"sfx/qro/fx39start-11k.ogg", "sfx/qro/rdfx31.ogg", 1.0}, // the boss's last call over a hit chicken
-        {"sfx/qro/tr3_239.ogg", "sfx/qro/clickXP.ogg", 3.0},      // a shot over a click
+        {"sfx/qro/fx113.ogg", "sfx/qro/gpbleep.ogg", 6.0},         // explosion over the weapon-switch bleep
+        {"sfx/qro/gp82.ogg", "sfx/qro/tr3_239.ogg", 3.0},          // medium explosion over a shot
+        {"sfx/qro/crack.ogg", "sfx/qro/tr3_239.ogg", 1.0},         // the mother egg's crack over the gunfire
+        {"sfx/qro/fx39start-11k.ogg", "sfx/qro/rdfx31.ogg", 1.0},  // the boss's last call over a hit chicken
+        {"sfx/qro/tr3_239.ogg", "sfx/qro/clickXP.ogg", 3.0},       // a shot over a click
     };
     for (const Pair& p : pairs) {
         const double louder = bodyLevel(decode(p.louder).ch[0]), quieter = bodyLevel(decode(p.quieter).ch[0]);
-        EXPECT_GE(louder - quieter, p.marginDb) << p.louder << " at " << louder << " dB over " << p.quieter << " at "
-                                                << quieter << " dB";
+        EXPECT_GE(louder - quieter, p.marginDb)
+            << p.louder << " at " << louder << " dB over " << p.quieter << " at " << quieter << " dB";
     }
 }
 
@@ -406,8 +407,9 @@ TEST_F(SoundSet, TitleTagIsTheFileName) {
 
 // The reduced-rate takes keep nothing above what their rate could hold.
 TEST_F(SoundSet, ReducedRateTakesAreBandLimited) {
-    const std::pair<const char*, double> takes[] = {
-        {"sfx/qro/rdfx31-16k.ogg", 8000.0}, {"sfx/qro/fx39trimmed-16k.ogg", 8000.0}, {"sfx/qro/fx39start-11k.ogg", 5512.0}};
+    const std::pair<const char*, double> takes[] = {{"sfx/qro/rdfx31-16k.ogg", 8000.0},
+                                                    {"sfx/qro/fx39trimmed-16k.ogg", 8000.0},
+                                                    {"sfx/qro/fx39start-11k.ogg", 5512.0}};
     for (const auto& [path, nyquist] : takes) {
         const Decoded d = decode(path);
         double above = 0.0, total = 0.0;

@@ -115,8 +115,10 @@ TEST_F(TextContrast, WidgetCaptionsReadOnTheirBarsAndOnTheirHighlights) {
         mediumLineRows(bar.height / 2, top, bottom);
         // The rounded ends are passed over: captions keep to the bar's middle.
         const int end = std::string(file).find("button") != std::string::npos ? bar.height / 2 : 8;
-        EXPECT_GE(lowestContrast(bar, kNormal, top, bottom, end, bar.width - end), 4.5) << "rows " << top << ".." << bottom;
-        EXPECT_GE(lowestContrast(lit, kWhite, top, bottom, end, bar.width - end), 4.5) << "rows " << top << ".." << bottom;
+        EXPECT_GE(lowestContrast(bar, kNormal, top, bottom, end, bar.width - end), 4.5)
+            << "rows " << top << ".." << bottom;
+        EXPECT_GE(lowestContrast(lit, kWhite, top, bottom, end, bar.width - end), 4.5)
+            << "rows " << top << ".." << bottom;
     }
 }
 
@@ -124,7 +126,8 @@ TEST_F(TextContrast, ThePanelHidesWhatIsUnderIt) {
     // The group panel stretches the button's first frame; its middle stays opaque.
     const Frame bar = loadFrame("gfx/gui/game/button.tga", 0);
     for (int y = 3; y < bar.height - 3; ++y)
-        for (int x = bar.height / 2; x < bar.width - bar.height / 2; ++x) ASSERT_EQ(bar.at(x, y)[3], 255) << x << "," << y;
+        for (int x = bar.height / 2; x < bar.width - bar.height / 2; ++x)
+            ASSERT_EQ(bar.at(x, y)[3], 255) << x << "," << y;
 }
 
 TEST_F(TextContrast, GroupPanelTitlesReadOnThePanel) {

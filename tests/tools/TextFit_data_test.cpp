@@ -58,10 +58,10 @@ struct Noted {
     const char* languages;  // initials: E F G I S
 };
 const Noted kNoted[] = {
-    {"NETWORKWIZARD", "I"},  // "Configurazione guidata di rete" on a 200-pixel button
-    {"ENUMDIFFICULTY0", "I"},  // "giocatore alle prime armi" between the arrows of a 200-pixel field
+    {"NETWORKWIZARD", "I"},       // "Configurazione guidata di rete" on a 200-pixel button
+    {"ENUMDIFFICULTY0", "I"},     // "giocatore alle prime armi" between the arrows of a 200-pixel field
     {"CREDITS2B1XMAS", "EFGIS"},  // the December music line runs 17 pixels past the view
-    {"COUNTRYGS", "EFG"},  // the longest country names in the 384-pixel field
+    {"COUNTRYGS", "EFG"},         // the longest country names in the 384-pixel field
     {"COUNTRYUM", "S"},
     // An award item has 104 pixels for its caption and its points side by
     // side; most awards need more in the small font at any readable size
@@ -91,8 +91,8 @@ protected:
                 const bool noted = std::string(n.languages).find("EFGIS"[language]) != std::string::npos;
                 const std::string entry = std::string(n.key) + " " + "EFGIS"[language];
                 if (!checkedKeys.count(n.key)) continue;
-                EXPECT_EQ(overflows.count(entry) > 0, noted) << entry << (noted ? " fits now: take it off the list"
-                                                                                   : " overflows too");
+                EXPECT_EQ(overflows.count(entry) > 0, noted)
+                    << entry << (noted ? " fits now: take it off the list" : " overflows too");
             }
     }
     // Records an overflow; fails unless the text is noted.
@@ -126,11 +126,15 @@ constexpr int TINY = 0, SMALL = 1, MEDIUM = 2, LARGE = 3;
 TEST_F(TextFit, ButtonsPanelsTitlesAndHints) {
     const int medium200 = 200 - 2 * kButtonEnds, medium128 = 128 - 2 * kButtonEnds;
     const Place places[] = {
-        {"a 200-pixel button", MEDIUM, medium200,
+        {"a 200-pixel button",
+         MEDIUM,
+         medium200,
          {L::STARTGAME, L::HIGHSCORES, L::OPTIONSDOTS, L::CREDITS, L::GAMEPLAY, L::CONTROLS, L::GRAPHICS, L::SOUND,
           L::NETWORKWIZARD, L::CHANGELANGUAGE, L::WORLDWIDESCORES, L::UPLOADSCORES, L::RESETSCORES, L::DOCUMENTATION,
           L::ONLINEHELP, L::RESUME, L::QUITGAME, L::CONTROLS2DOTS}},
-        {"a 128-pixel button", MEDIUM, medium128,
+        {"a 128-pixel button",
+         MEDIUM,
+         medium128,
          {L::QUIT, L::WEBSITE, L::BACK, L::NEXT, L::HELP, L::OK, L::CANCEL, L::FINISH, L::ADDPLAYER, L::DELETEPLAYER,
           L::DONE}},
         // Group panels: the title inside the frame's 16-pixel borders.
@@ -138,15 +142,19 @@ TEST_F(TextFit, ButtonsPanelsTitlesAndHints) {
         {"the players panel", MEDIUM, 600 - 32, {L::PLAYERS}},
         {"the new player panel", MEDIUM, 512 - 32, {L::ENTERYOURNAME}},
         {"the pause panel", MEDIUM, 256 - 32, {L::PAUSED}},
-        {"a page title", LARGE, kViewRoom - 8,
+        {"a page title",
+         LARGE,
+         kViewRoom - 8,
          {L::OPTIONS, L::GAMEPLAY, L::CONTROLS, L::GRAPHICS, L::SOUND, L::NETWORKWIZARD, L::NETCONFIGTITLE,
           L::HELPTITLE}},
-        {"the hint line", SMALL, kViewRoom,
-         {L::DETAILHINT, L::VIDEOMODEHINT, L::FULLSCREENHINT, L::VSYNCHINT, L::BILINEARFILTERHINT, L::SHOWFPSHINT,
-          L::CONTROLSHINT, L::CONTROLSINGAMEMENUHINT, L::SHAREDLIVESHINT, L::ALLOWCHEATSHINT, L::SOUNDQUALITYHINT,
-          L::INGAMEMUSICHINT, L::WORLDWIDESCORESHINT, L::UPLOADSCORESHINT, L::RESETSCORESHINT, L::DOCUMENTATIONHINT,
-          L::ONLINEHELPHINT, L::RESUMEHINT, L::QUITGAMEHINT, L::SELECTYOURCOUNTRYHINT, L::RUNTESTONDESKTOPHINT,
-          L::WEBSITEHINT}},
+        {"the hint line", SMALL, kViewRoom, {L::DETAILHINT,          L::VIDEOMODEHINT,          L::FULLSCREENHINT,
+                                             L::VSYNCHINT,           L::BILINEARFILTERHINT,     L::SHOWFPSHINT,
+                                             L::CONTROLSHINT,        L::CONTROLSINGAMEMENUHINT, L::SHAREDLIVESHINT,
+                                             L::ALLOWCHEATSHINT,     L::SOUNDQUALITYHINT,       L::INGAMEMUSICHINT,
+                                             L::WORLDWIDESCORESHINT, L::UPLOADSCORESHINT,       L::RESETSCORESHINT,
+                                             L::DOCUMENTATIONHINT,   L::ONLINEHELPHINT,         L::RESUMEHINT,
+                                             L::QUITGAMEHINT,        L::SELECTYOURCOUNTRYHINT,  L::RUNTESTONDESKTOPHINT,
+                                             L::WEBSITEHINT}},
         {"the main menu's player line", SMALL, kViewRoom, {L::CLICKTOCHANGEPLAYERS}},
     };
     for (const Place& place : places) expectFits(place);
@@ -157,16 +165,24 @@ TEST_F(TextFit, OptionWidgetsKeepTheirCaptionsAndValuesInPlace) {
     const int q = 160;  // a quarter of the view
     const Place places[] = {
         // The graphics page: the switches and the mode list stand in the panel at x 160 (320 wide).
-        {"a switch caption in the advanced options panel", MEDIUM, leftOf(q + 25 - 25, q - 160 + 8),
+        {"a switch caption in the advanced options panel",
+         MEDIUM,
+         leftOf(q + 25 - 25, q - 160 + 8),
          {L::FULLSCREEN, L::VSYNC, L::BILINEARFILTER, L::SHOWFPS}},
-        {"the video mode caption in the advanced options panel", MEDIUM, leftOf(q + 64 - 64, q - 160 + 8),
+        {"the video mode caption in the advanced options panel",
+         MEDIUM,
+         leftOf(q + 64 - 64, q - 160 + 8),
          {L::VIDEOMODE}},
-        {"a video mode", MEDIUM, betweenArrows(medium, 128),
+        {"a video mode",
+         MEDIUM,
+         betweenArrows(medium, 128),
          {L::ENUMVIDEOMODES0, L::ENUMVIDEOMODES1, L::ENUMVIDEOMODES2, L::ENUMVIDEOMODES3}},
         {"the detail caption over its list", MEDIUM, 2 * (q - 4), {L::DETAIL}},
         {"a detail level", MEDIUM, betweenArrows(medium, 200), {L::ENUMDETAIL0, L::ENUMDETAIL1}},
         // The controls page: key fields 192 wide at x 0.
-        {"a key caption", MEDIUM, leftOf(-96, -316),
+        {"a key caption",
+         MEDIUM,
+         leftOf(-96, -316),
          {L::CONTROLSUP, L::CONTROLSDOWN, L::CONTROLSLEFT, L::CONTROLSRIGHT, L::CONTROLSFIRE, L::CONTROLSALTFIRE,
           L::CONTROLSINGAMEMENU}},
         // The gameplay page.
@@ -175,7 +191,9 @@ TEST_F(TextFit, OptionWidgetsKeepTheirCaptionsAndValuesInPlace) {
         {"a gameplay switch caption", MEDIUM, leftOf(-25, -316), {L::SHAREDLIVES, L::ALLOWCHEATS}},
         // The sound page.
         {"a sound caption", MEDIUM, leftOf(64 - 100, -316), {L::SOUNDQUALITY, L::SOUNDVOLUME, L::MUSICVOLUME}},
-        {"a sound quality", MEDIUM, betweenArrows(medium, 200),
+        {"a sound quality",
+         MEDIUM,
+         betweenArrows(medium, 200),
          {L::ENUMSOUNDQUALITY0, L::ENUMSOUNDQUALITY1, L::ENUMSOUNDQUALITY2}},
         {"the in-game music caption", MEDIUM, leftOf(-11 - 25, -316), {L::INGAMEMUSIC}},
         // The network page: the country field, 384 wide at x 112.
@@ -202,9 +220,9 @@ TEST_F(TextFit, CreditsLinesStayInsideTheView) {
     // three spaces, and runs on six spaces after it.
     const JString three = "   ", six = "      ";
     const std::vector<std::pair<int, int>> rows = {
-        {L::CREDITS1A3, L::CREDITS1B},    {L::CREDITS2A, L::CREDITS2B1}, {L::CREDITS2A, L::CREDITS2B1XMAS},
-        {-1, L::CREDITS2B2},              {-1, L::CREDITS2B3},           {L::CREDITS3A, L::CREDITS3B},
-        {L::CREDITS1A1, -2},              {L::CREDITS1A2, -2},
+        {L::CREDITS1A3, L::CREDITS1B}, {L::CREDITS2A, L::CREDITS2B1}, {L::CREDITS2A, L::CREDITS2B1XMAS},
+        {-1, L::CREDITS2B2},           {-1, L::CREDITS2B3},           {L::CREDITS3A, L::CREDITS3B},
+        {L::CREDITS1A1, -2},           {L::CREDITS1A2, -2},
     };
     for (int language = 0; language < LANGUAGE_TEXT_LANGUAGES; ++language)
         for (const auto& [leftId, rightId] : rows) {
@@ -254,11 +272,10 @@ TEST_F(TextFit, AwardCaptionsLeaveRoomForTheirPoints) {
         int id;
         int points;
     } awards[] = {
-        {L::BONUSMULTIKILL, 2000},  {L::BONUSEXTRALIFE, 50000}, {L::BONUSLIFEASSIST, 50000},
-        {L::BONUSEARLYBIRD, 24000}, {L::BONUSFIRSTKILL, 7000},  {L::BONUSTREASURE, 75000},
-        {L::BONUSTEAMPLAY, 25000},  {L::BONUSAPPETITE, 10000},  {L::BONUSWEAPON, 26000},
-        {L::BONUSFIREPOWER, 20000}, {L::BONUSMAXPOWER, 100000}, {L::BONUSMYSTERY, 200000},
-        {L::BONUSCHARITY, 0},       {L::BONUSEFFICIENCY, 15000}, {L::BONUSDESTROYER, 10000},
+        {L::BONUSMULTIKILL, 2000}, {L::BONUSEXTRALIFE, 50000},  {L::BONUSLIFEASSIST, 50000}, {L::BONUSEARLYBIRD, 24000},
+        {L::BONUSFIRSTKILL, 7000}, {L::BONUSTREASURE, 75000},   {L::BONUSTEAMPLAY, 25000},   {L::BONUSAPPETITE, 10000},
+        {L::BONUSWEAPON, 26000},   {L::BONUSFIREPOWER, 20000},  {L::BONUSMAXPOWER, 100000},  {L::BONUSMYSTERY, 200000},
+        {L::BONUSCHARITY, 0},      {L::BONUSEFFICIENCY, 15000}, {L::BONUSDESTROYER, 10000},
     };
     for (int language = 0; language < LANGUAGE_TEXT_LANGUAGES; ++language) {
         const JString separator = textOf(language, L::THOUSANDSEPARATOR);

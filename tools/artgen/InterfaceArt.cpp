@@ -102,7 +102,9 @@ void drawWidgetBar(cairo_t* cr, double w, double h, bool button, bool highlight)
     roundRectPath(cr, 1, 1, w - 2, h - 2, r);
     if (highlight) {
         drawWithGradient(cr, cairo_pattern_create_linear(0, 0, 0, h),
-                         {{0, Rgb{0.14, 0.36, 0.85}}, {0.25, Rgb{0.11, 0.31, 0.76}}, {0.6, Rgb{0.07, 0.22, 0.60}},
+                         {{0, Rgb{0.14, 0.36, 0.85}},
+                          {0.25, Rgb{0.11, 0.31, 0.76}},
+                          {0.6, Rgb{0.07, 0.22, 0.60}},
                           {1, Rgb{0.12, 0.32, 0.74}}},
                          Use::FillPreserve);
         setColor(cr, rgb(0xE0F4FF));
@@ -115,8 +117,13 @@ void drawWidgetBar(cairo_t* cr, double w, double h, bool button, bool highlight)
     }
     if (button) {
         drawWithGradient(cr, cairo_pattern_create_linear(0, 0, 0, h),
-                         {{0, Rgb{0.16, 0.30, 0.62}}, {0.16, Rgb{0.10, 0.22, 0.55}}, {0.36, Rgb{0.02, 0.07, 0.46}},
-                          {0.42, Rgb{0.0, 0.03, 0.41}}, {0.5, Rgb{0.0, 0.03, 0.41}}, {0.75, Rgb{0.02, 0.08, 0.42}}, {1, Rgb{0.06, 0.14, 0.50}}},
+                         {{0, Rgb{0.16, 0.30, 0.62}},
+                          {0.16, Rgb{0.10, 0.22, 0.55}},
+                          {0.36, Rgb{0.02, 0.07, 0.46}},
+                          {0.42, Rgb{0.0, 0.03, 0.41}},
+                          {0.5, Rgb{0.0, 0.03, 0.41}},
+                          {0.75, Rgb{0.02, 0.08, 0.42}},
+                          {1, Rgb{0.06, 0.14, 0.50}}},
                          Use::FillPreserve);
     } else {
         drawWithGradient(cr, cairo_pattern_create_linear(0, 0, 0, h),
@@ -212,18 +219,10 @@ void drawFlag(cairo_t* cr, int language, double w, double h) {
             cairo_fill(cr);
             break;
         }
-        case 1:
-            bands(true, 0x0055A4, 0xFFFFFF, 0xEF4135, 1.0 / 3);
-            break;
-        case 2:
-            bands(false, 0x000000, 0xDD0000, 0xFFCE00, 1.0 / 3);
-            break;
-        case 3:
-            bands(true, 0x009246, 0xF1F2F1, 0xCE2B37, 1.0 / 3);
-            break;
-        default:
-            bands(false, 0xAA151B, 0xF1BF00, 0xAA151B, 0.5);
-            break;
+        case 1: bands(true, 0x0055A4, 0xFFFFFF, 0xEF4135, 1.0 / 3); break;
+        case 2: bands(false, 0x000000, 0xDD0000, 0xFFCE00, 1.0 / 3); break;
+        case 3: bands(true, 0x009246, 0xF1F2F1, 0xCE2B37, 1.0 / 3); break;
+        default: bands(false, 0xAA151B, 0xF1BF00, 0xAA151B, 0.5); break;
     }
     // Cloth shading: soft folds across the flag.
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
@@ -261,7 +260,8 @@ void drawAwardIcon(cairo_t* cr, int icon, double w, double h) {
     const Rgb kind = rgb(kKindColours[std::clamp(icon, 1, 5) - 1]);
     roundRectPath(cr, 0.5, 0.5, w - 1, h - 1, 4);
     drawWithGradient(cr, cairo_pattern_create_linear(0, 0, 0, h),
-                     {{0, mix(Rgb{0.02, 0.04, 0.12}, kind, 0.25), 0.92}, {0.3, Rgb{0.02, 0.04, 0.12}, 0.92},
+                     {{0, mix(Rgb{0.02, 0.04, 0.12}, kind, 0.25), 0.92},
+                      {0.3, Rgb{0.02, 0.04, 0.12}, 0.92},
                       {1, Rgb{0.01, 0.02, 0.07}, 0.92}},
                      Use::Fill);
     cairo_rectangle(cr, 4, 0.5, w - 8, 1.5);

@@ -84,7 +84,7 @@ PictureRecipe pointerPicture() {
     // Released (0) to fully pressed (3). The pointer is drawn centred on the
     // mouse; the origin adjustment puts the arrow's tip there instead.
     PictureRecipe recipe = gridPicture("gfx/gui/game/mousepointer.tga", 4, 28, 30,
-                                   [](cairo_t* cr, int i, double, double) { drawPointer(cr, i / 3.0); });
+                                       [](cairo_t* cr, int i, double, double) { drawPointer(cr, i / 3.0); });
     for (Region& r : recipe.layout.regions) {
         r.originAdjustX = r.width / 2 - 1;
         r.originAdjustY = r.height / 2 - 1;
@@ -106,8 +106,8 @@ PictureRecipe laserPicture() {
         x += w + 1;
     }
     return PictureRecipe{"gfx/qro/laser.tga", layout, [](cairo_t* cr, int i, double w, double h) {
-                           drawLaserColumn(cr, w, h, rgb(0xFFF0F0), i == 2 ? rgb(0xFF3060) : rgb(0xFF4040));
-                       }};
+                             drawLaserColumn(cr, w, h, rgb(0xFFF0F0), i == 2 ? rgb(0xFF3060) : rgb(0xFF4040));
+                         }};
 }
 
 }  // namespace
@@ -132,20 +132,19 @@ std::vector<PictureRecipe> pictureCatalogue() {
                             [](cairo_t* cr, int, double w, double h) { drawMakerLogo(cr, w, h); }));
     // One flag per language in language order: English, French, German, Italian, Spanish.
     c.push_back(PictureRecipe{"gfx/system/languageflags.tga", gridLayout(5, 90, 60, 256),
-                            [](cairo_t* cr, int i, double w, double h) { drawFlag(cr, i, w, h); }});
+                              [](cairo_t* cr, int i, double w, double h) { drawFlag(cr, i, w, h); }});
     c.push_back(gridPicture("gfx/system/autoconfigure.tga", 1, 200, 60,
                             [](cairo_t* cr, int, double w, double h) { drawAutoConfigure(cr, w, h); }));
     c.push_back(
         gridPicture("gfx/logo.tga", 1, 520, 200, [](cairo_t* cr, int, double w, double h) { drawGameLogo(cr, w, h); }));
     // The star tile is both the menus' backdrop and the game's sky; it tiles both ways.
-    c.push_back(wholePicture("gfx/qro/salmonsky-tile.jpg", 640, 480, [](cairo_t* cr, int, double w, double h) {
-        drawGameSky(cr, w, h);
-    }));
+    c.push_back(wholePicture("gfx/qro/salmonsky-tile.jpg", 640, 480,
+                             [](cairo_t* cr, int, double w, double h) { drawGameSky(cr, w, h); }));
     // Widgets: region 0 the bar, region 1 its hover highlight (nine-slice, 25-pixel ends).
     c.push_back(PictureRecipe{"gfx/gui/game/editbox.tga", gridLayout(2, 128, 32, 256),
-                            [](cairo_t* cr, int i, double w, double h) { drawWidgetBar(cr, w, h, false, i == 1); }});
+                              [](cairo_t* cr, int i, double w, double h) { drawWidgetBar(cr, w, h, false, i == 1); }});
     c.push_back(PictureRecipe{"gfx/gui/game/button.tga", gridLayout(2, 128, 36, 256),
-                            [](cairo_t* cr, int i, double w, double h) { drawWidgetBar(cr, w, h, true, i == 1); }});
+                              [](cairo_t* cr, int i, double w, double h) { drawWidgetBar(cr, w, h, true, i == 1); }});
 
     // The players' fighters: nine bank frames each.
     c.push_back(gridPicture("gfx/qro/fighter-2.tga", 9, 44, 44, fighterBank(kPlayerOne)));
@@ -159,10 +158,10 @@ std::vector<PictureRecipe> pictureCatalogue() {
     }));
 
     // The chicken kinds: eight wing frames each.
-    const char* kindFiles[kChickenKinds] = {
-        "gfx/qro/chicken-red.tga",  "gfx/qro/chicken-orange.tga", "gfx/qro/chicken-yellow.tga",
-        "gfx/qro/chicken-green.tga", "gfx/qro/chicken-cyan.tga",  "gfx/qro/chicken-blue.tga",
-        "gfx/qro/chicken-purple.tga", "gfx/qro/chicken-white.tga"};
+    const char* kindFiles[kChickenKinds] = {"gfx/qro/chicken-red.tga",    "gfx/qro/chicken-orange.tga",
+                                            "gfx/qro/chicken-yellow.tga", "gfx/qro/chicken-green.tga",
+                                            "gfx/qro/chicken-cyan.tga",   "gfx/qro/chicken-blue.tga",
+                                            "gfx/qro/chicken-purple.tga", "gfx/qro/chicken-white.tga"};
     for (int kind = 0; kind < kChickenKinds; ++kind)
         c.push_back(
             gridPicture(kindFiles[kind], kFlapFrames, 48, 46, frontChicken(ChickenLook{chickenKindColor(kind)})));
@@ -198,10 +197,12 @@ std::vector<PictureRecipe> pictureCatalogue() {
     c.push_back(shrunkToCells(gridPicture("gfx/qro/sparc.tga", 128, 14, 14, [](cairo_t* cr, int i, double w, double h) {
         drawSpark(cr, w / 2, h / 2, headingOf(i % 32, 32), i / 32, w);
     })));
-    c.push_back(shrunkToCells(gridPicture("gfx/qro/crystal2.tga", 32, 20, 20,
-                            rotated([](cairo_t* cr, double w, double) { drawCrystal(cr, w * 0.8, false); }, 32))));
-    c.push_back(shrunkToCells(gridPicture("gfx/qro/crystal-double.tga", 32, 24, 24,
-                            rotated([](cairo_t* cr, double w, double) { drawCrystal(cr, w * 0.75, true); }, 32))));
+    c.push_back(shrunkToCells(
+        gridPicture("gfx/qro/crystal2.tga", 32, 20, 20,
+                    rotated([](cairo_t* cr, double w, double) { drawCrystal(cr, w * 0.8, false); }, 32))));
+    c.push_back(shrunkToCells(
+        gridPicture("gfx/qro/crystal-double.tga", 32, 24, 24,
+                    rotated([](cairo_t* cr, double w, double) { drawCrystal(cr, w * 0.75, true); }, 32))));
     c.push_back(laserPicture());
     const Rgb kNeutron = rgb(0x50FF70);
     c.push_back(gridPicture("gfx/qro/zigzag.tga", 1, 14, 30, [kNeutron](cairo_t* cr, int, double w, double h) {
@@ -218,15 +219,16 @@ std::vector<PictureRecipe> pictureCatalogue() {
     }));
     // The enemies' neutron shot: 32 directions.
     c.push_back(shrunkToCells(gridPicture("gfx/qro/zigzag-purple.tga", 32, 20, 20,
-                            rotated(
-                                [](cairo_t* cr, double w, double) {
-                                    cairo_rotate(cr, kPi / 2);
-                                    drawZigzag(cr, w - 4, w * 0.35, rgb(0xD060FF));
-                                },
-                                32))));
+                                          rotated(
+                                              [](cairo_t* cr, double w, double) {
+                                                  cairo_rotate(cr, kPi / 2);
+                                                  drawZigzag(cr, w - 4, w * 0.35, rgb(0xD060FF));
+                                              },
+                                              32))));
     // Drumstick: 16 turning frames, chosen by its spin angle.
-    c.push_back(shrunkToCells(gridPicture("gfx/qro/chickenLegB.tga", 16, 26, 26,
-                            rotated([](cairo_t* cr, double w, double) { drawDrumstick(cr, w - 3); }, 16))));
+    c.push_back(
+        shrunkToCells(gridPicture("gfx/qro/chickenLegB.tga", 16, 26, 26,
+                                  rotated([](cairo_t* cr, double w, double) { drawDrumstick(cr, w - 3); }, 16))));
     c.push_back(gridPicture("gfx/qro/roastchicken.tga", 1, 46, 38, [](cairo_t* cr, int, double w, double h) {
         fitDesign(cr, w, h, 100, 80);
         drawRoastChicken(cr);
@@ -279,32 +281,36 @@ std::vector<PictureRecipe> pictureCatalogue() {
     // Gift boxes by weapon, each in the colour of that weapon's shots so players
     // know it at a glance: 0 the blue crystals, 1 the green neutron bolts, 2 the
     // red laser. The file names are older than the colours. Eight frames, looped.
-    c.push_back(shrunkToCells(gridPicture("gfx/qro/giftbox-red.tga", 8, 30, 30, giftBox(rgb(0x2C8CE8), rgb(0xE8F8FF)))));
-    c.push_back(shrunkToCells(gridPicture("gfx/qro/giftbox-green.tga", 8, 30, 30, giftBox(rgb(0x38B040), rgb(0xF4F0F0)))));
-    c.push_back(shrunkToCells(gridPicture("gfx/qro/giftbox-yellow.tga", 8, 30, 30, giftBox(rgb(0xD82830), rgb(0xF4E060)))));
+    c.push_back(
+        shrunkToCells(gridPicture("gfx/qro/giftbox-red.tga", 8, 30, 30, giftBox(rgb(0x2C8CE8), rgb(0xE8F8FF)))));
+    c.push_back(
+        shrunkToCells(gridPicture("gfx/qro/giftbox-green.tga", 8, 30, 30, giftBox(rgb(0x38B040), rgb(0xF4F0F0)))));
+    c.push_back(
+        shrunkToCells(gridPicture("gfx/qro/giftbox-yellow.tga", 8, 30, 30, giftBox(rgb(0xD82830), rgb(0xF4E060)))));
     // The power-up atom: eight frames, looped.
     c.push_back(shrunkToCells(gridPicture("gfx/qro/atom.tga", 8, 30, 30, [](cairo_t* cr, int i, double w, double h) {
         fitDesign(cr, w, h, 100, 100);
         drawAtom(cr, i / 8.0);
     })));
     c.push_back(shrunkToCells(gridPicture("gfx/qro/missile.tga", 32, 28, 28,
-                            rotated(
-                                [](cairo_t* cr, double w, double) {
-                                    double s = w / 46;
-                                    cairo_scale(cr, s, s);
-                                    drawMissile(cr);
-                                },
-                                32))));
+                                          rotated(
+                                              [](cairo_t* cr, double w, double) {
+                                                  double s = w / 46;
+                                                  cairo_scale(cr, s, s);
+                                                  drawMissile(cr);
+                                              },
+                                              32))));
     // Backdrop of the player selection and the score entry: neon on, neon off.
     c.push_back(gridPicture("gfx/qro/burgerjoint.tga", 2, 638, 238,
                             [](cairo_t* cr, int i, double w, double h) { drawBurgerJoint(cr, w, h, i == 0); }));
-    c.push_back(cellsGrownToFit(gridPicture("gfx/qro/fighter360.tga", 32, 44, 44, [kPlayerTwo](cairo_t* cr, int i, double w, double h) {
-        cairo_translate(cr, w / 2, h / 2);
-        cairo_rotate(cr, headingOf(i, 32) + kPi / 2);
-        cairo_translate(cr, -w / 2, -h / 2);
-        fitDesign(cr, w, h, 100, 100);
-        drawFighter(cr, kPlayerTwo, 0);
-    })));
+    c.push_back(cellsGrownToFit(
+        gridPicture("gfx/qro/fighter360.tga", 32, 44, 44, [kPlayerTwo](cairo_t* cr, int i, double w, double h) {
+            cairo_translate(cr, w / 2, h / 2);
+            cairo_rotate(cr, headingOf(i, 32) + kPi / 2);
+            cairo_translate(cr, -w / 2, -h / 2);
+            fitDesign(cr, w, h, 100, 100);
+            drawFighter(cr, kPlayerTwo, 0);
+        })));
     // Feather: eight flutter positions.
     c.push_back(shrunkToCells(gridPicture("gfx/qro/feather.tga", 8, 18, 18, [](cairo_t* cr, int i, double w, double h) {
         cairo_translate(cr, w / 2, h / 2);
@@ -349,10 +355,11 @@ std::vector<PictureRecipe> pictureCatalogue() {
             drawTrafficLight(cr, i);
         }));
     // The tumbling pig: eight frames of one somersault, looped.
-    c.push_back(cellsGrownToFit(gridPicture("gfx/qro/pig-falling.tga", 8, 64, 64, [](cairo_t* cr, int i, double w, double h) {
-        fitDesign(cr, w, h, 100, 100);
-        drawPig(cr, i * 2 * kPi / 8);
-    })));
+    c.push_back(
+        cellsGrownToFit(gridPicture("gfx/qro/pig-falling.tga", 8, 64, 64, [](cairo_t* cr, int i, double w, double h) {
+            fitDesign(cr, w, h, 100, 100);
+            drawPig(cr, i * 2 * kPi / 8);
+        })));
     c.push_back(gridPicture("gfx/qro/cutscene_gaspump.tga", 1, 60, 90, [](cairo_t* cr, int, double w, double h) {
         fitDesign(cr, w, h, 100, 150);
         drawGasPump(cr);

@@ -19,8 +19,7 @@ Palette paletteFor(ThemeState state) {
             return {rgb(0x5A6470), Rgb{0.14, 0.15, 0.18}, Rgb{0.08, 0.09, 0.11}, 0.6, rgb(0x7A828C), rgb(0x202428)};
         case ThemeState::Focused:
             return {rgb(0xE0F4FF), Rgb{0.3, 0.55, 0.95}, Rgb{0.1, 0.25, 0.6}, 0.85, rgb(0xF0FAFF), rgb(0x10306A)};
-        case ThemeState::Normal:
-            break;
+        case ThemeState::Normal: break;
     }
     return {rgb(0x6AA8FF), Rgb{0.08, 0.14, 0.3}, Rgb{0.02, 0.05, 0.15}, 0.85, rgb(0x9CC8FF), rgb(0x0A1430)};
 }
@@ -123,9 +122,7 @@ void drawThemeLook(cairo_t* cr, ThemeLook look, ThemeState state, double w, doub
             fillDown(cr, 0, h, p.fillTop, p.fillBottom, p.fillAlpha * 0.5, true);
             stroke(cr, p.edge, 1.0);
             break;
-        case ThemeLook::Groove:
-            groove(cr, w, h, p);
-            break;
+        case ThemeLook::Groove: groove(cr, w, h, p); break;
         case ThemeLook::BevelInner:
             cairo_rectangle(cr, 0, 0, w, h);
             fillDown(cr, 0, h, darker(p.fillBottom, 0.3), p.fillBottom, p.fillAlpha);
@@ -146,9 +143,7 @@ void drawThemeLook(cairo_t* cr, ThemeLook look, ThemeState state, double w, doub
             groove(cr, w, h, p);
             button(cr, 3, 3, w - 6, h - 6, std::max(1.0, border - 3), p);
             break;
-        case ThemeLook::ButtonNoGroove:
-            button(cr, 1, 1, w - 2, h - 2, corner, p);
-            break;
+        case ThemeLook::ButtonNoGroove: button(cr, 1, 1, w - 2, h - 2, corner, p); break;
         case ThemeLook::Tab:
         case ThemeLook::TabSelected:
             // A tab's top border is only 5 pixels deep whatever its side borders.

@@ -14,7 +14,7 @@ void putLe16(std::uint8_t* at, int value) {
 bool writeTga(const std::string& path, const RgbaImage& image) {
     if (image.width <= 0 || image.height <= 0 || image.width > 0xFFFF || image.height > 0xFFFF) return false;
     std::uint8_t header[18] = {};
-    header[2] = 2;   // uncompressed true colour
+    header[2] = 2;  // uncompressed true colour
     putLe16(header + 12, image.width);
     putLe16(header + 14, image.height);
     header[16] = 32;  // bits per pixel

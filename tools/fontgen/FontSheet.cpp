@@ -4,7 +4,8 @@
 
 FontSheet::FontSheet(int w, int h) : width(w), maxHeight(h), canvas(w, h) {
     // Transparent white, so that filtering at a glyph's edge fades its alpha, not its colour.
-    for (std::size_t i = 0; i < canvas.pixels.size(); i += 4) canvas.pixels[i] = canvas.pixels[i + 1] = canvas.pixels[i + 2] = 255;
+    for (std::size_t i = 0; i < canvas.pixels.size(); i += 4)
+        canvas.pixels[i] = canvas.pixels[i + 1] = canvas.pixels[i + 2] = 255;
 }
 
 bool FontSheet::add(const GlyphCell& cell) {

@@ -47,9 +47,7 @@ GlyphRasterizer::GlyphRasterizer(const std::string& fontPath, int pixelSize, int
 
 GlyphRasterizer::~GlyphRasterizer() = default;
 
-int GlyphRasterizer::spaceAdvance() const {
-    return static_cast<int>((impl->render(' ')->advance.x + 32) >> 6);
-}
+int GlyphRasterizer::spaceAdvance() const { return static_cast<int>((impl->render(' ')->advance.x + 32) >> 6); }
 
 GlyphCell GlyphRasterizer::renderCell(std::uint32_t codePoint, int trimRight, int snugGap, bool snugBothSides) const {
     FT_GlyphSlot slot = impl->render(codePoint);

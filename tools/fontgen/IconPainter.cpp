@@ -6,9 +6,7 @@
 
 #include <cairo.h>
 
-bool isIconSymbol(int symbol) {
-    return symbol >= 1 && symbol <= 10;
-}
+bool isIconSymbol(int symbol) { return symbol >= 1 && symbol <= 10; }
 
 namespace {
 
@@ -66,13 +64,13 @@ void drawIcon(cairo_t* cr, int symbol, double lineWidth) {
             cairo_line_to(cr, 0.32, 0.68);
             cairo_stroke(cr);
             break;
-        case 3: arrowPath(cr, kPi); break;           // left
-        case 4: arrowPath(cr, 0); break;             // right
-        case 5: arrowPath(cr, -kPi / 2); break;      // up
-        case 6: arrowPath(cr, kPi / 2); break;       // down
-        case 7: pointerPath(cr, true); break;     // fewer
-        case 8: pointerPath(cr, false); break;    // more
-        case 9:  // back: a hooked arrow returning to the left
+        case 3: arrowPath(cr, kPi); break;       // left
+        case 4: arrowPath(cr, 0); break;         // right
+        case 5: arrowPath(cr, -kPi / 2); break;  // up
+        case 6: arrowPath(cr, kPi / 2); break;   // down
+        case 7: pointerPath(cr, true); break;    // fewer
+        case 8: pointerPath(cr, false); break;   // more
+        case 9:                                  // back: a hooked arrow returning to the left
             cairo_arc(cr, 0.55, 0.55, 0.30, -kPi / 2, kPi / 2);
             cairo_line_to(cr, 0.30, 0.85);
             cairo_stroke(cr);

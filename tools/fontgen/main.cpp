@@ -7,10 +7,10 @@
 // placeholder. The accents the composite letters borrow (grave, circumflex,
 // tilde, diaeresis, ring, acute) are cut to their ink, because the font places
 // them by their size; the cedilla keeps a full cell since it hangs below.
+#include <sys/stat.h>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "Codepage1252.h"
@@ -25,20 +25,25 @@ namespace {
 const char* const kFontFolder = "/usr/share/fonts/truetype/dejavu/";
 
 struct FontRecipe {
-    const char* name;          // file stem under gfx/font/
-    const char* face;          // DejaVu face file
-    int pixelSize;             // wanted size; lowered until every glyph fits
-    int topMargin;             // room above the capitals, for accents the font places itself
-    int firstSymbol;           // symbol of the first region
-    int trimRight;             // pixels taken off each advance: the font's own spacing adds them back
-    int snugGap;               // 0 or more: glyphs hug their ink with this many columns after it, so
-                               // that the fixed narrow word space stays wider than letter gaps
-    std::size_t textures;      // how many textures the symbols may spread over, filled in turn
+    const char* name;      // file stem under gfx/font/
+    const char* face;      // DejaVu face file
+    int pixelSize;         // wanted size; lowered until every glyph fits
+    int topMargin;         // room above the capitals, for accents the font places itself
+    int firstSymbol;       // symbol of the first region
+    int trimRight;         // pixels taken off each advance: the font's own spacing adds them back
+    int snugGap;           // 0 or more: glyphs hug their ink with this many columns after it, so
+                           // that the fixed narrow word space stays wider than letter gaps
+    std::size_t textures;  // how many textures the symbols may spread over, filled in turn
 };
 
 bool isPlacedAccent(int symbol) {
     switch (symbol) {
-        case 0x60: case 0x88: case 0x98: case 0xA8: case 0xB0: case 0xB4: return true;
+        case 0x60:
+        case 0x88:
+        case 0x98:
+        case 0xA8:
+        case 0xB0:
+        case 0xB4: return true;
         default: return false;
     }
 }
@@ -49,7 +54,8 @@ GlyphCell cellFor(const GlyphRasterizer& raster, const GlyphRasterizer& accents,
     if (isPlacedAccent(symbol)) return accents.renderInk(codepage1252ToUnicode(static_cast<unsigned char>(symbol)));
     // The narrow stems under accents keep their ink in the middle of the cell,
     // where the composite letters centre the accent.
-    if (symbol == 0x7F) return raster.renderCell(0x0131, trimRight, snugGap, true);  // dotless i, base of the accented i
+    if (symbol == 0x7F)
+        return raster.renderCell(0x0131, trimRight, snugGap, true);  // dotless i, base of the accented i
     if (symbol == 'I') return raster.renderCell('I', trimRight, snugGap, true);
     if (symbol == 0xA0) return raster.renderCell(' ', trimRight);
     if (symbol == 0xAD) return raster.renderCell('-', trimRight);
@@ -106,9 +112,8 @@ int main(int argc, char** argv) {
             for (; size >= 6 && sheets.empty(); --size) sheets = layOut(recipe, size);
             if (sheets.empty()) throw std::runtime_error(std::string("no size fits ") + recipe.name);
             for (std::size_t i = 0; i < sheets.size(); ++i) {
-                const std::string stem = sheets.size() == 1
-                                             ? std::string(recipe.name)
-                                             : std::string(recipe.name) + "-" + std::to_string(i + 1);
+                const std::string stem = sheets.size() == 1 ? std::string(recipe.name)
+                                                            : std::string(recipe.name) + "-" + std::to_string(i + 1);
                 const std::string picture = folder + stem + ".tga";
                 if (!writeTga(picture, sheets[i].image()) || !writeRegionFile(picture + ".ini", sheets[i].regionList()))
                     throw std::runtime_error("cannot write " + picture);

@@ -54,7 +54,8 @@ Signal squawk(const Squawk& v) {
         // Every other glottal cycle weaker: the creak that makes a hen's call harsh rather than sung.
         const float creak = halfRate.currentPhase() < 0.5 ? 1.0f : 0.55f;
         halfRate.sine(freq * 0.5f);
-        const float src = creak * glottis.pulse(freq, 0.22) + v.rasp * breath.highpass(rng.bipolar(), 1500.0f, 0.7f, SAMPLE_RATE_F);
+        const float src =
+            creak * glottis.pulse(freq, 0.22) + v.rasp * breath.highpass(rng.bipolar(), 1500.0f, 0.7f, SAMPLE_RATE_F);
         const float voiced = f1.bandpass(src, v.formant1, 4.0f, SAMPLE_RATE_F) +
                              0.8f * f2.bandpass(src, v.formant2, 5.0f, SAMPLE_RATE_F) +
                              0.35f * f3.bandpass(src, v.formant3, 6.0f, SAMPLE_RATE_F);
@@ -67,19 +68,22 @@ Signal clickOf(float tone, float band, float releaseAt, uint64_t seed) {
     Rng rng(seed);
     Oscillator osc;
     Svf bp;
-    return finish(render(0.06, [&](float t) {
-        float env = expDecay(t, 0.0015f) + 0.45f * expDecay(t - releaseAt, 0.0012f);
-        float toneEnv = expDecay(t, 0.004f) + 0.4f * expDecay(t - releaseAt, 0.003f);
-        return bp.bandpass(rng.bipolar(), band, 1.5f, SAMPLE_RATE_F) * env * 1.6f + 0.5f * osc.sine(tone) * toneEnv;
-    }), 0.005);
+    return finish(render(0.06,
+                         [&](float t) {
+                             float env = expDecay(t, 0.0015f) + 0.45f * expDecay(t - releaseAt, 0.0012f);
+                             float toneEnv = expDecay(t, 0.004f) + 0.4f * expDecay(t - releaseAt, 0.003f);
+                             return bp.bandpass(rng.bipolar(), band, 1.5f, SAMPLE_RATE_F) * env * 1.6f +
+                                    0.5f * osc.sine(tone) * toneEnv;
+                         }),
+                  0.005);
 }
 
 // Noise through a lowpass that closes: the body of every explosion.
 struct Blast {
     float cutoffFrom, cutoffTo, closeTime;
-    float tau;         // decay of the noise
+    float tau;  // decay of the noise
     float subFrom, subTo, subTau, subLevel;
-    float crackle;     // level of the sparse crackles
+    float crackle;  // level of the sparse crackles
     double seconds;
     uint64_t seed;
 };
@@ -90,9 +94,11 @@ Signal blast(const Blast& b) {
     Oscillator sub;
     return render(b.seconds, [&](float t) {
         const float cutoff = expGlide(t, b.cutoffFrom, b.cutoffTo, b.closeTime);
-        const float noise = lp2.lowpass(lp.lowpass(rng.bipolar(), cutoff, 0.8f, SAMPLE_RATE_F), cutoff * 1.5f, 0.7f, SAMPLE_RATE_F);
+        const float noise =
+            lp2.lowpass(lp.lowpass(rng.bipolar(), cutoff, 0.8f, SAMPLE_RATE_F), cutoff * 1.5f, 0.7f, SAMPLE_RATE_F);
         const float body = noise * attackDecay(t, 0.004f, b.tau) * 2.2f;
-        const float low = sub.sine(expGlide(t, b.subFrom, b.subTo, 0.4f)) * attackDecay(t, 0.003f, b.subTau) * b.subLevel;
+        const float low =
+            sub.sine(expGlide(t, b.subFrom, b.subTo, 0.4f)) * attackDecay(t, 0.003f, b.subTau) * b.subLevel;
         float spark = 0.0f;
         if (rng.unit() < 0.004f * expDecay(t, b.tau * 0.6f)) spark = rng.bipolar() * 4.0f * expDecay(t, b.tau);
         const float crack = crackBand.bandpass(spark, 1600.0f, 2.0f, SAMPLE_RATE_F) * b.crackle;
@@ -118,7 +124,8 @@ Signal engine(double seconds, const std::function<float(float)>& rate, const std
         }
         pulseAge += 1.0f / SAMPLE_RATE_F;
         const float bang = pulseLevel * expDecay(pulseAge, 0.01f) * rng.bipolar();
-        const float body = 3.0f * block.bandpass(bang, 170.0f, 1.5f, SAMPLE_RATE_F) + 1.5f * exhaust.bandpass(bang, 420.0f, 2.0f, SAMPLE_RATE_F);
+        const float body = 3.0f * block.bandpass(bang, 170.0f, 1.5f, SAMPLE_RATE_F) +
+                           1.5f * exhaust.bandpass(bang, 420.0f, 2.0f, SAMPLE_RATE_F);
         const float metal = rattle.bandpass(bang, 1400.0f, 3.0f, SAMPLE_RATE_F);
         const float mixed = softClip(2.0f * body + 0.4f * metal);
         return level(t) * rumble.highpass(out.lowpass(mixed, 3000.0f, 0.7f, SAMPLE_RATE_F), 60.0f, 0.7f, SAMPLE_RATE_F);
@@ -236,7 +243,9 @@ Signal hitCall(float rise, float from, float peak, float to, float hold, float f
     v.duration = 0.3f;
     v.seed = seed;
     v.formant1 = formant1;
-    v.f0 = [=](float t) { return t < rise ? linearGlide(t, from, peak, rise) : linearGlide(t - rise, peak, to, 0.26f); };
+    v.f0 = [=](float t) {
+        return t < rise ? linearGlide(t, from, peak, rise) : linearGlide(t - rise, peak, to, 0.26f);
+    };
     v.amp = [=](float t) { return adsr(t, hold, 0.01f, 0.08f, 0.6f, 0.04f); };
     Signal s = squawk(v);
     mixInto(s, thump(160.0f, 90.0f, 0.04f, 0.03f, 0.12), 0, 0.5f);
@@ -247,7 +256,9 @@ Signal hitCall(float rise, float from, float peak, float to, float hold, float f
 Signal chickenHit() { return finish(hitCall(0.04f, 520.0f, 820.0f, 600.0f, 0.16f, 820.0f, 31)); }
 
 // The second take: a touch higher and quicker, and only what a 16 kHz recording could hold.
-Signal chickenHit16k() { return finish(bandLimit(hitCall(0.035f, 560.0f, 880.0f, 640.0f, 0.15f, 860.0f, 32), 7600.0f)); }
+Signal chickenHit16k() {
+    return finish(bandLimit(hitCall(0.035f, 560.0f, 880.0f, 640.0f, 0.15f, 860.0f, 32), 7600.0f));
+}
 
 namespace {
 // "buk-ba-GAWK": two short clucks and a loud call, with feathers flying off after it.
@@ -267,7 +278,8 @@ Signal pluckCall(float pitch, uint64_t seed) {
         v.formant1 = p.f1;
         v.f0 = [p, pitch](float t) {
             const float rise = p.length * 0.25f;
-            return pitch * (t < rise ? linearGlide(t, p.from, p.peak, rise) : linearGlide(t - rise, p.peak, p.to, p.length - rise));
+            return pitch * (t < rise ? linearGlide(t, p.from, p.peak, rise)
+                                     : linearGlide(t - rise, p.peak, p.to, p.length - rise));
         };
         v.amp = [p](float t) { return adsr(t, p.length, 0.006f, 0.05f, 0.7f, 0.02f); };
         mixInto(s, squawk(v), samplesFor(p.at), n == 3 ? 1.0f : 0.7f);
@@ -314,7 +326,8 @@ Signal eggSplat() {
     Oscillator wob;
     Signal s = render(0.4, [&](float t) {
         const float n = rng.bipolar();
-        const float splash = lp.lowpass(n, expGlide(t, 3500.0f, 400.0f, 0.2f), 1.2f, SAMPLE_RATE_F) * attackDecay(t, 0.002f, 0.08f);
+        const float splash =
+            lp.lowpass(n, expGlide(t, 3500.0f, 400.0f, 0.2f), 1.2f, SAMPLE_RATE_F) * attackDecay(t, 0.002f, 0.08f);
         const float wet = squelch.bandpass(n, 600.0f * (1.0f + 0.3f * wob.sine(30.0)), 6.0f, SAMPLE_RATE_F) *
                           attackDecay(t - 0.02f, 0.01f, 0.08f);
         return 1.5f * splash + 2.0f * wet;
@@ -417,7 +430,9 @@ Signal coinBounce() {
 
 // ---------------------------------------------------------------- explosions
 
-Signal explosion() { return finish(blast({5000.0f, 150.0f, 1.2f, 0.45f, 60.0f, 30.0f, 0.35f, 1.2f, 1.0f, 2.0, 111}), 0.1); }
+Signal explosion() {
+    return finish(blast({5000.0f, 150.0f, 1.2f, 0.45f, 60.0f, 30.0f, 0.35f, 1.2f, 1.0f, 2.0, 111}), 0.1);
+}
 
 Signal explosionMedium() {
     return finish(blast({4000.0f, 250.0f, 0.7f, 0.25f, 75.0f, 40.0f, 0.2f, 0.8f, 0.7f, 1.1, 121}), 0.08);
@@ -427,7 +442,8 @@ Signal smallBoom() {
     Rng rng(131);
     Svf lp;
     Signal s = render(0.6, [&](float t) {
-        return lp.lowpass(rng.bipolar(), expGlide(t, 1800.0f, 300.0f, 0.25f), 0.9f, SAMPLE_RATE_F) * attackDecay(t, 0.002f, 0.1f) * 1.8f;
+        return lp.lowpass(rng.bipolar(), expGlide(t, 1800.0f, 300.0f, 0.25f), 0.9f, SAMPLE_RATE_F) *
+               attackDecay(t, 0.002f, 0.1f) * 1.8f;
     });
     mixInto(s, thump(110.0f, 45.0f, 0.15f, 0.12f, 0.6), 0, 1.0f);
     for (float& x : s) x = softClip(1.5f * x);
@@ -437,7 +453,8 @@ Signal smallBoom() {
 // ---------------------------------------------------------------- jingles
 
 namespace {
-void addBrass(Signal& s, double note, float at, float hold, float level, float vibrato = 0.0f, float brightness = 3000.0f) {
+void addBrass(Signal& s, double note, float at, float hold, float level, float vibrato = 0.0f,
+              float brightness = 3000.0f) {
     Brass b;
     b.freq = midiToHz(note);
     b.hold = hold;
@@ -476,7 +493,9 @@ Signal fanfareBig() {
         mixInto(s, thump(98.0f, 92.0f, 0.1f, 0.15f, 0.4), samplesFor(0.76f + 0.06f * float(i)), level);
     }
     Svf hp;
-    Signal cymbal = render(1.2, [&](float t) { return hp.highpass(rng.bipolar(), 5000.0f, 0.7f, SAMPLE_RATE_F) * attackDecay(t, 0.003f, 0.4f); });
+    Signal cymbal = render(1.2, [&](float t) {
+        return hp.highpass(rng.bipolar(), 5000.0f, 0.7f, SAMPLE_RATE_F) * attackDecay(t, 0.003f, 0.4f);
+    });
     mixInto(s, cymbal, samplesFor(0.76f), 0.35f);
     return finish(s, 0.15);
 }
@@ -502,24 +521,28 @@ Signal extraLife() {
 Signal bonewah() {
     Oscillator a, b, vib, plunger;
     Svf lp;
-    return finish(render(1.4, [&](float t) {
-        // A short "bwah" on Bb3, then a long slide down from A3 to E3 with a widening vibrato,
-        // the plunger opening and closing over each note.
-        double freq;
-        float env, open;
-        if (t < 0.36f) {
-            freq = midiToHz(58);
-            env = adsr(t, 0.28f, 0.03f, 0.2f, 0.8f, 0.03f);
-            open = std::sin(float(M_PI) * std::min(1.0f, t / 0.3f));
-        } else {
-            const float u = t - 0.4f;
-            freq = midiToHz(linearGlide(u, 57.0f, 52.0f, 0.85f)) * (1.0 + std::min(0.05f, 0.06f * std::max(u, 0.0f)) * vib.sine(5.0));
-            env = adsr(u, 0.85f, 0.05f, 0.3f, 0.85f, 0.06f);
-            open = 0.5f + 0.5f * std::sin(float(M_PI) * std::clamp(u / 0.9f, 0.0f, 1.0f)) * (0.8f + 0.2f * plunger.sine(2.0));
-        }
-        const float src = 0.5f * a.saw(freq * 1.002) + 0.5f * b.saw(freq * 0.998);
-        return env * lp.lowpass(src, 300.0f + 1800.0f * open, 2.5f, SAMPLE_RATE_F);
-    }), 0.05);
+    return finish(render(1.4,
+                         [&](float t) {
+                             // A short "bwah" on Bb3, then a long slide down from A3 to E3 with a widening vibrato,
+                             // the plunger opening and closing over each note.
+                             double freq;
+                             float env, open;
+                             if (t < 0.36f) {
+                                 freq = midiToHz(58);
+                                 env = adsr(t, 0.28f, 0.03f, 0.2f, 0.8f, 0.03f);
+                                 open = std::sin(float(M_PI) * std::min(1.0f, t / 0.3f));
+                             } else {
+                                 const float u = t - 0.4f;
+                                 freq = midiToHz(linearGlide(u, 57.0f, 52.0f, 0.85f)) *
+                                        (1.0 + std::min(0.05f, 0.06f * std::max(u, 0.0f)) * vib.sine(5.0));
+                                 env = adsr(u, 0.85f, 0.05f, 0.3f, 0.85f, 0.06f);
+                                 open = 0.5f + 0.5f * std::sin(float(M_PI) * std::clamp(u / 0.9f, 0.0f, 1.0f)) *
+                                                   (0.8f + 0.2f * plunger.sine(2.0));
+                             }
+                             const float src = 0.5f * a.saw(freq * 1.002) + 0.5f * b.saw(freq * 0.998);
+                             return env * lp.lowpass(src, 300.0f + 1800.0f * open, 2.5f, SAMPLE_RATE_F);
+                         }),
+                  0.05);
 }
 
 Signal suspense() {
@@ -556,21 +579,27 @@ Signal engineStart() {
     // The starter motor turns the engine over for 0.7 s...
     Signal s = render(0.75, [&](float t) {
         const float crank = 0.55f + 0.45f * std::sin(TWO_PI * 9.0f * t);
-        const float whine = starterLp.lowpass(starter.saw(linearGlide(t, 240.0f, 300.0f, 0.3f)), 1000.0f, 1.0f, SAMPLE_RATE_F);
+        const float whine =
+            starterLp.lowpass(starter.saw(linearGlide(t, 240.0f, 300.0f, 0.3f)), 1000.0f, 1.0f, SAMPLE_RATE_F);
         const float chug = chugLp.lowpass(rng.bipolar(), 1200.0f, 0.8f, SAMPLE_RATE_F);
         return crank * (0.35f * whine + 0.5f * chug * crank * crank);
     });
     // ...then it fires, revs up and settles to idle.
     Signal run = engine(
-        1.6, [](float t) { return t < 0.4f ? linearGlide(t, 12.0f, 48.0f, 0.4f) : linearGlide(t - 0.4f, 48.0f, 24.0f, 0.6f); },
-        [](float t) { return std::min(1.0f, t / 0.03f) * (t < 0.4f ? 1.0f : linearGlide(t - 0.4f, 1.0f, 0.6f, 0.6f)); }, 152);
+        1.6,
+        [](float t) {
+            return t < 0.4f ? linearGlide(t, 12.0f, 48.0f, 0.4f) : linearGlide(t - 0.4f, 48.0f, 24.0f, 0.6f);
+        },
+        [](float t) { return std::min(1.0f, t / 0.03f) * (t < 0.4f ? 1.0f : linearGlide(t - 0.4f, 1.0f, 0.6f, 0.6f)); },
+        152);
     mixInto(s, run, samplesFor(0.7), 1.0f);
     return finish(s, 0.25);
 }
 
 Signal engineStop() {
     Signal s = engine(
-        1.35, [](float t) { return expGlide(t, 25.0f, 5.0f, 1.2f); }, [](float t) { return linearGlide(t, 0.8f, 0.3f, 1.3f); }, 161);
+        1.35, [](float t) { return expGlide(t, 25.0f, 5.0f, 1.2f); },
+        [](float t) { return linearGlide(t, 0.8f, 0.3f, 1.3f); }, 161);
     // The engine shudders to a halt on a last clunk.
     mixInto(s, thump(90.0f, 50.0f, 0.08f, 0.06f, 0.25), samplesFor(1.3), 0.4f);
     return finish(s, 0.05);
@@ -618,15 +647,18 @@ Signal copWhistle() {
     Rng rng(201);
     Oscillator tone, overtone, pea;
     Svf breath, walk;
-    return finish(render(1.0, [&](float t) {
-        const float gate = adsr(t, 0.18f, 0.008f, 0.05f, 0.85f, 0.02f) + adsr(t - 0.3f, 0.55f, 0.008f, 0.05f, 0.85f, 0.03f);
-        const float rattle = pea.sine(32.0);
-        const float drift = walk.lowpass(rng.bipolar(), 8.0f, 0.7f, SAMPLE_RATE_F);
-        const double f = 2750.0 * (1.0 + 0.035 * rattle + 0.02 * drift);
-        const float am = 0.7f + 0.3f * rattle;
-        const float air = breath.bandpass(rng.bipolar(), float(f), 4.0f, SAMPLE_RATE_F);
-        return gate * (am * (tone.sine(f) + 0.15f * overtone.sine(2.0 * f)) + 0.5f * air);
-    }), 0.02);
+    return finish(render(1.0,
+                         [&](float t) {
+                             const float gate = adsr(t, 0.18f, 0.008f, 0.05f, 0.85f, 0.02f) +
+                                                adsr(t - 0.3f, 0.55f, 0.008f, 0.05f, 0.85f, 0.03f);
+                             const float rattle = pea.sine(32.0);
+                             const float drift = walk.lowpass(rng.bipolar(), 8.0f, 0.7f, SAMPLE_RATE_F);
+                             const double f = 2750.0 * (1.0 + 0.035 * rattle + 0.02 * drift);
+                             const float am = 0.7f + 0.3f * rattle;
+                             const float air = breath.bandpass(rng.bipolar(), float(f), 4.0f, SAMPLE_RATE_F);
+                             return gate * (am * (tone.sine(f) + 0.15f * overtone.sine(2.0 * f)) + 0.5f * air);
+                         }),
+                  0.02);
 }
 
 Signal gameOver() {
@@ -659,7 +691,8 @@ Signal hoverEngineLoop() {
     for (int i = 0; i < n; ++i) {
         const double t = double(i) / SAMPLE_RATE;
         const double phase = 2.0 * M_PI * f0 * t - (vibDepth / vibRate) * std::cos(2.0 * M_PI * vibRate * t);
-        double tone = std::sin(phase) + 0.5 * std::sin(2.0 * phase) + 0.25 * std::sin(3.0 * phase) + 0.12 * std::sin(7.0 * phase);
+        double tone =
+            std::sin(phase) + 0.5 * std::sin(2.0 * phase) + 0.25 * std::sin(3.0 * phase) + 0.12 * std::sin(7.0 * phase);
         tone += 0.5 * std::sin(2.0 * M_PI * sub * t) * (0.6 + 0.4 * std::sin(2.0 * M_PI * throb * t));
         s[size_t(i)] = float(tone);
     }
@@ -677,47 +710,60 @@ Signal skid() {
     Rng rng(181);
     Oscillator squeal, flutter;
     Svf band, walk;
-    return finish(render(1.3, [&](float t) {
-        const float drift = walk.lowpass(rng.bipolar(), 12.0f, 0.7f, SAMPLE_RATE_F);
-        const double f = expGlide(t, 1450.0f, 1150.0f, 1.2f) * (1.0 + 0.6 * drift);
-        const float am = 0.7f + 0.3f * flutter.sine(28.0);
-        const float level = adsr(t, 0.9f, 0.05f, 0.4f, 0.8f, 0.12f);
-        return level * (am * squeal.sine(f) + 1.2f * band.bandpass(rng.bipolar(), float(f), 12.0f, SAMPLE_RATE_F));
-    }), 0.05);
+    return finish(render(1.3,
+                         [&](float t) {
+                             const float drift = walk.lowpass(rng.bipolar(), 12.0f, 0.7f, SAMPLE_RATE_F);
+                             const double f = expGlide(t, 1450.0f, 1150.0f, 1.2f) * (1.0 + 0.6 * drift);
+                             const float am = 0.7f + 0.3f * flutter.sine(28.0);
+                             const float level = adsr(t, 0.9f, 0.05f, 0.4f, 0.8f, 0.12f);
+                             return level * (am * squeal.sine(f) +
+                                             1.2f * band.bandpass(rng.bipolar(), float(f), 12.0f, SAMPLE_RATE_F));
+                         }),
+                  0.05);
 }
 
 Signal carHorn() {
     Oscillator a, b;
     Svf body1, body2, tone;
-    return finish(render(0.82, [&](float t) {
-        // "honk-hooonk": a short blast, a gap, a long one. Two tones a major third apart.
-        const float env = adsr(t, 0.15f, 0.015f, 0.1f, 0.9f, 0.015f) + adsr(t - 0.25f, 0.48f, 0.015f, 0.1f, 0.9f, 0.02f);
-        const float src = a.pulse(415.0, 0.35) + b.pulse(523.0, 0.35);
-        const float horn = body1.bandpass(src, 1200.0f, 2.0f, SAMPLE_RATE_F) + 0.6f * body2.bandpass(src, 2500.0f, 3.0f, SAMPLE_RATE_F);
-        return env * tone.lowpass(softClip(1.5f * horn), 3500.0f, 0.7f, SAMPLE_RATE_F);
-    }), 0.02);
+    return finish(render(0.82,
+                         [&](float t) {
+                             // "honk-hooonk": a short blast, a gap, a long one. Two tones a major third apart.
+                             const float env = adsr(t, 0.15f, 0.015f, 0.1f, 0.9f, 0.015f) +
+                                               adsr(t - 0.25f, 0.48f, 0.015f, 0.1f, 0.9f, 0.02f);
+                             const float src = a.pulse(415.0, 0.35) + b.pulse(523.0, 0.35);
+                             const float horn = body1.bandpass(src, 1200.0f, 2.0f, SAMPLE_RATE_F) +
+                                                0.6f * body2.bandpass(src, 2500.0f, 3.0f, SAMPLE_RATE_F);
+                             return env * tone.lowpass(softClip(1.5f * horn), 3500.0f, 0.7f, SAMPLE_RATE_F);
+                         }),
+                  0.02);
 }
 
 Signal recordScratch() {
     Rng rng(191);
     Svf hp, lp;
     double position = 0.0;  // where the needle is in the record, in seconds of music
-    return finish(render(0.45, [&](float t) {
-        // The hand drags the record back, pushes it forward, and lets go.
-        float speed;
-        if (t < 0.12f)
-            speed = linearGlide(t, 1.0f, -2.2f, 0.12f);
-        else if (t < 0.26f)
-            speed = linearGlide(t - 0.12f, -2.2f, 2.6f, 0.14f);
-        else
-            speed = linearGlide(t - 0.26f, 2.6f, 0.0f, 0.15f);
-        position += double(speed) / SAMPLE_RATE;
-        const double p = 2.0 * M_PI * position;
-        // The music under the needle: a buzzy chord.
-        const double music = std::sin(220.0 * p) + 0.6 * std::sin(277.2 * p) + 0.5 * std::sin(329.6 * p) + 0.3 * std::sin(440.0 * p * 3.0);
-        const float grit = hp.bandpass(rng.bipolar(), 3000.0f, 0.8f, SAMPLE_RATE_F) * std::fabs(speed) * 0.07f;
-        return std::min(1.0f, std::fabs(speed)) * lp.lowpass(float(music) * 0.5f, 4000.0f, 0.7f, SAMPLE_RATE_F) + grit;
-    }), 0.03);
+    return finish(render(0.45,
+                         [&](float t) {
+                             // The hand drags the record back, pushes it forward, and lets go.
+                             float speed;
+                             if (t < 0.12f)
+                                 speed = linearGlide(t, 1.0f, -2.2f, 0.12f);
+                             else if (t < 0.26f)
+                                 speed = linearGlide(t - 0.12f, -2.2f, 2.6f, 0.14f);
+                             else
+                                 speed = linearGlide(t - 0.26f, 2.6f, 0.0f, 0.15f);
+                             position += double(speed) / SAMPLE_RATE;
+                             const double p = 2.0 * M_PI * position;
+                             // The music under the needle: a buzzy chord.
+                             const double music = std::sin(220.0 * p) + 0.6 * std::sin(277.2 * p) +
+                                                  0.5 * std::sin(329.6 * p) + 0.3 * std::sin(440.0 * p * 3.0);
+                             const float grit =
+                                 hp.bandpass(rng.bipolar(), 3000.0f, 0.8f, SAMPLE_RATE_F) * std::fabs(speed) * 0.07f;
+                             return std::min(1.0f, std::fabs(speed)) *
+                                        lp.lowpass(float(music) * 0.5f, 4000.0f, 0.7f, SAMPLE_RATE_F) +
+                                    grit;
+                         }),
+                  0.03);
 }
 
 }  // namespace effects

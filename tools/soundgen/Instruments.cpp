@@ -17,7 +17,8 @@ Instrument kick() {
         Svf hp;
         Signal s = thump(150.0f, 48.0f, 0.06f, 0.16f, 0.4);
         for (size_t i = 0; i < s.size(); ++i)
-            s[i] = velocity * (s[i] + 0.3f * hp.highpass(rng.bipolar(), 3000.0f, 0.7f, SAMPLE_RATE_F) * expDecay(timeAt(int(i)), 0.002f));
+            s[i] = velocity * (s[i] + 0.3f * hp.highpass(rng.bipolar(), 3000.0f, 0.7f, SAMPLE_RATE_F) *
+                                          expDecay(timeAt(int(i)), 0.002f));
         return s;
     };
 }
@@ -30,8 +31,9 @@ Instrument snare() {
         return render(0.3, [&](float t) {
             const float n = rng.bipolar();
             const float body = 0.5f * tone.sine(expGlide(t, 220.0f, 180.0f, 0.03f)) * expDecay(t, 0.045f);
-            const float wires = (bp.bandpass(n, 3500.0f, 0.7f, SAMPLE_RATE_F) + 0.6f * hp.highpass(n, 6000.0f, 0.7f, SAMPLE_RATE_F)) *
-                                attackDecay(t, 0.001f, 0.08f);
+            const float wires =
+                (bp.bandpass(n, 3500.0f, 0.7f, SAMPLE_RATE_F) + 0.6f * hp.highpass(n, 6000.0f, 0.7f, SAMPLE_RATE_F)) *
+                attackDecay(t, 0.001f, 0.08f);
             return velocity * (body + 1.2f * wires);
         });
     };
@@ -54,7 +56,8 @@ Instrument hat(float tau, double seconds) {
         Rng rng(seed);
         Svf hp, hp2;
         return render(seconds, [&](float t) {
-            const float n = hp2.highpass(hp.highpass(rng.bipolar(), 7000.0f, 0.7f, SAMPLE_RATE_F), 7000.0f, 0.7f, SAMPLE_RATE_F);
+            const float n =
+                hp2.highpass(hp.highpass(rng.bipolar(), 7000.0f, 0.7f, SAMPLE_RATE_F), 7000.0f, 0.7f, SAMPLE_RATE_F);
             return velocity * 0.8f * n * attackDecay(t, 0.0008f, tau);
         });
     };
@@ -71,7 +74,8 @@ Instrument timpani() {
         Svf lp;
         Signal s = thump(float(freq) * 1.04f, float(freq), 0.08f, 0.45f, 1.2);
         for (size_t i = 0; i < s.size(); ++i)
-            s[i] = velocity * (s[i] + 0.3f * lp.lowpass(rng.bipolar(), 400.0f, 0.7f, SAMPLE_RATE_F) * expDecay(timeAt(int(i)), 0.03f));
+            s[i] = velocity * (s[i] + 0.3f * lp.lowpass(rng.bipolar(), 400.0f, 0.7f, SAMPLE_RATE_F) *
+                                          expDecay(timeAt(int(i)), 0.03f));
         return s;
     };
 }
@@ -160,7 +164,8 @@ Instrument glockenspiel() {
         Oscillator p1, p2, p3;
         return render(1.2, [&](float t) {
             return velocity * attackDecay(t, 0.001f, 0.5f) *
-                   (p1.sine(freq) + 0.3f * p2.sine(freq * 2.76) * expDecay(t, 0.15f) + 0.15f * p3.sine(freq * 5.4) * expDecay(t, 0.05f));
+                   (p1.sine(freq) + 0.3f * p2.sine(freq * 2.76) * expDecay(t, 0.15f) +
+                    0.15f * p3.sine(freq * 5.4) * expDecay(t, 0.05f));
         });
     };
 }
@@ -188,7 +193,8 @@ Instrument chipTriangle() {
         return render(gate + 0.02f, [&](float t) {
             // A 4-bit staircase triangle, its sharpest edges softened so it does not alias at this rate.
             const float stair = quantise16(osc.triangle(freq));
-            return velocity * adsr(t, gate, 0.002f, 1.0f, 1.0f, 0.008f) * smooth.lowpass(stair, 6000.0f, 0.7f, SAMPLE_RATE_F);
+            return velocity * adsr(t, gate, 0.002f, 1.0f, 1.0f, 0.008f) *
+                   smooth.lowpass(stair, 6000.0f, 0.7f, SAMPLE_RATE_F);
         });
     };
 }
@@ -196,7 +202,9 @@ Instrument chipTriangle() {
 Instrument chipKick() {
     return [](double, float, float velocity, uint64_t) {
         Oscillator osc(0.25);  // starts at a zero crossing: no click on the downbeat
-        return render(0.15, [&](float t) { return velocity * quantise16(expDecay(t, 0.05f)) * osc.triangle(expGlide(t, 220.0f, 50.0f, 0.05f)); });
+        return render(0.15, [&](float t) {
+            return velocity * quantise16(expDecay(t, 0.05f)) * osc.triangle(expGlide(t, 220.0f, 50.0f, 0.05f));
+        });
     };
 }
 

@@ -20,7 +20,8 @@ double parseNoteName(const std::string& token) {
         --note;
         ++pos;
     }
-    if (pos + 1 != token.size() || token[pos] < '0' || token[pos] > '9') throw std::runtime_error("bad note '" + token + "'");
+    if (pos + 1 != token.size() || token[pos] < '0' || token[pos] > '9')
+        throw std::runtime_error("bad note '" + token + "'");
     const int octave = token[pos] - '0';
     return double((octave + 1) * 12 + note);
 }
@@ -59,10 +60,14 @@ std::vector<NoteEvent> parseHits(const std::string& text, int firstStep) {
     std::vector<NoteEvent> out;
     int step = firstStep;
     for (const std::string& token : tokens(text)) {
-        if (token == "x") out.push_back({step, 1, 60.0, 0.75f});
-        else if (token == "X") out.push_back({step, 1, 60.0, 1.0f});
-        else if (token == "g") out.push_back({step, 1, 60.0, 0.3f});
-        else if (token != ".") throw std::runtime_error("bad hit '" + token + "'");
+        if (token == "x")
+            out.push_back({step, 1, 60.0, 0.75f});
+        else if (token == "X")
+            out.push_back({step, 1, 60.0, 1.0f});
+        else if (token == "g")
+            out.push_back({step, 1, 60.0, 0.3f});
+        else if (token != ".")
+            throw std::runtime_error("bad hit '" + token + "'");
         ++step;
     }
     return out;
@@ -85,7 +90,8 @@ Signal renderSong(const Song& song) {
             const size_t start = size_t(note.step) * size_t(song.samplesPerStep) +
                                  size_t(offbeat ? std::lround(song.swing * float(song.samplesPerStep)) : 0);
             const float gate = float(note.length * song.samplesPerStep) / SAMPLE_RATE_F;
-            const Signal voice = track.instrument(midiToHz(note.note), gate, note.velocity, track.seed * 1000003u + index++);
+            const Signal voice =
+                track.instrument(midiToHz(note.note), gate, note.velocity, track.seed * 1000003u + index++);
             for (size_t i = 0; i < voice.size(); ++i) {
                 // Whatever rings past the end of the song sounds again over its beginning.
                 const size_t at = (start + i) % frames;

@@ -9,9 +9,9 @@
 #include "Instruments.h"
 
 struct NoteEvent {
-    int step;      // start, in sixteenths from the top of the song
-    int length;    // in sixteenths
-    double note;   // MIDI note number (drums ignore it)
+    int step;     // start, in sixteenths from the top of the song
+    int length;   // in sixteenths
+    double note;  // MIDI note number (drums ignore it)
     float velocity;
 };
 

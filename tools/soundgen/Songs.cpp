@@ -43,9 +43,11 @@ std::vector<Chord> chordsNamed(const std::string& names) {
 int rootFrom(const Chord& chord, int floor) { return floor + ((chord.root - floor) % 12 + 12) % 12; }
 
 // Stabs of fixed chord voicings on the "x" steps of a one-bar rhythm, `length` sixteenths each.
-void addStabs(Track& track, int bar, const std::vector<int>& voicing, const std::string& rhythm, int length, float velocity) {
+void addStabs(Track& track, int bar, const std::vector<int>& voicing, const std::string& rhythm, int length,
+              float velocity) {
     for (const NoteEvent& hit : parseHits(rhythm, bar * 16))
-        for (int note : voicing) track.notes.push_back({hit.step, length, double(note), velocity * hit.velocity / 0.75f});
+        for (int note : voicing)
+            track.notes.push_back({hit.step, length, double(note), velocity * hit.velocity / 0.75f});
 }
 
 std::string repeat(const std::string& bar, int times) {
@@ -93,8 +95,8 @@ Signal songMenu() {
     Song song = songAt(3300, 20, 3, 0.3f);  // 100.2 beats a minute
     song.swing = 0.12f;
 
-    const std::string bars[] = {"Dm", "Dm", "G", "G", "Dm", "Dm", "G", "G", "Dm", "Dm", "G", "G",
-                                "Bb", "A7", "Dm", "Dm", "Dm", "Dm", "G", "G"};
+    const std::string bars[] = {"Dm", "Dm", "G",  "G",  "Dm", "Dm", "G",  "G",  "Dm", "Dm",
+                                "G",  "G",  "Bb", "A7", "Dm", "Dm", "Dm", "Dm", "G",  "G"};
 
     Track bass{slapBass(), {}, 0.55f, 0.0f, 0.0f, 11};
     const std::string bassLine = repeat(
@@ -102,26 +104,34 @@ Signal songMenu() {
         "G2 - . G2 G3 . . G2 . . B2 . C3 . D3 F3 | G2 - . G2 G3 . F3 . D3 . . C3 . B2 A2 . |",
         3);
     appendNotes(bass.notes, parseNotes(bassLine, 0, 0.85f));
-    appendNotes(bass.notes, parseNotes("Bb1 - . Bb1 Bb2 . . Bb1 . . D2 . F2 . A2 . | A1 - . A1 A2 . . A1 . . C#2 . E2 . G2 . |"
-                                       "D2 - . D2 D3 . . D2 . . F2 . G2 . A2 C3 | D2 - . D2 D3 . C3 . A2 . . G2 . F2 E2 . |",
-                                       12 * 16, 0.85f));
-    appendNotes(bass.notes, parseNotes("D2 - . D2 D3 . . D2 . . F2 . G2 . A2 C3 | D2 - . D2 D3 . C3 . A2 . . G2 . F2 E2 . |"
-                                       "G2 - . G2 G3 . . G2 . . B2 . C3 . D3 F3 | G2 - . G2 G3 . F3 . D3 . . C3 . B2 A2 . |",
-                                       16 * 16, 0.85f));
+    appendNotes(bass.notes,
+                parseNotes("Bb1 - . Bb1 Bb2 . . Bb1 . . D2 . F2 . A2 . | A1 - . A1 A2 . . A1 . . C#2 . E2 . G2 . |"
+                           "D2 - . D2 D3 . . D2 . . F2 . G2 . A2 C3 | D2 - . D2 D3 . C3 . A2 . . G2 . F2 E2 . |",
+                           12 * 16, 0.85f));
+    appendNotes(bass.notes,
+                parseNotes("D2 - . D2 D3 . . D2 . . F2 . G2 . A2 C3 | D2 - . D2 D3 . C3 . A2 . . G2 . F2 E2 . |"
+                           "G2 - . G2 G3 . . G2 . . B2 . C3 . D3 F3 | G2 - . G2 G3 . F3 . D3 . . C3 . B2 A2 . |",
+                           16 * 16, 0.85f));
 
     Track keys{electricPiano(), {}, 0.2f, -0.35f, 0.1f, 12};
     Track strings{pad(), {}, 0.09f, 0.4f, 0.0f, 13};
     for (int bar = 0; bar < 20; ++bar) {
         std::vector<int> voicing;
         const std::string& chord = bars[bar];
-        if (chord == "Dm") voicing = {53, 57, 60, 64};       // F A C E: D minor ninth without its root
-        else if (chord == "G") voicing = {53, 57, 59, 64};   // F A B E: G thirteenth
-        else if (chord == "Bb") voicing = {58, 62, 65, 69};  // Bb major seventh
-        else voicing = {55, 61, 64, 70};                     // G C# E Bb: A seventh, flat ninth
-        addStabs(keys, bar, voicing, bar % 2 ? ". . x . . x . . . . x . x . . ." : ". . x . . . x . . x . . x . . .", 2, 0.7f);
+        if (chord == "Dm")
+            voicing = {53, 57, 60, 64};  // F A C E: D minor ninth without its root
+        else if (chord == "G")
+            voicing = {53, 57, 59, 64};  // F A B E: G thirteenth
+        else if (chord == "Bb")
+            voicing = {58, 62, 65, 69};  // Bb major seventh
+        else
+            voicing = {55, 61, 64, 70};  // G C# E Bb: A seventh, flat ninth
+        addStabs(keys, bar, voicing, bar % 2 ? ". . x . . x . . . . x . x . . ." : ". . x . . . x . . x . . x . . .", 2,
+                 0.7f);
         if (bar >= 12) strings.notes.push_back({bar * 16, 16, double(voicing[0] - 12), 0.6f});
         if (bar >= 12)
-            for (size_t i = 1; i < voicing.size(); ++i) strings.notes.push_back({bar * 16, 16, double(voicing[i]), 0.6f});
+            for (size_t i = 1; i < voicing.size(); ++i)
+                strings.notes.push_back({bar * 16, 16, double(voicing[i]), 0.6f});
     }
 
     Track lead{synthLead(), {}, 0.4f, 0.15f, 0.3f, 14};
@@ -143,7 +153,8 @@ Signal songMenu() {
         appendNotes(kickTrack.notes, parseHits("X . . x . . . . . . x . . x . .", bar * 16));
         appendNotes(snareTrack.notes,
                     parseHits(fill ? ". . . . X . . g . . x x X . x X" : ". . . . X . . g . g . . X . . g", bar * 16));
-        appendNotes(hats.notes, parseHits(fill ? "x g x g x g x g x g . . . . . ." : "x g x g x g x g x g x g x g . g", bar * 16));
+        appendNotes(hats.notes,
+                    parseHits(fill ? "x g x g x g x g x g . . . . . ." : "x g x g x g x g x g x g x g . g", bar * 16));
         if (!fill) appendNotes(openHats.notes, parseHits(". . . . . . . . . . . . . . x .", bar * 16));
         if (bar >= 4 && bar < 12) appendNotes(claps.notes, parseHits(". . . . x . . . . . . . x . . .", bar * 16));
     }
@@ -170,7 +181,8 @@ Signal songWin() {
         std::vector<int> voicing;
         const int low = rootFrom(c, 60);
         for (int interval : c.intervals) voicing.push_back(low + interval > 72 ? low + interval - 12 : low + interval);
-        addStabs(section, bar, voicing, bar >= 12 ? "X . . . x . x . X . . . x . x ." : ". . . . x . . . . . . . x . x .", 2, 0.8f);
+        addStabs(section, bar, voicing,
+                 bar >= 12 ? "X . . . x . x . X . . . x . x ." : ". . . . x . . . . . . . x . x .", 2, 0.8f);
         if (bar % 4 == 0) timp.notes.push_back({bar * 16, 4, double(rootFrom(c, 41)), 0.9f});
     }
 
@@ -196,7 +208,8 @@ Signal songWin() {
     for (int bar = 0; bar < 16; ++bar) {
         const bool roll = bar == 15;
         appendNotes(kickTrack.notes, parseHits("X . . . . . . . x . . . . . . .", bar * 16));
-        appendNotes(snareTrack.notes, parseHits(roll ? "x g g g x g g g x g x g X x X X" : ". . . . X . . g . . . . X . g g", bar * 16));
+        appendNotes(snareTrack.notes,
+                    parseHits(roll ? "x g g g x g g g x g x g X x X X" : ". . . . X . . g . . . . X . g g", bar * 16));
         appendNotes(hats.notes, parseHits("x . x . x . x . x . x . x . x .", bar * 16));
         if (bar % 8 == 0) appendNotes(cymbal.notes, parseHits("X", bar * 16));
     }
@@ -211,8 +224,7 @@ Signal songCutscene() {
     using namespace instruments;
     Song song = songAt(2205, 24, 3, 0.3f);  // 150 beats a minute
 
-    const std::vector<Chord> chords =
-        chordsNamed("F Dm Bb C F Dm Gm C Bb C Am Dm Gm C F C7 F Dm Bb C F Dm Gm C");
+    const std::vector<Chord> chords = chordsNamed("F Dm Bb C F Dm Gm C Bb C Am Dm Gm C F C7 F Dm Bb C F Dm Gm C");
     Track arp{chipPulse(0.125), {}, 0.2f, -0.4f, 0.0f, 31};
     Track bass{chipTriangle(), {}, 0.55f, 0.0f, 0.0f, 32};
     const int arpOrder[] = {0, 1, 2, 3, 2, 1, 0, 1, 2, 3, 2, 1, 0, 1, 2, 3};
@@ -223,11 +235,13 @@ Signal songCutscene() {
         for (int interval : c.intervals) tones.push_back(low + interval);
         if (tones.size() < 4) tones.push_back(low + 12);
         for (int step = 0; step < 16; ++step)
-            arp.notes.push_back({bar * 16 + step, 1, double(tones[size_t(arpOrder[step])]), step % 4 == 0 ? 0.6f : 0.4f});
+            arp.notes.push_back(
+                {bar * 16 + step, 1, double(tones[size_t(arpOrder[step])]), step % 4 == 0 ? 0.6f : 0.4f});
         const int root = rootFrom(c, 41);
         const int bassSteps[] = {0, 2, 4, 6, 8, 10, 12, 14};
         const int bassOffsets[] = {0, 12, 0, 12, 0, 12, 7, 12};
-        for (int i = 0; i < 8; ++i) bass.notes.push_back({bar * 16 + bassSteps[i], 1, double(root + bassOffsets[i]), 0.9f});
+        for (int i = 0; i < 8; ++i)
+            bass.notes.push_back({bar * 16 + bassSteps[i], 1, double(root + bassOffsets[i]), 0.9f});
     }
 
     const std::string tuneA =
@@ -245,7 +259,8 @@ Signal songCutscene() {
     appendNotes(lead.notes, parseNotes(tuneB, 8 * 16, 0.85f));
     appendNotes(lead.notes, parseNotes(tuneA, 16 * 16, 0.85f));
     Track harmony{chipPulse(0.5), {}, 0.16f, -0.2f, 0.0f, 34};
-    for (const NoteEvent& n : parseNotes(tuneA, 16 * 16, 0.7f)) harmony.notes.push_back({n.step, n.length, diatonicShift(n.note, -2, 5), n.velocity});
+    for (const NoteEvent& n : parseNotes(tuneA, 16 * 16, 0.7f))
+        harmony.notes.push_back({n.step, n.length, diatonicShift(n.note, -2, 5), n.velocity});
 
     Track kicks{chipKick(), {}, 0.6f, 0.0f, 0.0f, 35};
     Track snares{chipSnare(), {}, 0.3f, 0.1f, 0.0f, 36};
@@ -253,7 +268,8 @@ Signal songCutscene() {
     for (int bar = 0; bar < 24; ++bar) {
         const bool fill = bar == 15 || bar == 23;
         appendNotes(kicks.notes, parseHits("X . . . . . . . X . . x . . . .", bar * 16));
-        appendNotes(snares.notes, parseHits(fill ? ". . . . X . . . . . x . X x x x" : ". . . . X . . . . . . . X . . .", bar * 16));
+        appendNotes(snares.notes,
+                    parseHits(fill ? ". . . . X . . . . . x . X x x x" : ". . . . X . . . . . . . X . . .", bar * 16));
         appendNotes(hats.notes, parseHits("x . x . x . x . x . x . x . x x", bar * 16));
     }
 

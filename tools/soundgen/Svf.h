@@ -9,8 +9,12 @@ public:
     // cutoff in Hz, q > 0 (0.707 flat, higher rings).
     Out process(float in, float cutoff, float q, float sampleRate);
     float lowpass(float in, float cutoff, float q, float sampleRate) { return process(in, cutoff, q, sampleRate).low; }
-    float bandpass(float in, float cutoff, float q, float sampleRate) { return process(in, cutoff, q, sampleRate).band; }
-    float highpass(float in, float cutoff, float q, float sampleRate) { return process(in, cutoff, q, sampleRate).high; }
+    float bandpass(float in, float cutoff, float q, float sampleRate) {
+        return process(in, cutoff, q, sampleRate).band;
+    }
+    float highpass(float in, float cutoff, float q, float sampleRate) {
+        return process(in, cutoff, q, sampleRate).high;
+    }
 
 private:
     float ic1 = 0.0f, ic2 = 0.0f;

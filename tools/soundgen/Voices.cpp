@@ -23,5 +23,6 @@ Signal brass(const Brass& b) {
 
 Signal thump(float from, float to, float glide, float tau, double seconds) {
     Oscillator osc;
-    return render(seconds, [&](float t) { return osc.sine(expGlide(t, from, to, glide)) * attackDecay(t, 0.002f, tau); });
+    return render(seconds,
+                  [&](float t) { return osc.sine(expGlide(t, from, to, glide)) * attackDecay(t, 0.002f, tau); });
 }

@@ -87,7 +87,8 @@ int extract(const JString& archive, const JString& folder) {
         std::uint32_t size = 0;
         auto stream = files.open(entry.name, &size);
         std::vector<unsigned char> bytes(size);
-        if (size > 0 && stream->read(bytes.data(), static_cast<std::int32_t>(size)) != static_cast<std::int32_t>(size)) {
+        if (size > 0 &&
+            stream->read(bytes.data(), static_cast<std::int32_t>(size)) != static_cast<std::int32_t>(size)) {
             std::fprintf(stderr, "wadtool: entry '%s' could not be read whole\n", entry.name.c_str());
             return 1;
         }

@@ -111,7 +111,8 @@ int Mixer::rampSteps(double rampTime) const {
 void Mixer::setVolume(int id, float volume, double rampTime) {
     AudioLock lock;
     if (MixerChannel* c = findChannel(id))
-        setOrRamp(c->volume, c->volumeSteps, c->volumeDelta, std::clamp(volume * 1000.0f, 0.0f, 1000.0f), rampSteps(rampTime));
+        setOrRamp(c->volume, c->volumeSteps, c->volumeDelta, std::clamp(volume * 1000.0f, 0.0f, 1000.0f),
+                  rampSteps(rampTime));
 }
 
 void Mixer::setPan(int id, float pan, double rampTime) {

@@ -24,7 +24,8 @@ inline void put16(Uint8* out, int value, bool bigEndian) {
 
 template <bool BigEndian>
 void writeSigned16(float* mix, int n, Uint8* out) {
-    for (int i = 0; i < n; ++i) put16(out + 2 * i, static_cast<int>(static_cast<double>(clampSample(mix[i])) * 32760.0), BigEndian);
+    for (int i = 0; i < n; ++i)
+        put16(out + 2 * i, static_cast<int>(static_cast<double>(clampSample(mix[i])) * 32760.0), BigEndian);
 }
 
 template <bool BigEndian>
@@ -43,7 +44,8 @@ bool writeMixToDevice(float* mix, int numSamples, Uint16 format, Uint8* out) {
             return true;
         case AUDIO_S8:
             for (int i = 0; i < numSamples; ++i)
-                out[i] = static_cast<Uint8>(static_cast<Sint8>(static_cast<int>(static_cast<double>(clampSample(mix[i])) * 125.0)));
+                out[i] = static_cast<Uint8>(
+                    static_cast<Sint8>(static_cast<int>(static_cast<double>(clampSample(mix[i])) * 125.0)));
             return true;
         case AUDIO_S16LSB: writeSigned16<false>(mix, numSamples, out); return true;
         case AUDIO_S16MSB: writeSigned16<true>(mix, numSamples, out); return true;

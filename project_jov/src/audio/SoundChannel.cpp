@@ -7,9 +7,9 @@
 #include "ErrorManager.h"
 #include "Jov.h"
 #include "JovAudio.h"
+#include "JovGraphics.h"
 #include "Mixer.h"
 #include "MixerOGGstatic.h"
-#include "JovGraphics.h"
 #include "Sound.h"
 #include "TimeKeeper.h"
 
@@ -63,8 +63,8 @@ bool SoundChannel::isPlaying() const {
 void SoundChannel::setFrequency(float frequency, double rampTime) {
     Mixer* mixer = JovAudio::activeMixer();
     if (!mixer || !pSound->pSource) return;
-    const float hertz = frequency > 100.0f ? frequency
-                                           : std::max(frequency, 0.0f) * static_cast<float>(pSound->pSource->sampleRate);
+    const float hertz =
+        frequency > 100.0f ? frequency : std::max(frequency, 0.0f) * static_cast<float>(pSound->pSource->sampleRate);
     mixer->setFrequency(channelId, hertz, rampTime);
 }
 

@@ -9,9 +9,7 @@ BasicLink::~BasicLink() {
     deleteAll();
 }
 
-void BasicLink::deleteMe() {
-    delete this;
-}
+void BasicLink::deleteMe() { delete this; }
 
 void BasicLink::addTail(BasicLink* node) {
     if (tail == nullptr) {

@@ -28,9 +28,7 @@ constexpr int LINE_INDENT = 8;
 
 }  // namespace
 
-Console::Console() {
-    JOV_LOG("Console", "Starting console...");
-}
+Console::Console() { JOV_LOG("Console", "Starting console..."); }
 
 Console::~Console() = default;
 

@@ -26,21 +26,13 @@ std::atomic<ErrorManager::GraphicsStep> graphicsStep{nullptr};
 
 }  // namespace
 
-ErrorManager::ErrorManager() {
-    JOV_LOG("ErrorManager", "Starting...");
-}
+ErrorManager::ErrorManager() { JOV_LOG("ErrorManager", "Starting..."); }
 
-bool ErrorManager::isMainThread() {
-    return std::this_thread::get_id() == mainThreadId;
-}
+bool ErrorManager::isMainThread() { return std::this_thread::get_id() == mainThreadId; }
 
-void ErrorManager::setInputStep(InputStep step) {
-    inputStep = step;
-}
+void ErrorManager::setInputStep(InputStep step) { inputStep = step; }
 
-void ErrorManager::setGraphicsStep(GraphicsStep step) {
-    graphicsStep = step;
-}
+void ErrorManager::setGraphicsStep(GraphicsStep step) { graphicsStep = step; }
 
 void ErrorManager::releaseInputGrab() {
     SDL_WM_GrabInput(SDL_GRAB_OFF);
@@ -130,21 +122,13 @@ void ErrorManager::error(const char* fmt, ...) {
 
 JString ErrorManager::getGLErrorString(unsigned code) {
     switch (code) {
-        case 0x0000:
-            return "GL_NO_ERROR";
-        case 0x0500:
-            return "GL_INVALID_ENUM";
-        case 0x0501:
-            return "GL_INVALID_VALUE";
-        case 0x0502:
-            return "GL_INVALID_OPERATION";
-        case 0x0503:
-            return "GL_STACK_OVERFLOW";
-        case 0x0504:
-            return "GL_STACK_UNDERFLOW";
-        case 0x0505:
-            return "GL_OUT_OF_MEMORY";
-        default:
-            return "Unknown error.";
+        case 0x0000: return "GL_NO_ERROR";
+        case 0x0500: return "GL_INVALID_ENUM";
+        case 0x0501: return "GL_INVALID_VALUE";
+        case 0x0502: return "GL_INVALID_OPERATION";
+        case 0x0503: return "GL_STACK_OVERFLOW";
+        case 0x0504: return "GL_STACK_UNDERFLOW";
+        case 0x0505: return "GL_OUT_OF_MEMORY";
+        default: return "Unknown error.";
     }
 }

@@ -47,21 +47,17 @@ public:
 };
 
 namespace error_detail {
-inline const char* messageText(const char* text) {
-    return text;
-}
-inline const char* messageText(const JString& text) {
-    return text.c_str();
-}
+inline const char* messageText(const char* text) { return text; }
+inline const char* messageText(const JString& text) { return text.c_str(); }
 }  // namespace error_detail
 
 // The check form with the given reason (a const char* or a JString).
-#define JOV_CHECK(expr, reason)                                                                                 \
-    do {                                                                                                        \
-        if (!(expr)) {                                                                                          \
-            ErrorManager::error("Error: %s\n Statement: %s\n Function: %s()\n File: %s\n Line: %d",            \
-                                error_detail::messageText(reason), #expr, __func__, __FILE__, __LINE__);       \
-        }                                                                                                       \
+#define JOV_CHECK(expr, reason)                                                                          \
+    do {                                                                                                 \
+        if (!(expr)) {                                                                                   \
+            ErrorManager::error("Error: %s\n Statement: %s\n Function: %s()\n File: %s\n Line: %d",      \
+                                error_detail::messageText(reason), #expr, __func__, __FILE__, __LINE__); \
+        }                                                                                                \
     } while (0)
 
 #define JOV_ASSERT(expr) JOV_CHECK(expr, "Assertion failed.")

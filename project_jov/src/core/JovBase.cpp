@@ -100,9 +100,7 @@ JovBase* JovBase::findObjectUnderMouse(int& skip) {
     return nullptr;
 }
 
-bool JovBase::isMouseInside() {
-    return false;
-}
+bool JovBase::isMouseInside() { return false; }
 
 bool JovBase::preprocessEvent(ObjectEvent& event) {
     if (bDisabled) {
@@ -126,17 +124,11 @@ bool JovBase::postprocessEvent(ObjectEvent& event) {
     return parent != nullptr && parent->postprocessEvent(event);
 }
 
-bool JovBase::onPreEvent(ObjectEvent& event) {
-    return eventListener != nullptr && eventListener->onPreEvent(event);
-}
+bool JovBase::onPreEvent(ObjectEvent& event) { return eventListener != nullptr && eventListener->onPreEvent(event); }
 
-bool JovBase::onEvent(ObjectEvent& event) {
-    return eventListener != nullptr && eventListener->onEvent(event);
-}
+bool JovBase::onEvent(ObjectEvent& event) { return eventListener != nullptr && eventListener->onEvent(event); }
 
-bool JovBase::onPostEvent(ObjectEvent& event) {
-    return eventListener != nullptr && eventListener->onPostEvent(event);
-}
+bool JovBase::onPostEvent(ObjectEvent& event) { return eventListener != nullptr && eventListener->onPostEvent(event); }
 
 void JovBase::onJOVmodeChange(std::int32_t /*oldMode*/, std::int32_t /*newMode*/) {}
 
@@ -146,13 +138,9 @@ void JovBase::clear() {
     }
 }
 
-void JovBase::add(JovBase* child) {
-    addTail(child);
-}
+void JovBase::add(JovBase* child) { addTail(child); }
 
-void JovBase::remove(JovBase* child) {
-    BasicLink::remove(child);
-}
+void JovBase::remove(JovBase* child) { BasicLink::remove(child); }
 
 JovBase* JovBase::getParent() const {
     if (owner == nullptr || !owner->getRuntimeClass()->isKindOf(staticRuntimeClass())) {
@@ -291,33 +279,21 @@ void JovBase::setState(std::uint32_t newState, double delay) {
     role->bExecutesOnClient = savedClient;
 }
 
-void JovBase::rpcClear() {
-    RPC_JovBase_clear(this).invoke();
-}
+void JovBase::rpcClear() { RPC_JovBase_clear(this).invoke(); }
 
-void JovBase::rpcAdd(JovBase* child) {
-    RPC_JovBase_add(this, child).invoke();
-}
+void JovBase::rpcAdd(JovBase* child) { RPC_JovBase_add(this, child).invoke(); }
 
-void JovBase::rpcRemove(JovBase* child) {
-    RPC_JovBase_remove(this, child).invoke();
-}
+void JovBase::rpcRemove(JovBase* child) { RPC_JovBase_remove(this, child).invoke(); }
 
-void JovBase::rpcCallNetPostReplicate() {
-    RPC_JovBase_callNetPostReplicate(this).invoke();
-}
+void JovBase::rpcCallNetPostReplicate() { RPC_JovBase_callNetPostReplicate(this).invoke(); }
 
-void JovBase::rpcCallNetPostReplicateGlobal() {
-    RPC_JovBase_callNetPostReplicateGlobal(this).invoke();
-}
+void JovBase::rpcCallNetPostReplicateGlobal() { RPC_JovBase_callNetPostReplicateGlobal(this).invoke(); }
 
 void JovBase::rpcSetState(std::uint32_t newState, double delay) {
     RPC_JovBase_setState(this, newState, delay).invoke();
 }
 
-void JovBase::rpcSetStateRaw(std::uint32_t newState) {
-    RPC_JovBase_setStateRaw(this, newState).invoke();
-}
+void JovBase::rpcSetStateRaw(std::uint32_t newState) { RPC_JovBase_setStateRaw(this, newState).invoke(); }
 
 Context* JovBase::findContext() {
     for (BasicLink* node = this; node != nullptr; node = node->owner) {
@@ -326,13 +302,9 @@ Context* JovBase::findContext() {
     JOV_FATAL("Could not find any Context object.");
 }
 
-bool JovBase::hasFocus() const {
-    return theJov->eventManager != nullptr && theJov->eventManager->getFocus() == this;
-}
+bool JovBase::hasFocus() const { return theJov->eventManager != nullptr && theJov->eventManager->getFocus() == this; }
 
-bool JovBase::isHovered() const {
-    return theJov->eventManager != nullptr && theJov->eventManager->getHover() == this;
-}
+bool JovBase::isHovered() const { return theJov->eventManager != nullptr && theJov->eventManager->getHover() == this; }
 
 bool JovBase::isFocusWithin() const {
     return theJov->eventManager != nullptr && theJov->eventManager->isFocusWithin(this);

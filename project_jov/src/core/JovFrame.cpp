@@ -27,19 +27,13 @@ constexpr double SHORTEST_MEASURED = 0.00001;
 constexpr int DEBUG_OVERLAY_FRAME = 1;
 constexpr int DEBUG_OVERLAY_DETAIL = 2;
 
-double ratePer(double seconds) {
-    return 1.0 / (seconds < SHORTEST_MEASURED ? SHORTEST_MEASURED : seconds);
-}
+double ratePer(double seconds) { return 1.0 / (seconds < SHORTEST_MEASURED ? SHORTEST_MEASURED : seconds); }
 
-int milliseconds(double seconds) {
-    return static_cast<int>(1000.0 * seconds);
-}
+int milliseconds(double seconds) { return static_cast<int>(1000.0 * seconds); }
 
 }  // namespace
 
-double Jov::now() const {
-    return timeKeeper != nullptr ? timeKeeper->getTime() : 0.0;
-}
+double Jov::now() const { return timeKeeper != nullptr ? timeKeeper->getTime() : 0.0; }
 
 void Jov::sleepMs(std::uint32_t ms) {
     // On the clock's own source, so that a scripted clock sees the sleep.
@@ -171,8 +165,8 @@ void Jov::takeScreenshot() {
     if (graphics == nullptr) return;
     const double time = now();
     JString name;
-    formatInto(name, "%s%s %s %.3lf.%s", getAppDataPath(true).c_str(), GAME_NAME, TimeStamp().toString().c_str(),
-               time, "jpg");
+    formatInto(name, "%s%s %s %.3lf.%s", getAppDataPath(true).c_str(), GAME_NAME, TimeStamp().toString().c_str(), time,
+               "jpg");
     graphics->saveScreenshot(name);
 }
 
@@ -201,7 +195,8 @@ void Jov::drawOverlay() {
                          milliseconds(times.renderEnd - times.consoleEnd), milliseconds(times.hudDuration),
                          milliseconds(times.presentEnd - times.hudEnd), milliseconds(times.waitEnd - times.presentEnd),
                          milliseconds(times.tickStart - times.waitEnd));
-        const int channels = audio != nullptr && !audio->bMute && audio->pMixer != nullptr ? audio->pMixer->getCount() : 0;
+        const int channels =
+            audio != nullptr && !audio->bMute && audio->pMixer != nullptr ? audio->pMixer->getCount() : 0;
         debugFont->print(0, 30,
                          "%d/%d renderables, %d vertices, %d vbuffer writes, %d update visuals, %d invXforms, %d "
                          "collisions, %d audio channels",

@@ -13,9 +13,7 @@ constexpr double SLOW_WARP = 10.0;
 
 }  // namespace
 
-double Jov::getFrameTime() const {
-    return timer.frameStart;
-}
+double Jov::getFrameTime() const { return timer.frameStart; }
 
 double Jov::getFrameDelta() const {
     double delta = timer.frameStart - timer.previousFrameStart;

@@ -76,10 +76,6 @@ void LogFile::flushFromSignal() {
     writeOut(buffer, count);
 }
 
-void LogFile::writeFromSignal(const char* bytes, std::size_t count) {
-    writeOut(bytes, count);
-}
+void LogFile::writeFromSignal(const char* bytes, std::size_t count) { writeOut(bytes, count); }
 
-void LogFile::writeOut(const char* bytes, std::size_t count) {
-    writeAllBytes(fd, bytes, count);
-}
+void LogFile::writeOut(const char* bytes, std::size_t count) { writeAllBytes(fd, bytes, count); }

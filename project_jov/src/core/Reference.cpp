@@ -4,9 +4,7 @@
 #include "JovBase.h"
 #include "Packet.h"
 
-ReferenceBase::~ReferenceBase() {
-    set(nullptr);
-}
+ReferenceBase::~ReferenceBase() { set(nullptr); }
 
 void ReferenceBase::set(JovBase* newTarget) {
     JovBase* const oldTarget = target;

@@ -7,9 +7,7 @@
 
 JOV_IMPLEMENT_RUNTIME_CLASS(ResourceManager, nullptr, nullptr)
 
-ResourceManager::ResourceManager() {
-    JOV_LOG("ResourceManager", "Starting...");
-}
+ResourceManager::ResourceManager() { JOV_LOG("ResourceManager", "Starting..."); }
 
 ResourceManager::~ResourceManager() {
     JOV_LOG("~ResourceManager", "Destroying %d resources.", static_cast<int>(numResources));

@@ -61,20 +61,20 @@ void* createRuntimeObject() {
 // In the body of a registered class: its record and the static accessor.
 // The class declares getRuntimeClass itself (virtual in a root class,
 // override below it).
-#define JOV_DECLARE_RUNTIME_CLASS()        \
-public:                                    \
+#define JOV_DECLARE_RUNTIME_CLASS()         \
+public:                                     \
     static RuntimeClass runtimeClassRecord; \
     static RuntimeClass* staticRuntimeClass()
 
 // In the class's source file. Parent is a record pointer or nullptr; Create a
 // factory (createRuntimeObject<Root, Class>) or nullptr.
-#define JOV_IMPLEMENT_RUNTIME_CLASS(Class, Parent, Create)                                                    \
-    RuntimeClass Class::runtimeClassRecord(RuntimeClass::hashName(#Class), #Class, Parent, Create);          \
-    RuntimeClass* Class::staticRuntimeClass() { return &Class::runtimeClassRecord; }                          \
+#define JOV_IMPLEMENT_RUNTIME_CLASS(Class, Parent, Create)                                          \
+    RuntimeClass Class::runtimeClassRecord(RuntimeClass::hashName(#Class), #Class, Parent, Create); \
+    RuntimeClass* Class::staticRuntimeClass() { return &Class::runtimeClassRecord; }                \
     RuntimeClass* Class::getRuntimeClass() const { return &Class::runtimeClassRecord; }
 
 // The same for a class registered under a number: its name is numberName(Hash).
-#define JOV_IMPLEMENT_RUNTIME_CLASS_NUMBER(Class, Hash, Parent, Create)                                      \
-    RuntimeClass Class::runtimeClassRecord(Hash, RuntimeClass::numberName(Hash), Parent, Create);             \
-    RuntimeClass* Class::staticRuntimeClass() { return &Class::runtimeClassRecord; }                          \
+#define JOV_IMPLEMENT_RUNTIME_CLASS_NUMBER(Class, Hash, Parent, Create)                           \
+    RuntimeClass Class::runtimeClassRecord(Hash, RuntimeClass::numberName(Hash), Parent, Create); \
+    RuntimeClass* Class::staticRuntimeClass() { return &Class::runtimeClassRecord; }              \
     RuntimeClass* Class::getRuntimeClass() const { return &Class::runtimeClassRecord; }

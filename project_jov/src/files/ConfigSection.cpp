@@ -22,8 +22,7 @@ bool ConfigSection::readBool(const char* key, bool fallback) {
     return config->getBool(section, key);
 }
 
-std::int32_t ConfigSection::readInt(const char* key, std::int32_t fallback, std::int32_t lowest,
-                                    std::int32_t highest) {
+std::int32_t ConfigSection::readInt(const char* key, std::int32_t fallback, std::int32_t lowest, std::int32_t highest) {
     if (config == nullptr) return fallback;
     if (!config->hasKey(section, key)) config->setInt(section, key, fallback);
     const std::int32_t value = config->getInt(section, key);

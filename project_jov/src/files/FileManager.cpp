@@ -42,9 +42,7 @@ WadEntry* FileManager::findEntry(const JString& name) {
     return found == wadEntries.end() ? nullptr : &found->second;
 }
 
-bool FileManager::fileExistsWad(const JString& name) {
-    return findEntry(name) != nullptr;
-}
+bool FileManager::fileExistsWad(const JString& name) { return findEntry(name) != nullptr; }
 
 bool FileManager::fileExistsDisk(const JString& name) {
     // A folder opens for reading too, but reports a nonsense length.
@@ -73,9 +71,7 @@ void FileManager::verifyFile(const JString& name) {
     }
 }
 
-void FileManager::insertEntry(const WadEntry& entry) {
-    wadEntries.emplace(entry.name, entry);
-}
+void FileManager::insertEntry(const WadEntry& entry) { wadEntries.emplace(entry.name, entry); }
 
 std::unique_ptr<FileStream> FileManager::openDisk(const JString& name, std::uint32_t* size) {
     verifyFileDisk(name);
@@ -176,8 +172,8 @@ void FileManager::useWad(const JString& wadName) {
         insertEntry(WadEntry{record.name, wadName, record.offset, record.size, record.storedSize});
         if (bListContents) {
             JOV_LOG("useWad", "%s WAD contents: %s @ %d (%d/%d bytes) %s", wadName.c_str(), record.name.c_str(),
-                    static_cast<int>(record.offset), static_cast<int>(record.storedSize),
-                    static_cast<int>(record.size), record.isCompressed() ? "COMPRESSED" : "OK");
+                    static_cast<int>(record.offset), static_cast<int>(record.storedSize), static_cast<int>(record.size),
+                    record.isCompressed() ? "COMPRESSED" : "OK");
         }
     }
 }
@@ -204,8 +200,7 @@ FileManager::StoredForm FileManager::storedFormOf(const JString& name, bool bLog
     if (!bCompressWad) return form;
     const std::uint32_t uncompressedSize = form.size();
     switch (compressWadEntry(form.plain.data(), uncompressedSize, form.compressed)) {
-        case WadCompression::Compressed:
-            break;
+        case WadCompression::Compressed: break;
         case WadCompression::Plain:
             if (bLog) JOV_LOG("saveSubWad", "Compression NOT worth it for file %s", name.c_str());
             break;
@@ -244,11 +239,11 @@ bool FileManager::saveSubWad(const JString& wadName) {
     for (std::uint32_t i = 0; i < count; ++i) {
         const StoredForm form = storedFormOf(group[i].name, true);
         if (position + form.storedSize() > UINT32_MAX) {
-            JOV_FATAL(format("Archive '%s' would grow past 4 GiB at file '%s'.", wadName.c_str(),
-                             group[i].name.c_str()));
+            JOV_FATAL(
+                format("Archive '%s' would grow past 4 GiB at file '%s'.", wadName.c_str(), group[i].name.c_str()));
         }
-        records.push_back(WadRecord{group[i].name, static_cast<std::uint32_t>(position), form.size(),
-                                    form.storedSize()});
+        records.push_back(
+            WadRecord{group[i].name, static_cast<std::uint32_t>(position), form.size(), form.storedSize()});
         encodeWadRecord(records.back(), directory.data() + WAD_HEADER_SIZE + std::size_t(i) * WAD_RECORD_SIZE);
         position += form.storedSize();
     }
@@ -283,8 +278,8 @@ bool FileManager::saveAllSubWads() {
     return bAllWritten;
 }
 
-bool FileManager::saveSealedFile(const JString& folder, const JString& name, const JString& version,
-                                 const void* data, std::uint32_t size) {
+bool FileManager::saveSealedFile(const JString& folder, const JString& name, const JString& version, const void* data,
+                                 std::uint32_t size) {
     if (size == 0) return true;
     MemoryPackFile pack;
     return pack.pack(data, size, MemoryPackFile::sealSeed(name, version)) && pack.save(folder + "/" + name);
@@ -296,8 +291,8 @@ bool FileManager::loadSealedFile(const JString& folder, const JString& name, con
     return readSealedFile(folder, name, version, data, size).outcome == SealedRead::LOADED;
 }
 
-FileManager::SealedRead FileManager::readSealedFile(const JString& folder, const JString& name,
-                                                    const JString& version, void* data, std::uint32_t size) {
+FileManager::SealedRead FileManager::readSealedFile(const JString& folder, const JString& name, const JString& version,
+                                                    void* data, std::uint32_t size) {
     SealedRead result;
     if (size == 0) {
         result.outcome = SealedRead::LOADED;

@@ -59,8 +59,8 @@ public:
     // folder + "/" + name. A save replaces the old file only once the new
     // one is complete; a load answers false, leaving data untouched, unless
     // the file holds a valid block of exactly size bytes.
-    static bool saveSealedFile(const JString& folder, const JString& name, const JString& version,
-                               const void* data, std::uint32_t size);
+    static bool saveSealedFile(const JString& folder, const JString& name, const JString& version, const void* data,
+                               std::uint32_t size);
     static bool loadSealedFile(const JString& folder, const JString& name, const JString& version, void* data,
                                std::uint32_t size);
     // The same read, telling why a file was not taken: there is none, it

@@ -94,18 +94,14 @@ bool MemoryIniFile::save() {
     return SafeFileWriter::writeFile(fileName, text.data(), text.size());
 }
 
-MemoryIniFile::Section& MemoryIniFile::getSection(const JString& section) {
-    return sections[section];
-}
+MemoryIniFile::Section& MemoryIniFile::getSection(const JString& section) { return sections[section]; }
 
 bool MemoryIniFile::hasKey(const JString& section, const JString& key) {
     const Section& found = getSection(section);
     return found.find(key) != found.end();
 }
 
-void MemoryIniFile::removeKey(const JString& section, const JString& key) {
-    getSection(section).erase(key);
-}
+void MemoryIniFile::removeKey(const JString& section, const JString& key) { getSection(section).erase(key); }
 
 void MemoryIniFile::setString(const JString& section, const JString& key, const JString& value) {
     getSection(section).insert_or_assign(key, value);

@@ -24,9 +24,7 @@ JString folderOf(const JString& path) {
     return slash == JString::npos ? JString("./") : JString(path.substr(0, slash + 1));
 }
 
-bool isMkstempCharacter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
+bool isMkstempCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 // A temporary of this writer beside the target: the target's name, ".tmp-"
 // and six characters of mkstemp.
@@ -55,9 +53,7 @@ SafeFileWriter::SafeFileWriter(const JString& targetPath) : target(targetPath) {
     if (fchmod(fd, mode) != 0) bFailed = true;
 }
 
-SafeFileWriter::~SafeFileWriter() {
-    discard();
-}
+SafeFileWriter::~SafeFileWriter() { discard(); }
 
 void SafeFileWriter::discard() {
     if (fd >= 0) {
@@ -87,9 +83,7 @@ bool SafeFileWriter::write(const void* data, std::size_t count) {
     return true;
 }
 
-bool SafeFileWriter::writeLine(const JString& text) {
-    return write(text.data(), text.size()) && write("\n", 1);
-}
+bool SafeFileWriter::writeLine(const JString& text) { return write(text.data(), text.size()) && write("\n", 1); }
 
 bool SafeFileWriter::commit() {
     if (!isOk()) {

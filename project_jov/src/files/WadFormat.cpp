@@ -54,8 +54,7 @@ bool decodeWadRecord(const unsigned char* record, WadRecord& out, JString& probl
     }
     const void* terminator = std::memchr(field, 0, WAD_NAME_FIELD_SIZE);
     if (!terminator) {
-        problem = format("a directory record's name field holds no terminator among its %u bytes",
-                         WAD_NAME_FIELD_SIZE);
+        problem = format("a directory record's name field holds no terminator among its %u bytes", WAD_NAME_FIELD_SIZE);
         return false;
     }
     const auto length = static_cast<std::size_t>(static_cast<const unsigned char*>(terminator) - field);

@@ -50,7 +50,8 @@ void FontGDI::print(int x, int y, const char* fmt, ...) {
     glColor3f(1, 1, 1);
     graphics->renderState.setTexturing(false);
     int rx, ry;
-    rasterPosition(x, y, graphics->fovWidth, graphics->fovHeight, graphics->screenWidth, graphics->screenHeight, rx, ry);
+    rasterPosition(x, y, graphics->fovWidth, graphics->fovHeight, graphics->screenWidth, graphics->screenHeight, rx,
+                   ry);
     glRasterPos2i(rx, ry);
     for (char c : text) {
         const int g = glyphOf(c);

@@ -46,15 +46,59 @@ struct CompositeRow {
 };
 
 const CompositeRow COMPOSITES[] = {
-    {0x60, AUTO_PLACE, {{0xC0, 'A'}, {0xC8, 'E'}, {0xCC, 'I'}, {0xD2, 'O'}, {0xD9, 'U'},
-                         {0xE0, 'a'}, {0xE8, 'e'}, {0xEC, 0x7F}, {0xF2, 'o'}, {0xF9, 'u'}}},
-    {0xB4, AUTO_PLACE, {{0xC1, 'A'}, {0xC9, 'E'}, {0xCD, 'I'}, {0xD3, 'O'}, {0xDA, 'U'}, {0xDD, 'Y'},
-                         {0xE1, 'a'}, {0xE9, 'e'}, {0xED, 0x7F}, {0xF3, 'o'}, {0xFA, 'u'}, {0xFD, 'y'}}},
-    {0x88, AUTO_PLACE, {{0xC2, 'A'}, {0xCA, 'E'}, {0xCE, 'I'}, {0xD4, 'O'}, {0xDB, 'U'},
-                         {0xE2, 'a'}, {0xEA, 'e'}, {0xEE, 0x7F}, {0xF4, 'o'}, {0xFB, 'u'}}},
+    {0x60,
+     AUTO_PLACE,
+     {{0xC0, 'A'},
+      {0xC8, 'E'},
+      {0xCC, 'I'},
+      {0xD2, 'O'},
+      {0xD9, 'U'},
+      {0xE0, 'a'},
+      {0xE8, 'e'},
+      {0xEC, 0x7F},
+      {0xF2, 'o'},
+      {0xF9, 'u'}}},
+    {0xB4,
+     AUTO_PLACE,
+     {{0xC1, 'A'},
+      {0xC9, 'E'},
+      {0xCD, 'I'},
+      {0xD3, 'O'},
+      {0xDA, 'U'},
+      {0xDD, 'Y'},
+      {0xE1, 'a'},
+      {0xE9, 'e'},
+      {0xED, 0x7F},
+      {0xF3, 'o'},
+      {0xFA, 'u'},
+      {0xFD, 'y'}}},
+    {0x88,
+     AUTO_PLACE,
+     {{0xC2, 'A'},
+      {0xCA, 'E'},
+      {0xCE, 'I'},
+      {0xD4, 'O'},
+      {0xDB, 'U'},
+      {0xE2, 'a'},
+      {0xEA, 'e'},
+      {0xEE, 0x7F},
+      {0xF4, 'o'},
+      {0xFB, 'u'}}},
     {0x98, AUTO_PLACE, {{0xC3, 'A'}, {0xD1, 'N'}, {0xD5, 'O'}, {0xE3, 'a'}, {0xF1, 'n'}, {0xF5, 'o'}}},
-    {0xA8, AUTO_PLACE, {{0x9F, 'Y'}, {0xC4, 'A'}, {0xCB, 'E'}, {0xCF, 'I'}, {0xD6, 'O'}, {0xDC, 'U'},
-                         {0xE4, 'a'}, {0xEB, 'e'}, {0xEF, 0x7F}, {0xF6, 'o'}, {0xFC, 'u'}, {0xFF, 'y'}}},
+    {0xA8,
+     AUTO_PLACE,
+     {{0x9F, 'Y'},
+      {0xC4, 'A'},
+      {0xCB, 'E'},
+      {0xCF, 'I'},
+      {0xD6, 'O'},
+      {0xDC, 'U'},
+      {0xE4, 'a'},
+      {0xEB, 'e'},
+      {0xEF, 0x7F},
+      {0xF6, 'o'},
+      {0xFC, 'u'},
+      {0xFF, 'y'}}},
     {0xB0, AUTO_PLACE, {{0xC5, 'A'}, {0xE5, 'a'}}},
     {0xB8, 0, {{0xC7, 0x43}, {0xE7, 0x63}}},
 };
@@ -81,20 +125,21 @@ bool startsSymbol(unsigned char b) { return b == FontQuad::SYMBOL_ESCAPE || b < 
 
 FontQuad::FontQuad() {
     // Below 0 an entry drawn this frame could be refilled before the frame is shown.
-    cacheTTLframes = ConfigSection(theJov->config, "FontQuad").readInt("cacheTTLframes", cacheTTLframes, 0, LONGEST_TTL);
+    cacheTTLframes =
+        ConfigSection(theJov->config, "FontQuad").readInt("cacheTTLframes", cacheTTLframes, 0, LONGEST_TTL);
 }
 
 FontQuad::~FontQuad() {
     JOV_LOG("~FontQuad", "Cache usage: %d textures (%d entries).", cacheTextures.getCount(), cacheEntries.getCount());
     if (!theJov->bRelease) {
         for (BasicLink* node = cacheEntries.head; node != nullptr; node = node->next)
-            if (node->isLive()) JOV_LOG("~FontQuad", "Contents: %s", static_cast<FontQuadCacheEntry*>(node)->text.c_str());
+            if (node->isLive())
+                JOV_LOG("~FontQuad", "Contents: %s", static_cast<FontQuadCacheEntry*>(node)->text.c_str());
     }
     releaseRetiredCache();
     cacheEntries.deleteChildren();
     cacheTextures.deleteChildren();
 }
-
 
 void FontQuad::addSourceTexture(Texture* texture, std::int16_t start) {
     if (start != CONTINUE) nextSymbolToLoad = static_cast<std::uint16_t>(start);
@@ -150,7 +195,8 @@ void FontQuad::setCompositeChar(std::uint16_t code, std::uint16_t base, std::uin
 }
 
 void FontQuad::defineCompositeChars() {
-    for (const CompositeDef& def : compositeDefinitions()) setCompositeChar(def.code, def.base, def.accent, AUTO_PLACE, def.dy);
+    for (const CompositeDef& def : compositeDefinitions())
+        setCompositeChar(def.code, def.base, def.accent, AUTO_PLACE, def.dy);
 }
 
 std::uint16_t FontQuad::decodeSymbol(const JString& text, int& pos) const {

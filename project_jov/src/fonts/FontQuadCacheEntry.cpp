@@ -35,7 +35,6 @@ FontQuadCacheEntry::FontQuadCacheEntry(FontQuad* font, Texture* texture, int lef
 
 FontQuadCacheEntry::~FontQuadCacheEntry() { delete pQuad; }
 
-
 void FontQuadCacheEntry::fillCache(const JString& newText) {
     Texture* texture = pQuad->pTexture;
     const Rect used = pQuad->pixelRect;

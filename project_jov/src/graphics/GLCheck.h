@@ -14,8 +14,8 @@ inline void checkGLError(const char* statement, const char* function, const char
 }
 
 // Runs the call, then checks with the call's own text as the statement.
-#define JOV_GL_CHECK(call)                                    \
-    do {                                                      \
-        call;                                                 \
-        checkGLError(#call, __func__, __FILE__, __LINE__);    \
+#define JOV_GL_CHECK(call)                                 \
+    do {                                                   \
+        call;                                              \
+        checkGLError(#call, __func__, __FILE__, __LINE__); \
     } while (0)

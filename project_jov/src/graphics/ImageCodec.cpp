@@ -162,13 +162,12 @@ bool decodeJPEG(const uint8_t* data, size_t size, bool headerOnly, DecodedImage&
     jpeg_start_decompress(&cinfo);
     // Greyscale and four-component files have no colour conversion here, and
     // a row left unconverted would hold undefined pixels: refuse them.
-    if (cinfo.output_components != 3)
-        jumpOut(reinterpret_cast<j_common_ptr>(&cinfo), "loadJPG", "Not implemented.");
+    if (cinfo.output_components != 3) jumpOut(reinterpret_cast<j_common_ptr>(&cinfo), "loadJPG", "Not implemented.");
 
     const size_t width = cinfo.output_width;
     out.pixels.reset(new uint32_t[width * cinfo.output_height]);
-    JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
-                                                JDIMENSION(width * 3), 1);
+    JSAMPARRAY row =
+        (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE, JDIMENSION(width * 3), 1);
     while (cinfo.output_scanline < cinfo.output_height) {
         const size_t y = cinfo.output_scanline;
         if (jpeg_read_scanlines(&cinfo, row, 1) != 1) continue;

@@ -19,7 +19,10 @@ const char* const PLAIN_FORM = "Error: %s\n Function: %s()\n File: %s\n Line: %d
 }  // namespace
 
 MemoryImageFile::MemoryImageFile(int32_t w, int32_t h)
-    : MemoryFile(JString()), bHasAlpha(true), width(w), height(h),
+    : MemoryFile(JString()),
+      bHasAlpha(true),
+      width(w),
+      height(h),
       pImageData(new uint32_t[size_t(w > 0 ? w : 0) * size_t(h > 0 ? h : 0)]) {}
 
 MemoryImageFile::MemoryImageFile(JString name, bool headerOnly) : MemoryFile(name), bHeaderOnly(headerOnly) {
@@ -73,17 +76,15 @@ void MemoryImageFile::loadBMP() { ErrorManager::error(PLAIN_FORM, "Unimplemented
 void MemoryImageFile::saveJPG(JString name, int quality) {
     ImageError error;
     switch (writeJPEG(name.c_str(), pImageData.get(), width, height, quality, error)) {
-        case JpegWriteResult::Written:
-            break;
-        case JpegWriteResult::NotOpened:
-            JOV_LOG("saveJPG", "Could not create '%s'.", name.c_str());
-            break;
-        case JpegWriteResult::Failed:
-            raise(error, __LINE__);
+        case JpegWriteResult::Written: break;
+        case JpegWriteResult::NotOpened: JOV_LOG("saveJPG", "Could not create '%s'.", name.c_str()); break;
+        case JpegWriteResult::Failed: raise(error, __LINE__);
     }
 }
 
-void MemoryImageFile::saveTGA(JString) { ErrorManager::error(PLAIN_FORM, "Unimplemented", "saveTGA", __FILE__, __LINE__); }
+void MemoryImageFile::saveTGA(JString) {
+    ErrorManager::error(PLAIN_FORM, "Unimplemented", "saveTGA", __FILE__, __LINE__);
+}
 
 void MemoryImageFile::saveBMP(JString) {
     ErrorManager::error(PLAIN_FORM, "Unimplemented.", "saveBMP", __FILE__, __LINE__);
@@ -107,8 +108,8 @@ void MemoryImageFile::blit(const MemoryImageFile* source, const Rect* sourceRect
                             __LINE__);
     const int32_t w = sourceRect->width();
     for (int32_t i = 0; i < sourceRect->height() && w > 0; ++i) {
-        const uint32_t* from = source->pImageData.get() + size_t(sourceRect->top + i) * size_t(source->width) +
-                               size_t(sourceRect->left);
+        const uint32_t* from =
+            source->pImageData.get() + size_t(sourceRect->top + i) * size_t(source->width) + size_t(sourceRect->left);
         uint32_t* to = pImageData.get() + size_t(destPoint->y + i) * size_t(width) + size_t(destPoint->x);
         std::memmove(to, from, size_t(w) * 4);
     }

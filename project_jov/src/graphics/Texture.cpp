@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "ErrorManager.h"
+#include "FileManager.h"
 #include "GLCheck.h"
 #include "Jov.h"
 #include "JovGraphics.h"
 #include "Logger.h"
 #include "MemoryImageFile.h"
 #include "MemoryIniFile.h"
-#include "FileManager.h"
 #include "Quad.h"
 #include "QuadMosaic.h"
 #include "TextureRegions.h"
@@ -168,9 +168,10 @@ void Texture::copyImageData(const MemoryImageFile* sourceData, const Rect* sourc
     if (!sourceRect) sourceRect = &whole;
     if (!destPoint) destPoint = &origin;
     if (!(destPoint->x + sourceRect->width() <= realWidth && destPoint->y + sourceRect->height() <= realHeight))
-        ErrorManager::error(ASSERT_FORM, "Assertion failed.",
-                            "destPoint->x+sourceRect->width()<=realWidth && destPoint->y+sourceRect->height()<=realHeight",
-                            "copyImageData", __FILE__, __LINE__);
+        ErrorManager::error(
+            ASSERT_FORM, "Assertion failed.",
+            "destPoint->x+sourceRect->width()<=realWidth && destPoint->y+sourceRect->height()<=realHeight",
+            "copyImageData", __FILE__, __LINE__);
     // OpenGL would read outside the image for a rectangle that leaves it, and
     // write outside the texture for a negative point.
     if (!(sourceRect->left >= 0 && sourceRect->top >= 0 && sourceRect->right <= sourceData->width &&
@@ -183,9 +184,10 @@ void Texture::copyImageData(const MemoryImageFile* sourceData, const Rect* sourc
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, sourceRect->left);
     glTexSubImage2D(GL_TEXTURE_2D, 0, destPoint->x, destPoint->y, sourceRect->width(), sourceRect->height(), GL_RGBA,
                     GL_UNSIGNED_BYTE, sourceData->pImageData.get());
-    checkGLError("glTexSubImage2D( GL_TEXTURE_2D, 0, destPoint->x, destPoint->y, sourceRect->width(), "
-                 "sourceRect->height(), GL_RGBA, GL_UNSIGNED_BYTE, sourceData->pImageData )",
-                 __func__, __FILE__, __LINE__);
+    checkGLError(
+        "glTexSubImage2D( GL_TEXTURE_2D, 0, destPoint->x, destPoint->y, sourceRect->width(), "
+        "sourceRect->height(), GL_RGBA, GL_UNSIGNED_BYTE, sourceData->pImageData )",
+        __func__, __FILE__, __LINE__);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);

@@ -49,9 +49,9 @@ bool readTextureRegions(const MemoryIniFile& ini, int32_t pictureWidth, int32_t 
 
         if (!spanInside(region.left, region.width, pictureWidth) ||
             !spanInside(region.top, region.height, pictureHeight)) {
-            error = format("Section '%s' (left %d, top %d, width %d, height %d) leaves the %dx%d picture.",
-                           name.c_str(), region.left, region.top, region.width, region.height, pictureWidth,
-                           pictureHeight);
+            error =
+                format("Section '%s' (left %d, top %d, width %d, height %d) leaves the %dx%d picture.", name.c_str(),
+                       region.left, region.top, region.width, region.height, pictureWidth, pictureHeight);
             return false;
         }
         regions.push_back(region);

@@ -19,8 +19,8 @@ VideoMode chooseWindow(int width, int desktopWidth, int desktopHeight) {
 
 }  // namespace
 
-VideoModeChoice chooseVideoMode(bool fullScreen, int width, int height, const FullScreenModes& modes,
-                                int desktopWidth, int desktopHeight) {
+VideoModeChoice chooseVideoMode(bool fullScreen, int width, int height, const FullScreenModes& modes, int desktopWidth,
+                                int desktopHeight) {
     VideoModeChoice choice;
     if (fullScreen) {
         if (modes.kind == FullScreenModes::LISTED && !modes.modes.empty()) {

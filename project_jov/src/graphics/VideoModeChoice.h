@@ -28,5 +28,5 @@ struct VideoModeChoice {
 constexpr int STANDARD_WINDOW_COUNT = 5;
 extern const VideoMode STANDARD_WINDOW_SIZES[STANDARD_WINDOW_COUNT];
 
-VideoModeChoice chooseVideoMode(bool fullScreen, int width, int height, const FullScreenModes& modes,
-                                int desktopWidth, int desktopHeight);
+VideoModeChoice chooseVideoMode(bool fullScreen, int width, int height, const FullScreenModes& modes, int desktopWidth,
+                                int desktopHeight);

@@ -6,10 +6,6 @@ InputSource* installed = nullptr;
 
 }  // namespace
 
-InputSource* InputSource::get() {
-    return installed;
-}
+InputSource* InputSource::get() { return installed; }
 
-void InputSource::install(InputSource* source) {
-    installed = source;
-}
+void InputSource::install(InputSource* source) { installed = source; }

@@ -33,14 +33,10 @@ bool anyDown(const std::uint8_t* keys, const std::int32_t (&codes)[2]) {
 // The button slot of an SDL button, or -1: left 0, right 1, middle 2.
 int buttonSlot(int sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT:
-            return 0;
-        case SDL_BUTTON_RIGHT:
-            return 1;
-        case SDL_BUTTON_MIDDLE:
-            return 2;
-        default:
-            return -1;
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
     }
 }
 
@@ -78,9 +74,7 @@ JovInput::JovInput() {
     JOV_LOG(SECTION, "Started.");
 }
 
-JovInput::~JovInput() {
-    ErrorManager::setInputStep(nullptr);
-}
+JovInput::~JovInput() { ErrorManager::setInputStep(nullptr); }
 
 void JovInput::readConfiguration() {
     ConfigSection config(theJov != nullptr ? theJov->config : nullptr, SECTION);
@@ -207,8 +201,7 @@ void JovInput::onSdlEvent(const SDL_Event& event) {
                 keysPending[DIK_JOYBUTTON0 + event.jbutton.button] = event.type == SDL_JOYBUTTONDOWN ? 1 : 0;
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -263,9 +256,7 @@ void JovInput::onKeyUp(std::int32_t code) {
     keysPending[code] = 0;
 }
 
-void JovInput::update() {
-    update(theJov->getFrameDelta());
-}
+void JovInput::update() { update(theJov->getFrameDelta()); }
 
 void JovInput::update(double frameDelta) {
     if (repeatTimer <= 0.0) repeatTimer = repeatRate;
@@ -356,9 +347,7 @@ unsigned char JovInput::getKeyChar(std::int32_t code) const {
     return typedChar;
 }
 
-std::string_view JovInput::getTypedText() const {
-    return std::string_view(typedText, std::size_t(typedCount));
-}
+std::string_view JovInput::getTypedText() const { return std::string_view(typedText, std::size_t(typedCount)); }
 
 bool JovInput::isMouseButtonPressed() const {
     for (int i = 0; i < 4; ++i) {

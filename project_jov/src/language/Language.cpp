@@ -79,6 +79,4 @@ const char* Language::getTextByString(const char* name, bool mustExist) const {
     return "";
 }
 
-const char* Language::getKeyName(std::int32_t id) {
-    return id >= 0 && id < STRING_COUNT ? KEY_NAMES[id] : nullptr;
-}
+const char* Language::getKeyName(std::int32_t id) { return id >= 0 && id < STRING_COUNT ? KEY_NAMES[id] : nullptr; }

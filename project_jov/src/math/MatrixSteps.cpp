@@ -13,8 +13,7 @@ Matrix multiplyMatrix(const Matrix& a, const Matrix& b) {
 }
 
 void translateMatrix(Matrix& m, const V3& by) {
-    for (int row = 0; row < 4; ++row)
-        m.at(row, 3) += m.at(row, 0) * by.x + m.at(row, 1) * by.y + m.at(row, 2) * by.z;
+    for (int row = 0; row < 4; ++row) m.at(row, 3) += m.at(row, 0) * by.x + m.at(row, 1) * by.y + m.at(row, 2) * by.z;
 }
 
 void scaleMatrix(Matrix& m, const V3& by) {

@@ -12,9 +12,7 @@ JOV_IMPLEMENT_RUNTIME_CLASS(JovNetwork, nullptr, nullptr)
 
 namespace {
 
-JovEmulatedPacket* packetOf(BasicLink* node) {
-    return static_cast<JovEmulatedPacket*>(node);
-}
+JovEmulatedPacket* packetOf(BasicLink* node) { return static_cast<JovEmulatedPacket*>(node); }
 
 }  // namespace
 
@@ -54,9 +52,7 @@ double JovNetwork::getTime() {
     return theJov->timeKeeper->getTime();
 }
 
-std::uint16_t JovNetwork::allocateEmulatedPort() {
-    return nextEmulatedPort++;
-}
+std::uint16_t JovNetwork::allocateEmulatedPort() { return nextEmulatedPort++; }
 
 namespace {
 
@@ -103,8 +99,8 @@ void JovNetwork::evictEmulatedPacket() {
     dropEmulatedPacket(emulatedPackets.head);
 }
 
-bool JovNetwork::receiveEmulatedPacket(NetAddress& sender, const NetAddress& to, void* buffer,
-                                       std::uint32_t capacity, std::uint32_t& length) {
+bool JovNetwork::receiveEmulatedPacket(NetAddress& sender, const NetAddress& to, void* buffer, std::uint32_t capacity,
+                                       std::uint32_t& length) {
     for (BasicLink* node = emulatedPackets.head; node != nullptr; node = node->next) {
         JovEmulatedPacket* packet = packetOf(node);
         if (!packet->to.isSameEndpoint(to)) continue;

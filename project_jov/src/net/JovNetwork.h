@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "JString.h"
 #include "BasicLink.h"
+#include "JString.h"
 #include "NetAddress.h"
 #include "RuntimeClass.h"
 

@@ -27,9 +27,7 @@ bool scanNumber(const char*& p) {
 
 }  // namespace
 
-NetAddress::NetAddress() {
-    reset();
-}
+NetAddress::NetAddress() { reset(); }
 
 NetAddress::NetAddress(std::uint32_t ip, std::uint16_t port) {
     reset();
@@ -37,13 +35,9 @@ NetAddress::NetAddress(std::uint32_t ip, std::uint16_t port) {
     setPort(port);
 }
 
-NetAddress::NetAddress(const JString& text, bool& resolved) {
-    resolved = setText(text);
-}
+NetAddress::NetAddress(const JString& text, bool& resolved) { resolved = setText(text); }
 
-NetAddress::NetAddress(const JString& host, std::uint16_t port, bool& resolved) {
-    resolved = setBoth(host, port);
-}
+NetAddress::NetAddress(const JString& host, std::uint16_t port, bool& resolved) { resolved = setBoth(host, port); }
 
 void NetAddress::reset() {
     std::memset(bytes, 0, sizeof bytes);
@@ -97,9 +91,7 @@ void NetAddress::setIP(std::uint32_t ip) {
     bytes[IP_OFFSET + 3] = std::uint8_t(ip);
 }
 
-std::uint16_t NetAddress::getPort() const {
-    return std::uint16_t((bytes[PORT_OFFSET] << 8) | bytes[PORT_OFFSET + 1]);
-}
+std::uint16_t NetAddress::getPort() const { return std::uint16_t((bytes[PORT_OFFSET] << 8) | bytes[PORT_OFFSET + 1]); }
 
 void NetAddress::setPort(std::uint16_t port) {
     bytes[PORT_OFFSET] = std::uint8_t(port >> 8);

@@ -11,19 +11,17 @@
 #include "FontQuad.h"
 #include "Jov.h"
 #include "JovGraphics.h"
-#include "LineDrawing.h"
-#include "VertexBuffer.h"
 #include "JovNetwork.h"
+#include "LineDrawing.h"
 #include "Logger.h"
+#include "VertexBuffer.h"
 
 namespace {
 
 constexpr std::uint32_t LOOPBACK = 0x7F000001u;
 
 // Uniform in [0, 1) in steps of 1/65536, from the platform's generator.
-double draw() {
-    return static_cast<double>(std::rand() & 0xFFFF) / 65536.0;
-}
+double draw() { return static_cast<double>(std::rand() & 0xFFFF) / 65536.0; }
 
 }  // namespace
 
@@ -133,7 +131,8 @@ Packet* NetConnection::receiveRaw() {
         if (received < 0) {
             const int code = errno;
             if (code != EWOULDBLOCK && code != EAGAIN && code != ECONNRESET && code != ECONNREFUSED) {
-                JOV_LOG("receiveRaw", "WARNING: recvfrom() failed with error %s.", JovNetwork::getErrorText(code).c_str());
+                JOV_LOG("receiveRaw", "WARNING: recvfrom() failed with error %s.",
+                        JovNetwork::getErrorText(code).c_str());
             }
             return nullptr;
         }

@@ -33,9 +33,7 @@ std::uint32_t datagramCRC(const std::uint8_t* data, std::int32_t crcOffset, std:
     return crcOf(head, data + crcOffset + 4, length - crcOffset - 4);
 }
 
-Node* nodeAt(BasicLink* link) {
-    return static_cast<Node*>(link);
-}
+Node* nodeAt(BasicLink* link) { return static_cast<Node*>(link); }
 
 }  // namespace
 
@@ -53,13 +51,9 @@ NetHost::~NetHost() {
     }
 }
 
-bool NetHost::processPacket(Packet& /*packet*/) {
-    return true;
-}
+bool NetHost::processPacket(Packet& /*packet*/) { return true; }
 
-std::int32_t NetHost::getNodeCount() const {
-    return hostMode == 4 ? 1 : nodes.getCount();
-}
+std::int32_t NetHost::getNodeCount() const { return hostMode == 4 ? 1 : nodes.getCount(); }
 
 JString NetHost::languageText(std::int32_t id) {
     const Language* const language = theJov != nullptr ? theJov->language : nullptr;
@@ -219,9 +213,7 @@ void NetHost::say(const JString& text) const {
     }
 }
 
-bool NetHost::isCompatibleVersion(double version) {
-    return stringToDouble(MIN_COMPATIBLE_VERSION) <= version + 0.001;
-}
+bool NetHost::isCompatibleVersion(double version) { return stringToDouble(MIN_COMPATIBLE_VERSION) <= version + 0.001; }
 
 void NetHost::serviceInPacketSpecial(Packet* packet) {
     if (packet->getRemaining() < 4) {
@@ -237,9 +229,7 @@ void NetHost::serviceInPacketSpecial(Packet* packet) {
             handleConnect(packet);
             bQuiet = false;
             break;
-        case ACCEPT:
-            handleAccept(packet);
-            break;
+        case ACCEPT: handleAccept(packet); break;
         case TEXT: {
             if (!bIsServer && (!bConnecting || from != serverAddress)) return;
             JString text;
@@ -259,8 +249,7 @@ void NetHost::serviceInPacketSpecial(Packet* packet) {
             if (node != nullptr) disconnectNode(node, false);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -14,9 +14,7 @@ NetPlayback::NetPlayback(const JString& fileName)
     if (!stream->bOk) stream.reset();
 }
 
-bool NetPlayback::readExactly(void* data, std::int32_t n) {
-    return stream->read(data, n) == n;
-}
+bool NetPlayback::readExactly(void* data, std::int32_t n) { return stream->read(data, n) == n; }
 
 bool NetPlayback::readTime(double& time) {
     std::uint8_t bytes[8];
@@ -36,7 +34,8 @@ bool NetPlayback::playbackHeader(std::uint32_t* hostUID) {
         JString(name) != GAME_NAME || JString(version) != GAME_VERSION || !readExactly(uid, 4)) {
         return false;
     }
-    *hostUID = static_cast<std::uint32_t>(uid[0] | uid[1] << 8 | uid[2] << 16) | static_cast<std::uint32_t>(uid[3]) << 24;
+    *hostUID = static_cast<std::uint32_t>(uid[0] | uid[1] << 8 | uid[2] << 16) | static_cast<std::uint32_t>(uid[3])
+                                                                                     << 24;
     if (readTime(nextTime)) {
         bFinished = false;
         const double now = JovNetwork::getTime();
@@ -53,8 +52,8 @@ Packet* NetPlayback::getNextPacket() {
     }
     std::uint8_t bytes[4] = {};
     const bool haveLength = readExactly(bytes, 4);
-    const std::uint32_t length =
-        static_cast<std::uint32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16) | static_cast<std::uint32_t>(bytes[3]) << 24;
+    const std::uint32_t length = static_cast<std::uint32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16) |
+                                 static_cast<std::uint32_t>(bytes[3]) << 24;
     // A damaged or cut file ends the playback instead of leaving it waiting.
     if (!haveLength || length > MAX_RECORD || length > static_cast<std::uint32_t>(stream->size)) {
         bFinished = true;

@@ -88,9 +88,7 @@ Packet& NetRole::writeCommand(Packet* packet, std::uint8_t code, RuntimeClass* r
     return out;
 }
 
-void NetRole::sendSpawnObj(JovBase* o, Packet* packet) {
-    writeCommand(packet, SPAWNOBJ, o->getRuntimeClass());
-}
+void NetRole::sendSpawnObj(JovBase* o, Packet* packet) { writeCommand(packet, SPAWNOBJ, o->getRuntimeClass()); }
 
 void NetRole::sendSpawnNamed(JovBase* o, Packet* packet) {
     std::uint32_t uid = static_cast<std::uint32_t>(o->objectUID);
@@ -168,7 +166,8 @@ void NetRole::startRecording(const JString& fileName) {
     if (snapshot.isValid()) {
         netRecording->recordPacket(snapshot);
     } else {
-        JOV_LOG("startRecording", "%s", "WARNING: the world is too large for one message; the recording starts without it.");
+        JOV_LOG("startRecording", "%s",
+                "WARNING: the world is too large for one message; the recording starts without it.");
     }
     theJov->network->THEROLE = previous;
 }
@@ -273,16 +272,11 @@ void NetRole::dropStandIns() {
 
 bool NetRole::processCommand(Packet& packet, std::int32_t command) {
     switch (command) {
-        case CMD_RPC:
-            return receiveRPC(packet);
-        case SPAWNOBJ:
-            return receiveSpawn(packet, false);
-        case SPAWNNAMED:
-            return receiveSpawn(packet, true);
-        case COPYOBJ:
-            return receiveCopy(packet);
-        default:
-            JOV_FATAL(format("Unknown packet command: %d", command));
+        case CMD_RPC: return receiveRPC(packet);
+        case SPAWNOBJ: return receiveSpawn(packet, false);
+        case SPAWNNAMED: return receiveSpawn(packet, true);
+        case COPYOBJ: return receiveCopy(packet);
+        default: JOV_FATAL(format("Unknown packet command: %d", command));
     }
 }
 

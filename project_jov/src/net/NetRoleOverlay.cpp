@@ -45,18 +45,20 @@ void NetRole::drawDebugOverlay(V3 position, FontQuad* font) {
     column.line(10, format("resends: %d", static_cast<int>(total.resends)));
     column.line(10, format("outOfOrder: %d", static_cast<int>(total.outOfOrder)));
     column.line(20, format("STATE: %d", static_cast<int>(state)));
-    column.line(20, format("--- %s objectMap (%d) ---", bIsServer ? "SERVER" : "CLIENT", static_cast<int>(objectMap.size())));
+    column.line(
+        20, format("--- %s objectMap (%d) ---", bIsServer ? "SERVER" : "CLIENT", static_cast<int>(objectMap.size())));
     column.line(20, "--- PACKET CONTENTS ---");
     const NetStats* const now = connection->getStats();
     const char* const commands[] = {"SPAWNOBJ", "SPAWNNAMED", "COPYOBJ", "RPC"};
-    for (int i = 0; i < 4; ++i) column.line(10, format("%s: %d ", commands[i], static_cast<int>(now->commandCounts[i])));
+    for (int i = 0; i < 4; ++i)
+        column.line(10, format("%s: %d ", commands[i], static_cast<int>(now->commandCounts[i])));
     column.line(10, format("  -- inQsimulated %d", static_cast<int>(connection->inQsimulated.getCount())));
     column.line(20, format("--- %d NODES ---", static_cast<int>(getNodeCount())));
     for (BasicLink* link = nodes.head; link != nullptr; link = link->next) {
         if (!link->isLive()) continue;
         const Node* const node = static_cast<const Node*>(link);
-        column.line(10, format("nodeUID: %08x (%s) ping: %.3lf", node->nodeUID, node->address.toString().c_str(),
-                               node->ping));
+        column.line(
+            10, format("nodeUID: %08x (%s) ping: %.3lf", node->nodeUID, node->address.toString().c_str(), node->ping));
         column.line(10, format("  -- sequenceIn %d", static_cast<int>(node->sequenceIn)));
         column.line(10, format("  -- outQunacked %d", static_cast<int>(node->outQunacked.getCount())));
         column.line(10, format("  -- inQarrived %d", static_cast<int>(node->inQarrived.getCount())));
@@ -66,7 +68,8 @@ void NetRole::drawDebugOverlay(V3 position, FontQuad* font) {
     column.line(20, "OUTGOING RPCs");
     const auto& classes = RuntimeClassManager::getInstance()->classArray;
     for (std::size_t i = 0; i < RPCCOUNT && i < classes.size(); ++i) {
-        if (rpcCountLastTick[i] > 0) column.line(10, format("%d x %s", static_cast<int>(rpcCountLastTick[i]), classes[i]->name.c_str()));
+        if (rpcCountLastTick[i] > 0)
+            column.line(10, format("%d x %s", static_cast<int>(rpcCountLastTick[i]), classes[i]->name.c_str()));
     }
     const float x = position.x;
     connection->drawStatsGraph(font, x, -250, x + 98, -298, "bytes in", NetStats::BYTES_IN);

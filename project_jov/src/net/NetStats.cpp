@@ -3,10 +3,10 @@
 namespace {
 
 // The ten totals in their order, so that adding and selecting walk one list.
-std::uint32_t NetStats::* const TOTALS[NetStats::COMMAND_FIRST] = {
-    &NetStats::packetsOut,      &NetStats::packetsIn,      &NetStats::bytesOut, &NetStats::bytesIn,
-    &NetStats::payloadBytesOut, &NetStats::payloadBytesIn, &NetStats::resendRequests,
-    &NetStats::resends,         &NetStats::packetsLost,    &NetStats::outOfOrder,
+std::uint32_t NetStats::*const TOTALS[NetStats::COMMAND_FIRST] = {
+    &NetStats::packetsOut,      &NetStats::packetsIn,      &NetStats::bytesOut,       &NetStats::bytesIn,
+    &NetStats::payloadBytesOut, &NetStats::payloadBytesIn, &NetStats::resendRequests, &NetStats::resends,
+    &NetStats::packetsLost,     &NetStats::outOfOrder,
 };
 
 }  // namespace

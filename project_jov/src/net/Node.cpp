@@ -10,9 +10,7 @@
 
 namespace {
 
-Packet* packetAt(BasicLink* link) {
-    return static_cast<Packet*>(link);
-}
+Packet* packetAt(BasicLink* link) { return static_cast<Packet*>(link); }
 
 // The first live entry from link on, in the direction given.
 BasicLink* live(BasicLink* link, bool forward = true) {
@@ -71,9 +69,8 @@ std::int32_t Node::getResendRequest() {
     if (live(inQarrived.head) == nullptr) {
         return 0;
     }
-    const std::int32_t first = sequenceDistance(sequenceIn, packetAt(live(inQarrived.head))->sequence) > 1
-                                   ? nextSequence(sequenceIn)
-                                   : 0;
+    const std::int32_t first =
+        sequenceDistance(sequenceIn, packetAt(live(inQarrived.head))->sequence) > 1 ? nextSequence(sequenceIn) : 0;
     const double now = JovNetwork::getTime();
     if (first != 0 && (first != lowestRequested || now - lowestRequestTime > 1.1 * ping)) {
         lowestRequested = first;

@@ -77,9 +77,7 @@ std::int32_t Packet::getDataLength() const {
     return bWriting ? static_cast<std::int32_t>(cursor - buffer.get()) : size;
 }
 
-std::int32_t Packet::getRemaining() const {
-    return size - static_cast<std::int32_t>(cursor - buffer.get());
-}
+std::int32_t Packet::getRemaining() const { return size - static_cast<std::int32_t>(cursor - buffer.get()); }
 
 bool Packet::put(const void* data, std::int32_t n) {
     if (n <= 0) {
@@ -171,9 +169,7 @@ void Packet::doBit(bool& bit) {
     }
 }
 
-void Packet::doBool(bool& value) {
-    doBit(value);
-}
+void Packet::doBool(bool& value) { doBit(value); }
 
 void Packet::doBits(std::uint8_t& data, int count) {
     for (int i = 0; i < count; ++i) {
@@ -222,8 +218,7 @@ void Packet::doVarInt(std::uint32_t& value) {
 void Packet::doSignedVarInt(std::int32_t& value) {
     if (bWriting) {
         const bool negative = value < 0;
-        std::uint32_t magnitude =
-            negative ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+        std::uint32_t magnitude = negative ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
         std::uint8_t first = static_cast<std::uint8_t>((magnitude & 0x3F) | (negative ? 0x40 : 0));
         magnitude >>= 6;
         if (magnitude != 0) {

@@ -26,9 +26,7 @@ void Property::netSerialize(Packet& packet) {
 
 void Property::netSerializeProperty(Packet& /*packet*/) {}
 
-JString Property::toString() {
-    return JString();
-}
+JString Property::toString() { return JString(); }
 
 void Property::fromString(const JString& /*text*/) {}
 

@@ -53,6 +53,4 @@ public:
 };
 
 // The members of a property are properties.
-inline Property* asProperty(BasicLink* node) {
-    return static_cast<Property*>(static_cast<JovBase*>(node));
-}
+inline Property* asProperty(BasicLink* node) { return static_cast<Property*>(static_cast<JovBase*>(node)); }

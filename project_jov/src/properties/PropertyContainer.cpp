@@ -27,6 +27,4 @@ void PropertyContainer::netSerializeProperty(Packet& packet) {
     }
 }
 
-JString PropertyContainer::toString() {
-    return head != nullptr ? JString("...") : JString("(empty)");
-}
+JString PropertyContainer::toString() { return head != nullptr ? JString("...") : JString("(empty)"); }

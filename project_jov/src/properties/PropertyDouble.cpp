@@ -19,9 +19,7 @@ void PropertyDouble::netSerializeProperty(Packet& packet) {
     }
 }
 
-JString PropertyDouble::toString() {
-    return formatDecimal(*value);
-}
+JString PropertyDouble::toString() { return formatDecimal(*value); }
 
 void PropertyDouble::fromString(const JString& text) {
     double parsed = 0.0;

@@ -19,9 +19,7 @@ void PropertyFloat::netSerializeProperty(Packet& packet) {
     }
 }
 
-JString PropertyFloat::toString() {
-    return formatDecimal(static_cast<double>(*value));
-}
+JString PropertyFloat::toString() { return formatDecimal(static_cast<double>(*value)); }
 
 void PropertyFloat::fromString(const JString& text) {
     float parsed = 0.0f;

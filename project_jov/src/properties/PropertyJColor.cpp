@@ -10,9 +10,7 @@ JOV_IMPLEMENT_RUNTIME_CLASS(PropertyJColor, Property::staticRuntimeClass(), null
 PropertyJColor::PropertyJColor(JString name, std::uint32_t flags, JColor* value)
     : Property(std::move(name), flags), value(value) {}
 
-void PropertyJColor::netSerializeProperty(Packet& packet) {
-    packet.doJColor(*value);
-}
+void PropertyJColor::netSerializeProperty(Packet& packet) { packet.doJColor(*value); }
 
 JString PropertyJColor::toString() {
     JString text;

@@ -83,6 +83,4 @@ void PropertyPointer::fromString(const JString& text) {
     }
 }
 
-void PropertyPointer::setPointer(JovBase* pointer) {
-    *value = pointer;
-}
+void PropertyPointer::setPointer(JovBase* pointer) { *value = pointer; }

@@ -4,10 +4,10 @@
 #include "PropertyContainer.h"
 #include "PropertyPointer.h"
 
-JOV_IMPLEMENT_RUNTIME_CLASS_NUMBER(RPC_JovBase_add, 0x02468b57u, RPC::staticRuntimeClass(), (createRuntimeObject<RPC, RPC_JovBase_add>))
+JOV_IMPLEMENT_RUNTIME_CLASS_NUMBER(RPC_JovBase_add, 0x02468b57u, RPC::staticRuntimeClass(),
+                                   (createRuntimeObject<RPC, RPC_JovBase_add>))
 
-RPC_JovBase_add::RPC_JovBase_add(JovBase* object, JovBase* child)
-    : RPC(3), object(object), child(child) {}
+RPC_JovBase_add::RPC_JovBase_add(JovBase* object, JovBase* child) : RPC(3), object(object), child(child) {}
 
 void RPC_JovBase_add::netSerialize(Packet& packet) {
     doTarget(packet, object);
@@ -22,6 +22,4 @@ void RPC_JovBase_add::addPropertiesTo(PropertyContainer* container) {
     container->addTail(new PropertyPointer("obj", 0, &child, JovBase::staticRuntimeClass()));
 }
 
-void RPC_JovBase_add::call() {
-    object->add(child);
-}
+void RPC_JovBase_add::call() { object->add(child); }

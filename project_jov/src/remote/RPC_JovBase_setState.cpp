@@ -5,7 +5,8 @@
 #include "PropertyDouble.h"
 #include "PropertyInt.h"
 
-JOV_IMPLEMENT_RUNTIME_CLASS_NUMBER(RPC_JovBase_setState, 0x7b13321bu, RPC::staticRuntimeClass(), (createRuntimeObject<RPC, RPC_JovBase_setState>))
+JOV_IMPLEMENT_RUNTIME_CLASS_NUMBER(RPC_JovBase_setState, 0x7b13321bu, RPC::staticRuntimeClass(),
+                                   (createRuntimeObject<RPC, RPC_JovBase_setState>))
 
 RPC_JovBase_setState::RPC_JovBase_setState(JovBase* object, std::uint32_t state, double delay)
     : RPC(3), object(object), state(state), delay(delay) {}
@@ -23,6 +24,4 @@ void RPC_JovBase_setState::addPropertiesTo(PropertyContainer* container) {
     container->addTail(new PropertyDouble("_stateLeft", PROPERTY_HALF, &delay));
 }
 
-void RPC_JovBase_setState::call() {
-    object->setState(state, delay);
-}
+void RPC_JovBase_setState::call() { object->setState(state, delay); }

@@ -4,7 +4,8 @@
 #include "PropertyContainer.h"
 #include "PropertyInt.h"
 
-JOV_IMPLEMENT_RUNTIME_CLASS_NUMBER(RPC_JovBase_setStateRaw, 0x21ae2a05u, RPC::staticRuntimeClass(), (createRuntimeObject<RPC, RPC_JovBase_setStateRaw>))
+JOV_IMPLEMENT_RUNTIME_CLASS_NUMBER(RPC_JovBase_setStateRaw, 0x21ae2a05u, RPC::staticRuntimeClass(),
+                                   (createRuntimeObject<RPC, RPC_JovBase_setStateRaw>))
 
 RPC_JovBase_setStateRaw::RPC_JovBase_setStateRaw(JovBase* object, std::uint32_t state)
     : RPC(3), object(object), state(state) {}
@@ -20,6 +21,4 @@ void RPC_JovBase_setStateRaw::addPropertiesTo(PropertyContainer* container) {
     container->addTail(new PropertyInt("_state", 0, reinterpret_cast<std::int32_t*>(&state)));
 }
 
-void RPC_JovBase_setStateRaw::call() {
-    object->state = state;
-}
+void RPC_JovBase_setStateRaw::call() { object->state = state; }

@@ -4,7 +4,8 @@
 #include "PropertyDWORD.h"
 #include "RootObjectBase.h"
 
-JOV_IMPLEMENT_RUNTIME_CLASS_NUMBER(RPC_RootObjectBase_randomSeed, 0xcfad751bu, RPC::staticRuntimeClass(), (createRuntimeObject<RPC, RPC_RootObjectBase_randomSeed>))
+JOV_IMPLEMENT_RUNTIME_CLASS_NUMBER(RPC_RootObjectBase_randomSeed, 0xcfad751bu, RPC::staticRuntimeClass(),
+                                   (createRuntimeObject<RPC, RPC_RootObjectBase_randomSeed>))
 
 RPC_RootObjectBase_randomSeed::RPC_RootObjectBase_randomSeed(RootObjectBase* object, std::uint32_t seed)
     : RPC(3), object(object), seed(seed) {}
@@ -22,6 +23,4 @@ void RPC_RootObjectBase_randomSeed::addPropertiesTo(PropertyContainer* container
     container->addTail(new PropertyDWORD("seed", 0, &seed));
 }
 
-void RPC_RootObjectBase_randomSeed::call() {
-    object->randomSeed(seed);
-}
+void RPC_RootObjectBase_randomSeed::call() { object->randomSeed(seed); }

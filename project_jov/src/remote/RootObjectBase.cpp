@@ -17,13 +17,9 @@ void RootObjectBase::addPropertiesTo(PropertyContainer* container) {
     }
 }
 
-void RootObjectBase::rpcRandomSeed(std::uint32_t seed) {
-    RPC_RootObjectBase_randomSeed(this, seed).invoke();
-}
+void RootObjectBase::rpcRandomSeed(std::uint32_t seed) { RPC_RootObjectBase_randomSeed(this, seed).invoke(); }
 
-void RootObjectBase::rpcDestroyObject(JovBase* o) {
-    RPC_RootObjectBase_destroyObject(this, o).invoke();
-}
+void RootObjectBase::rpcDestroyObject(JovBase* o) { RPC_RootObjectBase_destroyObject(this, o).invoke(); }
 
 void RootObjectBase::randomSeed(std::uint32_t seed) {
     if (NetRole* const role = JovNetwork::getCurrentRole()) {

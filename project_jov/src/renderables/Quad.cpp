@@ -10,9 +10,7 @@ JOV_IMPLEMENT_RUNTIME_CLASS(Quad, Skin::staticRuntimeClass(), (createRuntimeObje
 
 namespace {
 
-Vertex whiteVertex(float u, float v, float x, float y) {
-    return Vertex{u, v, JColor(255, 255, 255, 255), x, y, 0.0f};
-}
+Vertex whiteVertex(float u, float v, float x, float y) { return Vertex{u, v, JColor(255, 255, 255, 255), x, y, 0.0f}; }
 
 }  // namespace
 

@@ -53,8 +53,9 @@ void drawLines(VertexBuffer& lines) {
 void fillCircle(VertexBuffer& lines, int firstAngle, float radius, const V3& centre, float z, JColor color) {
     for (int i = 0; i < CIRCLE_VERTICES; ++i) {
         const double angle = double(float(i + firstAngle) * 6.28f * 0.015625f);
-        lines.vertices[size_t(i)] = Vertex{0.0f, 0.0f, color, radius * float(std::cos(angle)) + centre.x,
-                                           radius * float(std::sin(angle)) + centre.y, z};
+        lines.vertices[size_t(i)] = Vertex{
+            0.0f, 0.0f, color, radius * float(std::cos(angle)) + centre.x, radius * float(std::sin(angle)) + centre.y,
+            z};
     }
 }
 

@@ -14,9 +14,7 @@ namespace {
 // The far plane stops just short of a million units.
 constexpr double FAR_PLANE = 999999.0;
 
-float wholeUnits(float value) {
-    return static_cast<float>(static_cast<std::int32_t>(value));
-}
+float wholeUnits(float value) { return static_cast<float>(static_cast<std::int32_t>(value)); }
 
 }  // namespace
 
@@ -77,6 +75,4 @@ ViewRect Camera::getVisibleRect(float z) const {
     return rect;
 }
 
-float Camera::getScaleAtDepth(float z) const {
-    return (z - eye.z) / (DeviceView::current().fovWidth * 0.5f);
-}
+float Camera::getScaleAtDepth(float z) const { return (z - eye.z) / (DeviceView::current().fovWidth * 0.5f); }

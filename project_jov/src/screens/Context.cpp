@@ -14,9 +14,7 @@ namespace {
 // top) leave it as they found it.
 class CurrentContextScope {
 public:
-    explicit CurrentContextScope(Context* context) : saved(theJov->currentContext) {
-        theJov->currentContext = context;
-    }
+    explicit CurrentContextScope(Context* context) : saved(theJov->currentContext) { theJov->currentContext = context; }
     ~CurrentContextScope() { theJov->currentContext = saved; }
     CurrentContextScope(const CurrentContextScope&) = delete;
     CurrentContextScope& operator=(const CurrentContextScope&) = delete;
@@ -99,25 +97,17 @@ void Context::render() {
     }
 }
 
-void Context::tickContext(double t, double dt) {
-    tick(t, dt);
-}
+void Context::tickContext(double t, double dt) { tick(t, dt); }
 
-void Context::renderContext() {
-    render();
-}
+void Context::renderContext() { render(); }
 
 void Context::onActivate(bool /*bFirst*/) {}
 
 void Context::onDeactivate(bool /*bFinal*/) {}
 
-void Context::tickContents(double t, double dt) {
-    JovBase::tick(t, dt);
-}
+void Context::tickContents(double t, double dt) { JovBase::tick(t, dt); }
 
-void Context::renderContents() {
-    JovBase::render();
-}
+void Context::renderContents() { JovBase::render(); }
 
 V3* Context::updateMouseWorld() {
     if (pCamera != nullptr) {

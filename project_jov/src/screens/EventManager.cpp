@@ -15,9 +15,7 @@ constexpr int DIK_TAB = 15;
 // A release this far or farther from the press is no click.
 constexpr float CLICK_DISTANCE = 2.0f;
 
-bool isZero(const V3& v) {
-    return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f;
-}
+bool isZero(const V3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 
 }  // namespace
 

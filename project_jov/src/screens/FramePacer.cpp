@@ -34,6 +34,4 @@ void FramePacer::wait() {
     frameStart = keeper.getTime();
 }
 
-double FramePacer::getElapsed() const {
-    return clock().getTime() - frameStart;
-}
+double FramePacer::getElapsed() const { return clock().getTime() - frameStart; }

@@ -264,9 +264,7 @@ const Country& CountryTable::entry(int index) {
     return COUNTRIES[index];
 }
 
-int CountryTable::nameId(int index) {
-    return Language::COUNTRYNONE + index;
-}
+int CountryTable::nameId(int index) { return Language::COUNTRYNONE + index; }
 
 std::array<std::int32_t, CountryTable::COUNT> CountryTable::listOrder() {
     std::array<std::int32_t, COUNT> order{};
@@ -274,7 +272,8 @@ std::array<std::int32_t, CountryTable::COUNT> CountryTable::listOrder() {
     for (int i = 1; i < COUNT; ++i) {
         int smallest = i;
         for (int j = i + 1; j < COUNT; ++j) {
-            if (std::strcmp(COUNTRIES[order[size_t(j)]].code, COUNTRIES[order[size_t(smallest)]].code) < 0) smallest = j;
+            if (std::strcmp(COUNTRIES[order[size_t(j)]].code, COUNTRIES[order[size_t(smallest)]].code) < 0)
+                smallest = j;
         }
         std::swap(order[size_t(i)], order[size_t(smallest)]);
     }

@@ -18,9 +18,7 @@ void setVertex(Vertex& v, float x, float y, JColor color) {
 }
 }  // namespace
 
-RadialFader::RadialFader() {
-    bSkipVisibility = 1;
-}
+RadialFader::RadialFader() { bSkipVisibility = 1; }
 
 RadialFader::~RadialFader() = default;
 

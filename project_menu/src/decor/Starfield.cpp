@@ -2,9 +2,9 @@
 
 #include "Camera.h"
 #include "Context.h"
+#include "Jov.h"
 #include "JovGraphics.h"
 #include "JovInput.h"
-#include "Jov.h"
 #include "ResourceManager.h"
 #include "Skin.h"
 

@@ -4,10 +4,10 @@
 #include "ContextPre.h"
 #include "Global.h"
 #include "Language.h"
-#include "RenderableText.h"
 #include "MenuButtonQuit.h"
 #include "MenuButtonURL.h"
 #include "MenuLook.h"
+#include "RenderableText.h"
 #include "WebServer.h"
 #include "WebServerSettings.h"
 
@@ -33,10 +33,6 @@ ContextHelp::ContextHelp() {
 
 ContextHelp::~ContextHelp() = default;
 
-JString ContextHelp::documentationAddress() {
-    return "./readme.htm";
-}
+JString ContextHelp::documentationAddress() { return "./readme.htm"; }
 
-JString ContextHelp::onlineHelpAddress() {
-    return webPageUrl(readWebServerSettings().host, WEB_PAGE_ONLINE_HELP);
-}
+JString ContextHelp::onlineHelpAddress() { return webPageUrl(readWebServerSettings().host, WEB_PAGE_ONLINE_HELP); }

@@ -120,9 +120,7 @@ Config::Config() : file(EXTENSION) {
     load();
 }
 
-Config::~Config() {
-    save();
-}
+Config::~Config() { save(); }
 
 HighScoreEntry::Record HighScoreEntry::toRecord() const {
     Record record;
@@ -298,14 +296,8 @@ int Config::insertHighScore(const char* name, int score, int wave, int difficult
     return place;
 }
 
-JString Config::getCRASHLOGfile() {
-    return crashFile(true, ".log");
-}
+JString Config::getCRASHLOGfile() { return crashFile(true, ".log"); }
 
-JString Config::getCRASHSCREENSHOTfile() {
-    return crashFile(true, ".jpg");
-}
+JString Config::getCRASHSCREENSHOTfile() { return crashFile(true, ".jpg"); }
 
-JString Config::getCRASHNETTRAFFICfile() {
-    return crashFile(false, ".net");
-}
+JString Config::getCRASHNETTRAFFICfile() { return crashFile(false, ".net"); }

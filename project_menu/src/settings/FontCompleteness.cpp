@@ -23,8 +23,8 @@ void verifyFontCompleteness(FontQuad* font) {
                 if (symbol == SPACE || symbol == FontQuad::MARKUP_MARKER) continue;
                 // An escape beyond the table decodes to a symbol outside it: missing too.
                 if (symbol < FontQuad::NUMSYMBOLS && font->symbolData[symbol].pQuad != nullptr) continue;
-                JOV_FATAL(format("Font is missing character %c (0x%02x), needed for string %d-%d (%s).", symbol,
-                                 symbol, l, id, text.c_str()));
+                JOV_FATAL(format("Font is missing character %c (0x%02x), needed for string %d-%d (%s).", symbol, symbol,
+                                 l, id, text.c_str()));
             }
         }
     }

@@ -41,17 +41,11 @@ ProfileList::ProfileList() : highlightPlace(-1), current(0), file(EXTENSION) {
     onCurrentProfileChanged();
 }
 
-ProfileList::~ProfileList() {
-    save();
-}
+ProfileList::~ProfileList() { save(); }
 
-bool ProfileList::isUsed(int slot) const {
-    return slots[slot].name[0] != 0;
-}
+bool ProfileList::isUsed(int slot) const { return slots[slot].name[0] != 0; }
 
-const char* ProfileList::getName(int slot) const {
-    return slots[slot].name;
-}
+const char* ProfileList::getName(int slot) const { return slots[slot].name; }
 
 int ProfileList::getCount() const {
     int count = 0;

@@ -32,9 +32,7 @@ void RecordWriter::f32(float value) {
     u32(bits);
 }
 
-void RecordWriter::at(std::size_t offset) const {
-    JOV_ASSERT(pos == offset);
-}
+void RecordWriter::at(std::size_t offset) const { JOV_ASSERT(pos == offset); }
 
 unsigned char RecordReader::get() {
     JOV_ASSERT(pos < size);
@@ -85,11 +83,9 @@ void RecordReader::address(NetAddress& value) {
     bytes(raw, sizeof raw);
     // Port and address stand in network order at bytes 2-3 and 4-7.
     const std::uint16_t port = std::uint16_t(raw[2] << 8 | raw[3]);
-    const std::uint32_t ip = std::uint32_t(raw[4]) << 24 | std::uint32_t(raw[5]) << 16 | std::uint32_t(raw[6]) << 8 |
-                             std::uint32_t(raw[7]);
+    const std::uint32_t ip =
+        std::uint32_t(raw[4]) << 24 | std::uint32_t(raw[5]) << 16 | std::uint32_t(raw[6]) << 8 | std::uint32_t(raw[7]);
     value = NetAddress(ip, port);
 }
 
-void RecordReader::at(std::size_t offset) const {
-    JOV_ASSERT(pos == offset);
-}
+void RecordReader::at(std::size_t offset) const { JOV_ASSERT(pos == offset); }

@@ -47,27 +47,28 @@ bool SealedRecordFile::load(void* record, std::uint32_t size) {
         FileManager::readSealedFile(getAppDataPath(true), name, GAME_VERSION, record, size);
     const JString file = path();
     switch (read.outcome) {
-        case FileManager::SealedRead::LOADED:
-            return true;
-        case FileManager::SealedRead::MISSING:
-            return false;
+        case FileManager::SealedRead::LOADED: return true;
+        case FileManager::SealedRead::MISSING: return false;
         case FileManager::SealedRead::UNREADABLE:
             bKeepAsItIs = true;
             JOV_LOG("load", "'%s' could not be read (%s); the defaults are used, and the file is left as it is.",
                     file.c_str(), std::strerror(read.error));
             return false;
-        case FileManager::SealedRead::DAMAGED:
-            break;
+        case FileManager::SealedRead::DAMAGED: break;
     }
     const JString kept = damagedPath(file);
     if (kept.empty()) {
         bKeepAsItIs = true;
-        JOV_LOG("load", "'%s' is damaged, and no name is left to keep it under; the defaults are used, and the file "
-                "is left as it is.", file.c_str());
+        JOV_LOG("load",
+                "'%s' is damaged, and no name is left to keep it under; the defaults are used, and the file "
+                "is left as it is.",
+                file.c_str());
     } else if (std::rename(file.c_str(), kept.c_str()) != 0) {
         bKeepAsItIs = true;
-        JOV_LOG("load", "'%s' is damaged and could not be kept as '%s' (%s); the defaults are used, and the file is "
-                "left as it is.", file.c_str(), kept.c_str(), std::strerror(errno));
+        JOV_LOG("load",
+                "'%s' is damaged and could not be kept as '%s' (%s); the defaults are used, and the file is "
+                "left as it is.",
+                file.c_str(), kept.c_str(), std::strerror(errno));
     } else {
         JOV_LOG("load", "'%s' is damaged; it is kept as '%s', and the defaults take its place.", file.c_str(),
                 kept.c_str());

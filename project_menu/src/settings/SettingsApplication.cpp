@@ -25,9 +25,7 @@ const T& entryOf(const T (&table)[N], int index, int fallback) {
     return table[index >= 0 && index < N ? index : fallback];
 }
 
-float volumeOf(int volume) {
-    return static_cast<float>(volume / 24.0);
-}
+float volumeOf(int volume) { return static_cast<float>(volume / 24.0); }
 
 }  // namespace
 

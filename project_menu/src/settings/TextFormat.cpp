@@ -10,9 +10,7 @@
 namespace {
 
 // The sign of a negative value, kept apart so the digits format alike on both sides of 0.
-const char* signOf(std::int64_t value) {
-    return value < 0 ? "-" : "";
-}
+const char* signOf(std::int64_t value) { return value < 0 ? "-" : ""; }
 
 }  // namespace
 
@@ -21,9 +19,8 @@ JString formatNumber(int value) {
     if (digits.size() <= 3) return JString(signOf(value)) + digits;
     // Before a language is current there is no text to read: the English mark stands in.
     const Language* language = theJov != nullptr ? theJov->language : nullptr;
-    const char* separator = language != nullptr && language->currentLanguage >= 0
-                                ? language->getText(Language::THOUSANDSEPARATOR)
-                                : ",";
+    const char* separator =
+        language != nullptr && language->currentLanguage >= 0 ? language->getText(Language::THOUSANDSEPARATOR) : ",";
     JString text = signOf(value);
     const std::size_t firstGroup = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
     text.append(digits, 0, firstGroup);

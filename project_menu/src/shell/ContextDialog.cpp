@@ -29,18 +29,15 @@ constexpr int BUTTON_WIDTH = 160;
 // Left aligned, no centring: each phrase starts where the last one ended.
 constexpr std::int32_t PHRASE_ALIGNMENT = FontQuad::ALIGN_TOP | FontQuad::ALIGN_LEFT;
 
-int fovWidth() {
-    return theJov->graphics != nullptr ? theJov->graphics->fovWidth : 640;
-}
+int fovWidth() { return theJov->graphics != nullptr ? theJov->graphics->fovWidth : 640; }
 }  // namespace
 
-ContextDialog::ContextDialog() : button1Caption(menulook::text(Language::OK)) {
-    bDeleteWhenFinished = true;
-}
+ContextDialog::ContextDialog() : button1Caption(menulook::text(Language::OK)) { bDeleteWhenFinished = true; }
 
 ContextDialog::~ContextDialog() = default;
 
-ContextDialog* ContextDialog::askYesNo(ContextManager* stack, const JString& title_, const JString& text_, int* answer) {
+ContextDialog* ContextDialog::askYesNo(ContextManager* stack, const JString& title_, const JString& text_,
+                                       int* answer) {
     ContextDialog* dialog = new ContextDialog();
     dialog->title = title_;
     dialog->text = text_;

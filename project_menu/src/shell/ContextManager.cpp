@@ -54,18 +54,14 @@ ContextManager::~ContextManager() {
     }
 }
 
-Context* ContextManager::pointerLayer() const {
-    return static_cast<Context*>(pPointerLayer);
-}
+Context* ContextManager::pointerLayer() const { return static_cast<Context*>(pPointerLayer); }
 
 void ContextManager::pushContext(Context* context) {
     context->bFinished = false;
     addTail(context);
 }
 
-Context* ContextManager::getTop() const {
-    return static_cast<Context*>(tail);
-}
+Context* ContextManager::getTop() const { return static_cast<Context*>(tail); }
 
 JovBase* ContextManager::findObjectUnderMouse(int& skip) {
     Context* top = getTop();
@@ -155,9 +151,9 @@ void ContextManager::drawFps() {
         fpsShown = float(theJov->forcedFps);
     }
     const JovGraphics* graphics = theJov->graphics;
-    pGlobal->fontSmall->drawTextAt(
-        V3(float(graphics->fovWidth / 2 - 2), float(graphics->fovHeight / 2 - 2), 0.0f),
-        JColor(255, 255, 255, 255), FontQuad::ALIGN_RIGHT | FontQuad::NO_CACHE, format("%.1lf", double(fpsShown)));
+    pGlobal->fontSmall->drawTextAt(V3(float(graphics->fovWidth / 2 - 2), float(graphics->fovHeight / 2 - 2), 0.0f),
+                                   JColor(255, 255, 255, 255), FontQuad::ALIGN_RIGHT | FontQuad::NO_CACHE,
+                                   format("%.1lf", double(fpsShown)));
 }
 
 void ContextManager::drawFpsGraph() {

@@ -5,9 +5,7 @@
 #include "JovGraphics.h"
 #include "Starfield.h"
 
-ContextPre::ContextPre() {
-    addTail(new Starfield());
-}
+ContextPre::ContextPre() { addTail(new Starfield()); }
 
 ContextPre::~ContextPre() = default;
 

@@ -19,13 +19,9 @@ constexpr float DELETE_MARGIN = 64.0f;
 
 const JColor WHITE(255, 255, 255, 255);
 
-float clamp01(float f) {
-    return f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f);
-}
+float clamp01(float f) { return f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f); }
 
-int fovHeight() {
-    return theJov->graphics != nullptr ? theJov->graphics->fovHeight : 480;
-}
+int fovHeight() { return theJov->graphics != nullptr ? theJov->graphics->fovHeight : 480; }
 }  // namespace
 
 ContextScroller::ContextScroller() {

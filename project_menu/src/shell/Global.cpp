@@ -9,16 +9,16 @@
 #include "ContextPre.h"
 #include "ErrorManager.h"
 #include "FileManager.h"
+#include "FileStream.h"
+#include "FontCompleteness.h"
 #include "GUIthemeMinimal.h"
 #include "GUIthemeStandard.h"
 #include "GameInfo.h"
 #include "Jov.h"
 #include "JovBase.h"
 #include "Loader.h"
-#include "FileStream.h"
 #include "Logger.h"
 #include "RuntimeClassManager.h"
-#include "FontCompleteness.h"
 #include "SettingsApplication.h"
 #include "TextFormat.h"
 #include "Texture.h"
@@ -82,22 +82,12 @@ void Global::flushLog() {
     if (logger != nullptr && logger->stream) logger->stream->flush();
 }
 
-void Global::applySettings() {
-    ::applySettings(config);
-}
+void Global::applySettings() { ::applySettings(config); }
 
-void Global::verifyFontCompleteness(FontQuad* font) {
-    ::verifyFontCompleteness(font);
-}
+void Global::verifyFontCompleteness(FontQuad* font) { ::verifyFontCompleteness(font); }
 
-JString Global::formatNumber(int value) {
-    return ::formatNumber(value);
-}
+JString Global::formatNumber(int value) { return ::formatNumber(value); }
 
-JString Global::formatPercent(int tenths) {
-    return ::formatPercent(tenths);
-}
+JString Global::formatPercent(int tenths) { return ::formatPercent(tenths); }
 
-JString Global::formatTime(double seconds) {
-    return ::formatTime(seconds);
-}
+JString Global::formatTime(double seconds) { return ::formatTime(seconds); }

@@ -32,32 +32,25 @@ constexpr int CLOSING_STEPS = 3;
 // The step counter of the whole run: one loader is ever made.
 int currentStep = 0;
 
-int clampLanguage(int language) {
-    return (language < 0 || language >= Language::LANGUAGE_MAX) ? 0 : language;
-}
+int clampLanguage(int language) { return (language < 0 || language >= Language::LANGUAGE_MAX) ? 0 : language; }
 
 const char* codePageText() {
     const Language* language = theJov->language;
-    return language->texts[clampLanguage(theJov->singleLanguage) * Language::STRING_COUNT +
-                           Language::LANGUAGECODEPAGE];
+    return language->texts[clampLanguage(theJov->singleLanguage) * Language::STRING_COUNT + Language::LANGUAGECODEPAGE];
 }
 
-JString archiveName() {
-    return JString("./") + GAME_NAME + ".dat";
-}
+JString archiveName() { return JString("./") + GAME_NAME + ".dat"; }
 
 JovBase* makeResource(const ResourceEntry& entry) {
     switch (entry.kind) {
         case ResourceEntry::IMAGE:
-        case ResourceEntry::FONT_TEXTURE:
-            return new Texture(entry.file, entry.flags);
+        case ResourceEntry::FONT_TEXTURE: return new Texture(entry.file, entry.flags);
         case ResourceEntry::SOUND: {
             Sound* sound = new Sound(entry.file, (entry.flags & 1) != 0, entry.voices);
             sound->minRepeatInterval = entry.minRepeatInterval;
             return sound;
         }
-        case ResourceEntry::MUSIC:
-            return new SoundStream(entry.file, (entry.flags & 1) != 0);
+        case ResourceEntry::MUSIC: return new SoundStream(entry.file, (entry.flags & 1) != 0);
     }
     return nullptr;
 }
@@ -73,26 +66,18 @@ void registerEntry(const ResourceEntry& entry) {
     }
 }
 
-Texture* findTexture(const JString& name) {
-    return static_cast<Texture*>(theJov->resourceManager->find(name, true));
-}
+Texture* findTexture(const JString& name) { return static_cast<Texture*>(theJov->resourceManager->find(name, true)); }
 }  // namespace
 
 int Loader::Plan::firstMain() const {
     return STEPS_BEFORE_EARLY + int(ResourceList::early().count) + (codePage ? CODE_PAGE_STEPS : 0) + 1;
 }
 
-int Loader::Plan::firstFont() const {
-    return firstMain() + int(ResourceList::main().count);
-}
+int Loader::Plan::firstFont() const { return firstMain() + int(ResourceList::main().count); }
 
-int Loader::Plan::settingsStep() const {
-    return firstFont() + FONT_STEPS + (glyphs ? GLYPH_STEPS : 0);
-}
+int Loader::Plan::settingsStep() const { return firstFont() + FONT_STEPS + (glyphs ? GLYPH_STEPS : 0); }
 
-int Loader::Plan::total() const {
-    return settingsStep() + CLOSING_STEPS - 1;
-}
+int Loader::Plan::total() const { return settingsStep() + CLOSING_STEPS - 1; }
 
 Loader::Plan Loader::currentPlan() {
     Plan plan;
@@ -215,13 +200,49 @@ struct FontRecipe {
 };
 
 const FontRecipe FONTS[] = {
-    {&Global::fontTiny, "fontTiny", {"fontTinyTex", nullptr}, FontQuad::CONTINUE, 3, 1, 0, 0, true, true,
+    {&Global::fontTiny,
+     "fontTiny",
+     {"fontTinyTex", nullptr},
+     FontQuad::CONTINUE,
+     3,
+     1,
+     0,
+     0,
+     true,
+     true,
      FontRecipe::NONE},
-    {&Global::fontSmall, "fontSmall", {"fontSmallTex", nullptr}, 0, 2, 1, 0, 3, true, true,
+    {&Global::fontSmall,
+     "fontSmall",
+     {"fontSmallTex", nullptr},
+     0,
+     2,
+     1,
+     0,
+     3,
+     true,
+     true,
      FontRecipe::COMPOSITES_THEN_CHECK},
-    {&Global::fontMedium, "fontMedium", {"fontMediumTex", nullptr}, 0, 5, 0, 4, 4, true, true,
+    {&Global::fontMedium,
+     "fontMedium",
+     {"fontMediumTex", nullptr},
+     0,
+     5,
+     0,
+     4,
+     4,
+     true,
+     true,
      FontRecipe::COMPOSITES_THEN_CHECK},
-    {&Global::fontLarge, "fontLarge", {"fontLargeTex1", "fontLargeTex2"}, 0, 8, 1, 8, 8, false, false,
+    {&Global::fontLarge,
+     "fontLarge",
+     {"fontLargeTex1", "fontLargeTex2"},
+     0,
+     8,
+     1,
+     8,
+     8,
+     false,
+     false,
      FontRecipe::CHECK_THEN_COMPOSITES},
 };
 }  // namespace

@@ -149,14 +149,8 @@ const ResourceEntry MAIN[] = {
 };
 }  // namespace
 
-const ResourceEntry& ResourceList::menuMusic() {
-    return MENU_MUSIC;
-}
+const ResourceEntry& ResourceList::menuMusic() { return MENU_MUSIC; }
 
-ResourceSpan ResourceList::early() {
-    return {EARLY, sizeof EARLY / sizeof EARLY[0]};
-}
+ResourceSpan ResourceList::early() { return {EARLY, sizeof EARLY / sizeof EARLY[0]}; }
 
-ResourceSpan ResourceList::main() {
-    return {MAIN, sizeof MAIN / sizeof MAIN[0]};
-}
+ResourceSpan ResourceList::main() { return {MAIN, sizeof MAIN / sizeof MAIN[0]}; }

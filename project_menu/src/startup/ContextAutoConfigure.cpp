@@ -29,6 +29,4 @@ ContextAutoConfigure::~ContextAutoConfigure() = default;
 
 void ContextAutoConfigure::onDeactivate(bool /*bFinal*/) {}
 
-void ContextAutoConfigure::renderContents() {
-    bFinished = true;
-}
+void ContextAutoConfigure::renderContents() { bFinished = true; }

@@ -115,9 +115,7 @@ void GUIitem::render() {
     JovBase::render();
 }
 
-void GUIitem::drawHint() {
-    menulook::drawHint(hint, disabledHint, isDisabled(this));
-}
+void GUIitem::drawHint() { menulook::drawHint(hint, disabledHint, isDisabled(this)); }
 
 void GUIitem::drawCaption() {
     if (caption.empty()) return;

@@ -47,9 +47,7 @@ JString replacePlaceholder(JString text, const JString& value) {
 
 }  // namespace
 
-bool ContextErrorReport::isCrashLogPresent() {
-    return FileManager::fileExistsDisk(Config::getCRASHLOGfile());
-}
+bool ContextErrorReport::isCrashLogPresent() { return FileManager::fileExistsDisk(Config::getCRASHLOGfile()); }
 
 ContextErrorReport::ContextErrorReport() : WebScreen(Language::ERRORREPORTTITLE) {
     bCloseOnEscape = false;

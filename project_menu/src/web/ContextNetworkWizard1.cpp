@@ -30,9 +30,9 @@ ContextNetworkWizard1::ContextNetworkWizard1() : WebScreen(Language::NETWORKWIZA
     pNextButton = addForwardButton(Language::NEXT);
     pHelpButton = add(new MenuButton(0.0f, -menulook::halfViewHeight() + 50.0f, 0.0f, text(Language::HELP), JString()));
     pHelpButton->setWidth(128);
-    pDesktopSwitch = add(new MenuBool(menulook::halfViewWidth() - 100.0f, -menulook::halfViewHeight() + 100.0f, 0.0f,
-                                      text(Language::RUNTESTONDESKTOP), text(Language::RUNTESTONDESKTOPHINT),
-                                      &bRunOnDesktop));
+    pDesktopSwitch =
+        add(new MenuBool(menulook::halfViewWidth() - 100.0f, -menulook::halfViewHeight() + 100.0f, 0.0f,
+                         text(Language::RUNTESTONDESKTOP), text(Language::RUNTESTONDESKTOPHINT), &bRunOnDesktop));
     if (!config.bFullScreen) {
         pDesktopSwitch->bDisabled = true;
         pDesktopSwitch->bHidden = 1;

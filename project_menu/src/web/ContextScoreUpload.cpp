@@ -40,7 +40,7 @@ void ContextScoreUpload::startUpload() {
     WebRequest& request = newRequest(WEB_PATH_HIGHSCORE_UPLOAD);
     // Copied into the request's body here, before the worker starts.
     const Config::Record record = scoreUploadRecord(pGlobal->config);
-    request.addField(WEB_FIELD_HIGHSCORE_FILE, JString(GAME_NAME) + ".hst", reinterpret_cast<const char*>(record.data()),
-                     std::int32_t(record.size()));
+    request.addField(WEB_FIELD_HIGHSCORE_FILE, JString(GAME_NAME) + ".hst",
+                     reinterpret_cast<const char*>(record.data()), std::int32_t(record.size()));
     request.send();
 }

@@ -24,7 +24,8 @@ Config::Record scoreUploadRecord(const Config& config) {
         std::memset(entry.playerName + length, 0, sizeof entry.playerName - length);
         if (bSignatureHeld) entry.digest = entry.signature(Config::HIGH_SCORE_SEED);
         const HighScoreEntry::Record bytes = entry.toRecord();
-        std::memcpy(record.data() + ENTRIES_AT + std::size_t(i) * HighScoreEntry::RECORD_SIZE, bytes.data(), bytes.size());
+        std::memcpy(record.data() + ENTRIES_AT + std::size_t(i) * HighScoreEntry::RECORD_SIZE, bytes.data(),
+                    bytes.size());
     }
     return record;
 }

@@ -27,9 +27,7 @@ WebRequest& WebScreen::newRequest(const char* path) {
     return *pRequest;
 }
 
-int WebScreen::pollRequest() {
-    return pRequest ? pRequest->getState() : WebRequest::STATE_IDLE;
-}
+int WebScreen::pollRequest() { return pRequest ? pRequest->getState() : WebRequest::STATE_IDLE; }
 
 void WebScreen::showUploadResult(int state) {
     if (state == WebRequest::STATE_FAILED) {
@@ -52,9 +50,7 @@ void WebScreen::showReplyLines() {
 }
 
 namespace {
-JString recordText(const char* field, std::size_t size) {
-    return JString(std::string(field, strnlen(field, size)));
-}
+JString recordText(const char* field, std::size_t size) { return JString(std::string(field, strnlen(field, size))); }
 }  // namespace
 
 void addProductFieldsFromConfig(WebRequest& request) {

@@ -6,5 +6,6 @@ JString webPageUrl(const JString& host, const char* path) { return "http://" + h
 
 void addProductFields(WebRequest& request, const JString& productId, const JString& productVersion) {
     request.addField(WEB_FIELD_GAME_NAME, "", productId.data(), static_cast<std::int32_t>(productId.size()));
-    request.addField(WEB_FIELD_GAME_VERSION, "", productVersion.data(), static_cast<std::int32_t>(productVersion.size()));
+    request.addField(WEB_FIELD_GAME_VERSION, "", productVersion.data(),
+                     static_cast<std::int32_t>(productVersion.size()));
 }

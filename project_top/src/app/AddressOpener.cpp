@@ -31,7 +31,8 @@ std::string currentFolder() {
 std::vector<std::string> AddressOpener::arguments(const std::string& opener, const std::string& address,
                                                   const std::string& workingFolder) {
     if (!isPlain(address)) return {};
-    if ((startsWith(address, "http://") || startsWith(address, "https://")) && address.find("://") + 3 < address.size()) {
+    if ((startsWith(address, "http://") || startsWith(address, "https://")) &&
+        address.find("://") + 3 < address.size()) {
         return {opener, address};
     }
     if ((address == "readme.htm" || address == "./readme.htm") && !workingFolder.empty() && workingFolder[0] == '/') {

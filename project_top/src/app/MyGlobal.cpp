@@ -62,9 +62,7 @@ void MyGlobal::initGame() {
     contextManager->pushContext(new ContextLogo());
 }
 
-int MyGlobal::angleToFrame(double angle, int n) {
-    return ::angleToFrame(angle, n);
-}
+int MyGlobal::angleToFrame(double angle, int n) { return ::angleToFrame(angle, n); }
 
 Surface* MyGlobal::surfaceForAngle(double angle, SurfaceChain* frames) {
     return frames->getSurf(angleToFrame(angle, frames->frameCount));

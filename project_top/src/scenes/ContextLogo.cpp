@@ -60,8 +60,7 @@ void playMusic(SoundStream* music) {
 
 }  // namespace
 
-ContextLogo::ContextLogo()
-    : flame(myGlobal()->bmp_engine), copyright(theJov->language->getText(Language::COPYRIGHT)) {
+ContextLogo::ContextLogo() : flame(myGlobal()->bmp_engine), copyright(theJov->language->getText(Language::COPYRIGHT)) {
     bDeleteWhenFinished = true;
     bCloseOnKey = true;
     // Between the title and the solar system nothing is drawn: without a
@@ -152,7 +151,8 @@ void ContextLogo::chase() {
     if (pShot != nullptr) {
         pShot->x -= SHOT_SPEED;
         if (pShot->x < pChicken->x) {
-            add(new Explosion(pChicken->x - camera.x, pChicken->y - camera.y, 50, 3.0, 0.0, TWO_PI, myGlobal()->bmp_sparc));
+            add(new Explosion(pChicken->x - camera.x, pChicken->y - camera.y, 50, 3.0, 0.0, TWO_PI,
+                              myGlobal()->bmp_sparc));
             myGlobal()->wav_chickenHit->playRandomPitch();
             pChicken->bHit = true;
             pChicken->speed = -6.0;

@@ -32,13 +32,9 @@ ContextSolarSystem::ContextSolarSystem()
 
 ContextSolarSystem::~ContextSolarSystem() = default;
 
-int ContextSolarSystem::system() const {
-    return myGlobal()->currentGame->system;
-}
+int ContextSolarSystem::system() const { return myGlobal()->currentGame->system; }
 
-double ContextSolarSystem::shipY(int i) const {
-    return SHIP_Y + myGlobal()->bmp_planets->getSurf(i)->height / 2;
-}
+double ContextSolarSystem::shipY(int i) const { return SHIP_Y + myGlobal()->bmp_planets->getSurf(i)->height / 2; }
 
 void ContextSolarSystem::onStateChange() {
     const int s = system();
@@ -59,17 +55,12 @@ void ContextSolarSystem::onStateChange() {
             flame.targetFrame = 0;
             setState(STATE_DONE, WAIT);
             break;
-        case STATE_DONE:
-            bFinished = true;
-            break;
-        default:
-            break;
+        case STATE_DONE: bFinished = true; break;
+        default: break;
     }
 }
 
-void ContextSolarSystem::onArrive() {
-    setState(STATE_ARRIVED, 0.0);
-}
+void ContextSolarSystem::onArrive() { setState(STATE_ARRIVED, 0.0); }
 
 void ContextSolarSystem::process() {
     update();

@@ -70,7 +70,8 @@ TEST_F(HttpClientTest, PostSendsHeadThenBody) {
         EXPECT_EQ(server.request(), std::string("POST /p HTTP/1.0\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\n") +
                                         row.formType +
                                         "X-Extra: yes\r\nUser-Agent: rozi/1.2\r\nPragma: no-cache\r\n"
-                                        "Accept: */*\r\n\r\n" + std::string("ab\0de", 5));
+                                        "Accept: */*\r\n\r\n" +
+                                        std::string("ab\0de", 5));
         EXPECT_EQ(response.data, "ok");
     }
 }
@@ -132,8 +133,8 @@ TEST_F(HttpClientTest, BrokenRepliesFailWithTheirReason) {
     } rows[] = {
         {"over the cap", "HTTP/1.0 200 OK\r\n\r\n" + std::string(2000, 'x'), ScriptedHttpServer::Mode::Answer, 0,
          "Reply longer than 1000 bytes"},
-        {"exactly the cap", "HTTP/1.0 200 OK\r\n\r\n" + std::string(1000 - 19, 'x'),
-         ScriptedHttpServer::Mode::Answer, 0, ""},
+        {"exactly the cap", "HTTP/1.0 200 OK\r\n\r\n" + std::string(1000 - 19, 'x'), ScriptedHttpServer::Mode::Answer,
+         0, ""},
         {"closed inside the body", "HTTP/1.0 200 OK\r\nContent-Length: 500\r\n\r\n" + std::string(200, 'x'),
          ScriptedHttpServer::Mode::Answer, 0, "Reply ended after 200 of 500 body bytes"},
         {"silent server", "", ScriptedHttpServer::Mode::Silent, ETIMEDOUT, std::strerror(ETIMEDOUT)},

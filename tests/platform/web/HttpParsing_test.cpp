@@ -48,12 +48,9 @@ TEST(HttpReply, HeaderEnd) {
         std::string bytes;
         std::size_t end;
     } rows[] = {
-        {"HTTP/1.0 200 OK\r\n\r\nbody", 19},
-        {"HTTP/1.0 200 OK\n\nbody", 17},
-        {"HTTP/1.0 200 OK\n\r\nbody", 18},
-        {"HTTP/1.0 200 OK\r\nA: b\r\n", JString::npos},
-        {"HTTP/1.0 200 OK\r\n\r", JString::npos},
-        {"", JString::npos},
+        {"HTTP/1.0 200 OK\r\n\r\nbody", 19},      {"HTTP/1.0 200 OK\n\nbody", 17},
+        {"HTTP/1.0 200 OK\n\r\nbody", 18},        {"HTTP/1.0 200 OK\r\nA: b\r\n", JString::npos},
+        {"HTTP/1.0 200 OK\r\n\r", JString::npos}, {"", JString::npos},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.bytes);
@@ -90,15 +87,9 @@ TEST(HttpReply, OnlyAnHttpStatusLineMakesAnHttpReply) {
         const char* header;
         bool http;
     } rows[] = {
-        {"HTTP/1.0 200 OK\r\n\r\n", true},
-        {"HTTP/1.1 404\n\n", true},
-        {"hello world\n\n", false},
-        {"SSH-2.0-server 123\r\n\r\n", false},
-        {"HTTP/1.0 2x0 OK\r\n\r\n", false},
-        {"HTTP/1.0 20\r\n\r\n", false},
-        {"HTTP/1.0\r\n\r\n", false},
-        {"http/1.0 200 OK\r\n\r\n", false},
-        {"", false},
+        {"HTTP/1.0 200 OK\r\n\r\n", true},     {"HTTP/1.1 404\n\n", true},         {"hello world\n\n", false},
+        {"SSH-2.0-server 123\r\n\r\n", false}, {"HTTP/1.0 2x0 OK\r\n\r\n", false}, {"HTTP/1.0 20\r\n\r\n", false},
+        {"HTTP/1.0\r\n\r\n", false},           {"http/1.0 200 OK\r\n\r\n", false}, {"", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.header);
@@ -145,7 +136,8 @@ TEST(Base64, StandardAlphabetAndPadding) {
         std::string bytes;
         const char* text;
     } rows[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\xff\xfe\0", 3), "//4A"},
+        {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+        {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\xff\xfe\0", 3), "//4A"},
     };
     for (const Row& row : rows) EXPECT_EQ(encodeBase64(JString(row.bytes)), row.text) << row.text;
 }

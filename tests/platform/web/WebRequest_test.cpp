@@ -72,17 +72,18 @@ TEST_F(WebRequestTest, FieldsMakeAMultipartPostOfOnlyTheFilesBaseName) {
     request.addField("late", "", "x", 1);
     ASSERT_EQ(waitForResult(request), WebRequest::STATE_DONE);
 
-    const std::string body = "\r\n" + DELIMITER + "\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n1" +
-                             "\r\n" + DELIMITER + "\r\nContent-Disposition: form-data; name=\"b\"\r\n\r\n2" +
-                             "\r\n" + DELIMITER +
+    const std::string body = "\r\n" + DELIMITER + "\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n1" + "\r\n" +
+                             DELIMITER + "\r\nContent-Disposition: form-data; name=\"b\"\r\n\r\n2" + "\r\n" +
+                             DELIMITER +
                              "\r\nContent-Disposition: form-data; name=\"crashLog\"; filename=\"crash.Dodazed.log\""
-                             "\r\nContent-Type: application/octet-stream\r\n\r\n" + std::string("L\0g", 3) +
-                             "\r\n" + DELIMITER + "--\r\n";
-    EXPECT_EQ(server.request(),
-              "POST /qro/crashreport.php HTTP/1.0\r\nHost: 127.0.0.1\r\nContent-Length: " +
-                  std::to_string(body.size()) +
-                  "\r\nContent-Type: multipart/form-data; boundary=---------------------------7d33992b80330\r\n"
-                  "User-Agent: rozi/1.2\r\nPragma: no-cache\r\nAccept: */*\r\n\r\n" + body);
+                             "\r\nContent-Type: application/octet-stream\r\n\r\n" +
+                             std::string("L\0g", 3) + "\r\n" + DELIMITER + "--\r\n";
+    EXPECT_EQ(
+        server.request(),
+        "POST /qro/crashreport.php HTTP/1.0\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(body.size()) +
+            "\r\nContent-Type: multipart/form-data; boundary=---------------------------7d33992b80330\r\n"
+            "User-Agent: rozi/1.2\r\nPragma: no-cache\r\nAccept: */*\r\n\r\n" +
+            body);
     EXPECT_EQ(request.getLines(), (std::vector<JString>{"stored"}));
 }
 
@@ -113,8 +114,8 @@ TEST_F(WebRequestTest, OutcomesAndTheirTexts) {
          "Failed with HTTP status code 404 (Not Found)"},
         {"no header", "200 OK but no header", ScriptedHttpServer::Mode::Answer, WebRequest::STATE_FAILED,
          INVALID_REPLY},
-        {"space-less status line", "HTTP/1.0\r\n\r\nbody", ScriptedHttpServer::Mode::Answer,
-         WebRequest::STATE_FAILED, INVALID_REPLY},
+        {"space-less status line", "HTTP/1.0\r\n\r\nbody", ScriptedHttpServer::Mode::Answer, WebRequest::STATE_FAILED,
+         INVALID_REPLY},
         {"not HTTP", "hello world 200\n\nbody", ScriptedHttpServer::Mode::Answer, WebRequest::STATE_FAILED,
          INVALID_REPLY},
         {"cut inside the header", "HTTP/1.0 200 OK\r\nServer: x\r\n", ScriptedHttpServer::Mode::Answer,

@@ -1,7 +1,7 @@
 // The audio device on SDL's dummy driver, which runs the mixing callback in real time,
 // with the sounds and the music played through it.
-#include "ExpectFatal.h"
 #include "JovAudio.h"
+#include "ExpectFatal.h"
 #include "MemoryIniFile.h"
 #include "Mixer.h"
 #include "MixerChannel.h"
@@ -96,9 +96,10 @@ TEST_F(AudioDeviceTest, OpensTheDeviceWithTheDefaultsWrittenToTheConfiguration) 
     EXPECT_EQ(mixer()->audioSpec.freq, 22050);
     EXPECT_EQ(mixer()->audioSpec.channels, 2);
     std::string log = logText();
-    for (const char* line : {"JovAudio(): Starting...", "JovAudio(): Desired audio format:", "dumpInfo(): \tfreq: 22050",
-                             "dumpInfo(): \tformat: AUDIO_S16LSB", "dumpInfo(): \tchannels 2", "dumpInfo(): \tsamples 2048",
-                             "JovAudio(): Obtained audio format:", "JovAudio(): Started."})
+    for (const char* line :
+         {"JovAudio(): Starting...", "JovAudio(): Desired audio format:", "dumpInfo(): \tfreq: 22050",
+          "dumpInfo(): \tformat: AUDIO_S16LSB", "dumpInfo(): \tchannels 2", "dumpInfo(): \tsamples 2048",
+          "JovAudio(): Obtained audio format:", "JovAudio(): Started."})
         EXPECT_NE(log.find(line), std::string::npos) << line;
     EXPECT_EQ(SDL_GetAudioStatus(), SDL_AUDIO_PLAYING);
 

@@ -30,13 +30,12 @@ TEST_P(MixerFormatTable, WritesSilenceScaledAndClampedSamples) {
 // 0.5 * 32760 = 16380 (0x3FFC), -32760 = 0x8008, 32760 = 0x7FF8; unsigned adds 0x8000.
 INSTANTIATE_TEST_SUITE_P(
     AllSixFormats, MixerFormatTable,
-    ::testing::Values(
-        FormatCase{AUDIO_U8, "U8", 1, {128, 190, 3, 253}},
-        FormatCase{AUDIO_S8, "S8", 1, {0, 62, 0x83, 125}},
-        FormatCase{AUDIO_S16LSB, "S16LSB", 2, {0x00, 0x00, 0xFC, 0x3F, 0x08, 0x80, 0xF8, 0x7F}},
-        FormatCase{AUDIO_U16LSB, "U16LSB", 2, {0x00, 0x80, 0xFC, 0xBF, 0x08, 0x00, 0xF8, 0xFF}},
-        FormatCase{AUDIO_S16MSB, "S16MSB", 2, {0x00, 0x00, 0x3F, 0xFC, 0x80, 0x08, 0x7F, 0xF8}},
-        FormatCase{AUDIO_U16MSB, "U16MSB", 2, {0x80, 0x00, 0xBF, 0xFC, 0x00, 0x08, 0xFF, 0xF8}}),
+    ::testing::Values(FormatCase{AUDIO_U8, "U8", 1, {128, 190, 3, 253}},
+                      FormatCase{AUDIO_S8, "S8", 1, {0, 62, 0x83, 125}},
+                      FormatCase{AUDIO_S16LSB, "S16LSB", 2, {0x00, 0x00, 0xFC, 0x3F, 0x08, 0x80, 0xF8, 0x7F}},
+                      FormatCase{AUDIO_U16LSB, "U16LSB", 2, {0x00, 0x80, 0xFC, 0xBF, 0x08, 0x00, 0xF8, 0xFF}},
+                      FormatCase{AUDIO_S16MSB, "S16MSB", 2, {0x00, 0x00, 0x3F, 0xFC, 0x80, 0x08, 0x7F, 0xF8}},
+                      FormatCase{AUDIO_U16MSB, "U16MSB", 2, {0x80, 0x00, 0xBF, 0xFC, 0x00, 0x08, 0xFF, 0xF8}}),
     [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 TEST(MixerFormat, TruncatesTowardZero) {

@@ -1,10 +1,10 @@
 #include "Mixer.h"
+#include "ExpectFatal.h"
 #include "MixerChannel.h"
 #include "MixerOGGstatic.h"
 #include "MixerOGGstream.h"
 #include "OggMemory.h"
 #include "OggTestData.h"
-#include "ExpectFatal.h"
 #include "TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +48,9 @@ protected:
 
     // A decoded-whole source of `frames` frames whose samples are replaced by known
     // values: left = value(k), right = -value(k) / 2 for frame k.
-    MixerOGGstatic* knownSource(int frames, bool loop, int maxPlaybacks = 8,
-                                std::function<float(int)> value = [](int k) { return 0.001f * static_cast<float>(k + 1); }) {
+    MixerOGGstatic* knownSource(
+        int frames, bool loop, int maxPlaybacks = 8,
+        std::function<float(int)> value = [](int k) { return 0.001f * static_cast<float>(k + 1); }) {
         const std::string& ogg = silentOgg(frames);
         auto source = std::make_unique<MixerOGGstatic>(reinterpret_cast<const unsigned char*>(ogg.data()), ogg.size(),
                                                        loop, maxPlaybacks);
@@ -125,7 +126,7 @@ TEST_F(MixerTest, VoicesAddAndTheSumIsClamped) {
     startVoice(source);
     startVoice(source);
     std::vector<float> sum = mixFrames(4);
-    EXPECT_EQ(sum[0], 1.0f);     // 1.5 clamped
+    EXPECT_EQ(sum[0], 1.0f);    // 1.5 clamped
     EXPECT_EQ(sum[1], -0.75f);  // two times -0.375
     const Sint16* s16 = reinterpret_cast<const Sint16*>(device.data());
     EXPECT_EQ(s16[0], 32760);
@@ -138,9 +139,9 @@ TEST_F(MixerTest, PanAndVolumeSetTheGainOfEachSide) {
         float left, right;
     };
     const Case cases[] = {
-        {0.5f, 1.0f, 1.0f, 0.5f, 1.0f},    {-0.25f, 1.0f, 1.0f, 1.0f, 0.75f}, {0.0f, 1.0f, 1.0f, 1.0f, 1.0f},
-        {1.5f, 1.0f, 1.0f, 0.0f, 1.0f},    {-1.0f, 1.0f, 1.0f, 1.0f, 0.0f},   {0.0f, 0.5f, 0.5f, 0.25f, 0.25f},
-        {0.0f, 2.0f, 1.0f, 1.0f, 1.0f},    {0.0f, -1.0f, 1.0f, 0.0f, 0.0f},
+        {0.5f, 1.0f, 1.0f, 0.5f, 1.0f}, {-0.25f, 1.0f, 1.0f, 1.0f, 0.75f}, {0.0f, 1.0f, 1.0f, 1.0f, 1.0f},
+        {1.5f, 1.0f, 1.0f, 0.0f, 1.0f}, {-1.0f, 1.0f, 1.0f, 1.0f, 0.0f},   {0.0f, 0.5f, 0.5f, 0.25f, 0.25f},
+        {0.0f, 2.0f, 1.0f, 1.0f, 1.0f}, {0.0f, -1.0f, 1.0f, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {
         openMixer();
@@ -200,7 +201,8 @@ TEST_F(MixerTest, LoopingSourceWrapsWithinOneCallback) {
     MixerOGGstatic* source = knownSource(100, true);
     int id = startVoice(source);
     std::vector<float> sum = mixFrames(250);
-    for (int k : {0, 99, 100, 101, 199, 200, 249}) EXPECT_FLOAT_EQ(sum[2 * k], 0.001f * static_cast<float>(k % 100 + 1)) << k;
+    for (int k : {0, 99, 100, 101, 199, 200, 249})
+        EXPECT_FLOAT_EQ(sum[2 * k], 0.001f * static_cast<float>(k % 100 + 1)) << k;
     EXPECT_TRUE(mixer->isPlaying(id));
 }
 
@@ -211,11 +213,10 @@ TEST_F(MixerTest, ResamplingTakesTheNearestLowerSourceFrame) {
         std::vector<int> frames;  // the source frames of the first output frames
     };
     const Case cases[] = {
-        {22050, 33075.0f, {0, 1, 3, 4, 6, 7, 9}},  // step 1.5
-        {44100, 22050.0f, {0, 0, 1, 1, 2, 2, 3}},  // every frame twice
-        {22050, 22050.0f, {0, 1, 2, 3, 4, 5, 6}},
-        {22050, 0.0f, {0, 0, 0, 0, 0, 0, 0}},      // held on its frame
-        {22050, -500.0f, {0, 0, 0, 0, 0, 0, 0}},   // never before the start
+        {22050, 33075.0f, {0, 1, 3, 4, 6, 7, 9}},                                        // step 1.5
+        {44100, 22050.0f, {0, 0, 1, 1, 2, 2, 3}},                                        // every frame twice
+        {22050, 22050.0f, {0, 1, 2, 3, 4, 5, 6}}, {22050, 0.0f, {0, 0, 0, 0, 0, 0, 0}},  // held on its frame
+        {22050, -500.0f, {0, 0, 0, 0, 0, 0, 0}},                                         // never before the start
     };
     for (const Case& c : cases) {
         openMixer(c.deviceFreq);
@@ -416,8 +417,8 @@ TEST_F(MixerTest, MonoDeviceGetsBothSidesAveraged) {
 class MixerStreamTest : public MixerTest {
 protected:
     MixerOGGstream* streamOf(const std::string& ogg, bool loop) {
-        sources.push_back(std::make_unique<MixerOGGstream>(reinterpret_cast<const unsigned char*>(ogg.data()), ogg.size(),
-                                                           loop, 1));
+        sources.push_back(
+            std::make_unique<MixerOGGstream>(reinterpret_cast<const unsigned char*>(ogg.data()), ogg.size(), loop, 1));
         return static_cast<MixerOGGstream*>(sources.back().get());
     }
 };
@@ -483,16 +484,17 @@ using MixerSourceDeathTest = MixerTest;
 TEST_F(MixerSourceDeathTest, BadSourcesAreFatal) {
     const std::string notOgg(200, 'x');
     EXPECT_JOV_FATAL(MixerOGGstatic(reinterpret_cast<const unsigned char*>(notOgg.data()), notOgg.size(), false, 2),
-                 "ov_open_callbacks\\(this, &vf, NULL, 0, cb\\)==0");
+                     "ov_open_callbacks\\(this, &vf, NULL, 0, cb\\)==0");
     std::string threeChannels = testsupport::sineOgg(500, 3, 22050);
     EXPECT_JOV_FATAL(
         {
-            MixerOGGstatic s(reinterpret_cast<const unsigned char*>(threeChannels.data()), threeChannels.size(), false, 2);
+            MixerOGGstatic s(reinterpret_cast<const unsigned char*>(threeChannels.data()), threeChannels.size(), false,
+                             2);
         },
         "Unhandled number of channels: 3");
     const std::string& ogg = silentOgg(100);
     EXPECT_JOV_FATAL(MixerOGGstream(reinterpret_cast<const unsigned char*>(ogg.data()), ogg.size(), true, 2),
-                 "maxPlaybacks==1");
+                     "maxPlaybacks==1");
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ TEST_F(ConsoleTest, CommandsMatchAsScanfDoes) {
         bool unknown;
     };
     const Case cases[] = {
-        {"debug 3", 3, false}, {"debug3", 3, false},  {"debug  5 x", 5, false}, {"debug", -1, true},
+        {"debug 3", 3, false}, {"debug3", 3, false},   {"debug  5 x", 5, false}, {"debug", -1, true},
         {"DEBUG 3", -1, true}, {" debug 3", -1, true}, {"error ", -1, true},     {"", -1, false},
     };
     for (const Case& c : cases) {

@@ -33,17 +33,19 @@ TEST_F(CrashSignalsDeathTest, EachSignalWritesTheBufferedLogAndANoteThenEndsByTh
         std::string note;
     } cases[] = {
         {SIGSEGV, "Crashed by signal 11 (SIGSEGV)."}, {SIGBUS, "Crashed by signal 7 (SIGBUS)."},
-        {SIGFPE, "Crashed by signal 8 (SIGFPE)."},   {SIGILL, "Crashed by signal 4 (SIGILL)."},
+        {SIGFPE, "Crashed by signal 8 (SIGFPE)."},    {SIGILL, "Crashed by signal 4 (SIGILL)."},
         {SIGABRT, "Crashed by signal 6 (SIGABRT)."},
     };
     for (const auto& c : cases) {
         Logger logger;
         CrashSignals::install(&logger);
         logger.log("%s(): %s", "Probe", "the last line before the crash");
-        EXPECT_EXIT(raise(c.number), endedByCrashSignal(c.number), crashOutput(c.number, "*** ERROR *** " + c.note + "\n"));
+        EXPECT_EXIT(raise(c.number), endedByCrashSignal(c.number),
+                    crashOutput(c.number, "*** ERROR *** " + c.note + "\n"));
         // The lines were still in the buffer: only the handler wrote them.
         const std::string log = readWholeFile(logger.path);
-        EXPECT_NE(log.find("Probe(): the last line before the crash\n\tcrashSignal(): " + c.note + "\n"), std::string::npos)
+        EXPECT_NE(log.find("Probe(): the last line before the crash\n\tcrashSignal(): " + c.note + "\n"),
+                  std::string::npos)
             << log;
         EXPECT_EQ(crashLog(), log);
         CrashSignals::uninstall();
@@ -70,7 +72,8 @@ TEST_F(CrashSignalsDeathTest, WithoutALogFileOrAfterTheCrashCopy) {
         Logger logger;
         ASSERT_TRUE(logger.toStandardError());
         CrashSignals::install(&logger);
-        EXPECT_EXIT(raise(SIGABRT), testing::KilledBySignal(SIGABRT), testing::HasSubstr("*** ERROR *** Crashed by signal"));
+        EXPECT_EXIT(raise(SIGABRT), testing::KilledBySignal(SIGABRT),
+                    testing::HasSubstr("*** ERROR *** Crashed by signal"));
         EXPECT_EQ(crashLog(), "\tcrashSignal(): Crashed by signal 6 (SIGABRT).\n");
         CrashSignals::uninstall();
         ASSERT_EQ(rmdir("Dodazed.log"), 0);

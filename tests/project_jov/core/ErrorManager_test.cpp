@@ -29,12 +29,8 @@ void failPlain() { JOV_FATAL(format("Could not find resource '%s'.", "bmp_x")); 
 std::string portableFolder() {
     return std::string(std::getenv("U3_APP_DATA_PATH")) + "/2.80/";  // fresh for every test
 }
-std::string crashLog() {
-    return readWholeFile(portableFolder() + "crash.Dodazed.log");
-}
-std::string crashScreenshot() {
-    return portableFolder() + "crash.Dodazed.jpg";
-}
+std::string crashLog() { return readWholeFile(portableFolder() + "crash.Dodazed.log"); }
+std::string crashScreenshot() { return portableFolder() + "crash.Dodazed.jpg"; }
 
 // The text after the prefix of every physical line of the crash log.
 std::vector<std::string> crashLines() {
@@ -48,13 +44,9 @@ std::vector<std::string> crashLines() {
 }
 
 // In a death test's child: standard output into a file the parent reads.
-void captureStdout() {
-    ASSERT_NE(std::freopen("stdout.txt", "w", stdout), nullptr);
-}
+void captureStdout() { ASSERT_NE(std::freopen("stdout.txt", "w", stdout), nullptr); }
 
-void touch(const char* name) {
-    testsupport::writeWholeFile(name, "x");
-}
+void touch(const char* name) { testsupport::writeWholeFile(name, "x"); }
 
 class ErrorManagerDeathTest : public TestEngine {
 protected:
@@ -71,9 +63,9 @@ TEST_F(ErrorManagerDeathTest, AssertionEndsTheProgramWithStatus255AndTheCheckFor
             failAssertion();
         },
         testing::ExitedWithCode(255), "");
-    const std::string expected = format(
-        "Error: Assertion failed.\n Statement: 1 + 1 == 3\n Function: failAssertion()\n File: %s\n Line: %d",
-        __FILE__, kAssertionLine);
+    const std::string expected =
+        format("Error: Assertion failed.\n Statement: 1 + 1 == 3\n Function: failAssertion()\n File: %s\n Line: %d",
+               __FILE__, kAssertionLine);
     EXPECT_EQ(readWholeFile("stdout.txt"), "*** ERROR *** " + expected + "\n");
 
     // One record of five physical lines, then "Forced exit.", both under "error".
@@ -100,8 +92,9 @@ TEST_F(ErrorManagerDeathTest, CheckAndPlainForms) {
         void (*fail)();
         std::string message;
     } cases[] = {
-        {failCheck, format("Error: reason 5\n Statement: sizeof(int) == 1\n Function: failCheck()\n File: %s\n Line: %d",
-                           __FILE__, kCheckLine)},
+        {failCheck,
+         format("Error: reason 5\n Statement: sizeof(int) == 1\n Function: failCheck()\n File: %s\n Line: %d", __FILE__,
+                kCheckLine)},
         {failPlain, format("Error: Could not find resource 'bmp_x'.\n Function: failPlain()\n File: %s\n Line: %d",
                            __FILE__, kPlainLine)},
     };
@@ -138,8 +131,9 @@ TEST_F(ErrorManagerDeathTest, StepsRunInOrderAndRegisteredExitHandlersRun) {
     EXPECT_EQ(readWholeFile(crashScreenshot()), "jpeg");
 
     const std::string log = crashLog();
-    const std::vector<std::string> order = {"inputStep(): shutting down 1\n", "graphicsStep(): " + crashScreenshot() + "\n",
-                                            "error(): custom text 3\n", "error(): Forced exit.\n"};
+    const std::vector<std::string> order = {"inputStep(): shutting down 1\n",
+                                            "graphicsStep(): " + crashScreenshot() + "\n", "error(): custom text 3\n",
+                                            "error(): Forced exit.\n"};
     std::size_t position = 0;
     for (const std::string& line : order) {
         const std::size_t found = log.find(line, position);

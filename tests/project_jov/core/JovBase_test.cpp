@@ -195,12 +195,15 @@ TEST_F(JovBaseTest, EventsPassPreHooksTargetAndPostHooksInOrder) {
         std::vector<std::string> expected;
     } cases[] = {
         {"root takes the pre phase", [&] { root.bTakePre = true; }, {"pre root type 4"}},
-        {"target takes the event", [&] { target->bTakeOn = true; },
+        {"target takes the event",
+         [&] { target->bTakeOn = true; },
          {"pre root type 4", "pre parent type 4", "on target type 4"}},
-        {"parent takes the post phase", [&] { parent->bTakePost = true; },
+        {"parent takes the post phase",
+         [&] { parent->bTakePost = true; },
          {"pre root type 4", "pre parent type 4", "on target type 4", "post parent type 4"}},
         {"a disabled ancestor swallows it", [&] { root.bDisabled = 1; }, {}},
-        {"a disabled target is skipped; the parent still posts", [&] { target->bDisabled = 1; },
+        {"a disabled target is skipped; the parent still posts",
+         [&] { target->bDisabled = 1; },
          {"pre root type 4", "pre parent type 4", "post parent type 4", "post root type 4"}},
         {"a disabled parent swallows it before any hook", [&] { parent->bDisabled = 1; }, {}},
     };

@@ -19,17 +19,17 @@
 #include "Console.h"
 #include "Context.h"
 #include "ExpectFatal.h"
+#include "FileManager.h"
+#include "FontQuad.h"
 #include "GameInfo.h"
 #include "GraphicsEngine.h"
 #include "Jov.h"
 #include "JovAudio.h"
-#include "JovInput.h"
-#include "FileManager.h"
-#include "FontQuad.h"
 #include "JovGraphics.h"
+#include "JovInput.h"
 #include "KeyCodes.h"
-#include "MemoryImageFile.h"
 #include "Logger.h"
+#include "MemoryImageFile.h"
 #include "Platform.h"
 #include "TestEngine.h"
 #include "TimeKeeper.h"
@@ -155,7 +155,8 @@ protected:
     // Keys held down longer than a frame, one after the other.
     static std::string keys(const std::vector<std::string>& names) {
         std::string command = "xdotool";
-        for (const std::string& name : names) command += " keydown " + name + " sleep 0.08 keyup " + name + " sleep 0.04";
+        for (const std::string& name : names)
+            command += " keydown " + name + " sleep 0.08 keyup " + name + " sleep 0.04";
         return command;
     }
     static std::string typed(const std::string& text) {
@@ -304,7 +305,8 @@ TEST_F(EngineStartup, StartsInOrderRunsAndShutsDownSavingTheConfiguration) {
 }
 
 TEST_F(EngineStartup, DebugCodeSelectsDebugMode) {
-    testsupport::writeWholeFile(configPath(), std::string(USER_CONFIGURATION) + "[Jov]\ndebugCode=48213\ndebugLevel=3\n");
+    testsupport::writeWholeFile(configPath(),
+                                std::string(USER_CONFIGURATION) + "[Jov]\ndebugCode=48213\ndebugLevel=3\n");
     startEngine();
     EXPECT_FALSE(engine->bRelease);
     EXPECT_EQ(engine->debugLevel, 3);
@@ -346,8 +348,7 @@ static void expectFatalStart(const char* messageRegex) {
             new Jov();
         },
         ::testing::ExitedWithCode(255), messageRegex);
-    const std::string crash =
-        testsupport::readWholeFile(getAppDataPath(true) + "crash." + GAME_NAME + ".log");
+    const std::string crash = testsupport::readWholeFile(getAppDataPath(true) + "crash." + GAME_NAME + ".log");
     EXPECT_NE(crash.find("JovNetwork(): Done."), std::string::npos) << crash;
     EXPECT_NE(crash.find("Forced exit."), std::string::npos) << crash;
     EXPECT_EQ(crash.find("Jov(): Started."), std::string::npos) << crash;

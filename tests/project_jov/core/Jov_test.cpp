@@ -41,7 +41,8 @@ TEST(Jov, BareEngineHasItsCoreServicesAndStartValues) {
         EXPECT_EQ(jov->currentContext, nullptr);
         EXPECT_EQ(jov->objectRegistry.getCount(), 0);
 
-        EXPECT_TRUE(std::regex_search(engine.logText(), std::regex("\n(\t|\\+[0-9]+\t)ErrorManager\\(\\): Starting\\.\\.\\.\n")));
+        EXPECT_TRUE(std::regex_search(engine.logText(),
+                                      std::regex("\n(\t|\\+[0-9]+\t)ErrorManager\\(\\): Starting\\.\\.\\.\n")));
     }
     EXPECT_EQ(theJov, nullptr);
 }

@@ -45,9 +45,9 @@ TEST(LoggerRecord, PrefixRule) {
         std::uint32_t lastTick, tick;
         const char* record;
     } cases[] = {
-        {0, 0, "\ttext"},            // the first record
-        {0, 5000, "\ttext"},         // the first record, whatever the tick
-        {700, 700, "\ttext"},        // the same millisecond
+        {0, 0, "\ttext"},      // the first record
+        {0, 5000, "\ttext"},   // the first record, whatever the tick
+        {700, 700, "\ttext"},  // the same millisecond
         {700, 715, "+15\ttext"},
         {1, 4000000001u, "+4000000000\ttext"},
         {0xFFFFFFF0u, 5, "+21\ttext"},  // across the wrap of the tick
@@ -66,7 +66,8 @@ TEST_F(LoggerTest, StartsTheLogWithItsHeader) {
     EXPECT_EQ(header[0], "\tApplication: Dodazed version 2.80");
     EXPECT_TRUE(std::regex_match(header[1], std::regex("(\t|\\+[0-9]+\t)Log file: \\./Dodazed\\.log"))) << header[1];
     EXPECT_TRUE(std::regex_match(
-        header[2], std::regex("(\t|\\+[0-9]+\t)Log date: [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}\\.[0-9]{2}\\.[0-9]{2} UTC")))
+        header[2],
+        std::regex("(\t|\\+[0-9]+\t)Log date: [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}\\.[0-9]{2}\\.[0-9]{2} UTC")))
         << header[2];
     EXPECT_NE(logger.lastTick, 0u);
 }
@@ -143,8 +144,9 @@ TEST_F(LoggerTest, LogInUseByAnotherRunIsLeftAlone) {
         second.copyToCrashLog();
     }
     const std::string seen = testing::internal::GetCapturedStderr();
-    EXPECT_NE(seen.find("\tThe log file is in use by another run of the program: this run's lines go to standard error.\n"),
-              std::string::npos)
+    EXPECT_NE(
+        seen.find("\tThe log file is in use by another run of the program: this run's lines go to standard error.\n"),
+        std::string::npos)
         << seen;
     EXPECT_NE(seen.find("\tsecond run\n"), std::string::npos) << seen;
     EXPECT_EQ(readWholeFile(first.path), before);

@@ -20,9 +20,7 @@ public:
     std::vector<ObjectEvent> received;
 };
 
-std::intptr_t id(const ReferenceBase& r) {
-    return reinterpret_cast<std::intptr_t>(&r);
-}
+std::intptr_t id(const ReferenceBase& r) { return reinterpret_cast<std::intptr_t>(&r); }
 
 class ReferenceTest : public TestEngine {
 protected:

@@ -71,7 +71,8 @@ TEST_F(ResourceManagerDeathTest, FatalMessagesName) {
             resources.addResource("key", &image);
         },
         testing::ExitedWithCode(255), duplicate);
-    const std::string missing = "\\*\\*\\* ERROR \\*\\*\\* Error: Could not find resource 'musicMenu'\\.\n Function: find\\(\\)\n";
+    const std::string missing =
+        "\\*\\*\\* ERROR \\*\\*\\* Error: Could not find resource 'musicMenu'\\.\n Function: find\\(\\)\n";
     EXPECT_EXIT(
         {
             dup2(2, 1);

@@ -25,22 +25,53 @@ struct TableEntry {
     bool numbered;
 };
 const TableEntry kClassTable[] = {
-    {"BasicLink", false},       {"Camera", false},          {"Console", false},
-    {"Context", false},         {"ContextAutoConfigure", false}, {"ContextBlender", false},
-    {"ContextManager", false},  {"ErrorManager", false},    {"FileManager", false},
-    {"FontGDI", false},         {"FontQuad", false},        {"FontQuadCacheEntry", false},
-    {"Jov", false},             {"JovAudio", false},        {"JovBase", false},
-    {"JovGraphics", false},     {"JovInput", false},        {"JovNetwork", false},
-    {"Logger", false},          {"Property", false},        {"PropertyContainer", false},
-    {"PropertyDWORD", false},   {"PropertyDouble", false},  {"PropertyFloat", false},
-    {"PropertyInt", false},     {"PropertyJColor", false},  {"PropertyPointer", false},
-    {"Quad", false},            {"RPC", false},             {"Renderable", false},
-    {"ResourceManager", false}, {"Skin", false},            {"Sound", false},
-    {"SoundChannel", false},    {"Texture", false},         {"TimeKeeper", false},
-    {"VertexBuffer", false},    {"_02468b57", true},        {"_04790976", true},
-    {"_21ae2a05", true},        {"_4472ef3a", true},        {"_67719ab0", true},
-    {"_7b13321b", true},        {"_98af025c", true},        {"_9a4605a1", true},
-    {"_ae3f6255", true},        {"_cfad751b", true},
+    {"BasicLink", false},
+    {"Camera", false},
+    {"Console", false},
+    {"Context", false},
+    {"ContextAutoConfigure", false},
+    {"ContextBlender", false},
+    {"ContextManager", false},
+    {"ErrorManager", false},
+    {"FileManager", false},
+    {"FontGDI", false},
+    {"FontQuad", false},
+    {"FontQuadCacheEntry", false},
+    {"Jov", false},
+    {"JovAudio", false},
+    {"JovBase", false},
+    {"JovGraphics", false},
+    {"JovInput", false},
+    {"JovNetwork", false},
+    {"Logger", false},
+    {"Property", false},
+    {"PropertyContainer", false},
+    {"PropertyDWORD", false},
+    {"PropertyDouble", false},
+    {"PropertyFloat", false},
+    {"PropertyInt", false},
+    {"PropertyJColor", false},
+    {"PropertyPointer", false},
+    {"Quad", false},
+    {"RPC", false},
+    {"Renderable", false},
+    {"ResourceManager", false},
+    {"Skin", false},
+    {"Sound", false},
+    {"SoundChannel", false},
+    {"Texture", false},
+    {"TimeKeeper", false},
+    {"VertexBuffer", false},
+    {"_02468b57", true},
+    {"_04790976", true},
+    {"_21ae2a05", true},
+    {"_4472ef3a", true},
+    {"_67719ab0", true},
+    {"_7b13321b", true},
+    {"_98af025c", true},
+    {"_9a4605a1", true},
+    {"_ae3f6255", true},
+    {"_cfad751b", true},
 };
 constexpr std::size_t kClassCount = sizeof(kClassTable) / sizeof(kClassTable[0]);
 
@@ -149,10 +180,10 @@ TEST(RuntimeClassManager, NamesCompareAsUnsignedBytesPrefixFirst) {
         const char* smaller;
         const char* larger;
     } cases[] = {
-        {"RPC", "Renderable"},           // 'P' is below 'e'
+        {"RPC", "Renderable"},                // 'P' is below 'e'
         {"Context", "ContextAutoConfigure"},  // a prefix first
-        {"Z", "_0"},                     // '_' after the capitals
-        {"z", "\xE9"},                   // bytes compare unsigned
+        {"Z", "_0"},                          // '_' after the capitals
+        {"z", "\xE9"},                        // bytes compare unsigned
         {"", "A"},
     };
     for (const Case& c : cases) {
@@ -191,7 +222,7 @@ TEST(RuntimeClassManager, NumberedNamesCarryTheirNumber) {
 // hash, and sort in the order of the finished program's table.
 TEST(RuntimeClassManager, RegisteredClassesFollowTheTable) {
     const std::vector<RuntimeClass*> engineClasses = {
-        BasicLink::staticRuntimeClass(), JovBase::staticRuntimeClass(),       Jov::staticRuntimeClass(),
+        BasicLink::staticRuntimeClass(), JovBase::staticRuntimeClass(),      Jov::staticRuntimeClass(),
         Logger::staticRuntimeClass(),    ErrorManager::staticRuntimeClass(), ResourceManager::staticRuntimeClass(),
     };
     EXPECT_EQ(JovBase::staticRuntimeClass()->parent, BasicLink::staticRuntimeClass());

@@ -26,10 +26,9 @@ TEST_F(ConfigSectionTest, IntegersOutsideTheirRangeTakeTheDefault) {
         std::int32_t expected;
         bool repaired;
     } cases[] = {
-        {nullptr, 7, false},      {"12", 12, false},         {"1", 1, false},
-        {"100", 100, false},      {"0", 7, true},            {"101", 7, true},
-        {"-2147483648", 7, true}, {"99999999999", 7, true},  {"abc", 7, true},
-        {"50xyz", 50, false},
+        {nullptr, 7, false}, {"12", 12, false},    {"1", 1, false},          {"100", 100, false},
+        {"0", 7, true},      {"101", 7, true},     {"-2147483648", 7, true}, {"99999999999", 7, true},
+        {"abc", 7, true},    {"50xyz", 50, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.held != nullptr ? c.held : "missing");
@@ -48,9 +47,8 @@ TEST_F(ConfigSectionTest, DoublesOutsideTheirRangeOrNotANumberTakeTheDefault) {
         double expected;
         bool repaired;
     } cases[] = {
-        {"0.02", 0.02, false}, {"0", 0.0, false},    {"1", 1.0, false},    {"1e6", 0.015, true},
-        {"1e10", 0.015, true}, {"-0.5", 0.015, true}, {"nan", 0.015, true}, {"inf", 0.015, true},
-        {"-inf", 0.015, true},
+        {"0.02", 0.02, false}, {"0", 0.0, false},    {"1", 1.0, false},    {"1e6", 0.015, true},  {"1e10", 0.015, true},
+        {"-0.5", 0.015, true}, {"nan", 0.015, true}, {"inf", 0.015, true}, {"-inf", 0.015, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.held);

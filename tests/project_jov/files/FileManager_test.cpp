@@ -32,24 +32,20 @@ std::string header(std::uint32_t version, std::int32_t count) {
 }
 
 // A record as the builder writes it: masked name field with filler.
-std::string maskedRecord(const std::string& name, std::uint32_t offset, std::uint32_t size,
-                         std::uint32_t storedSize) {
+std::string maskedRecord(const std::string& name, std::uint32_t offset, std::uint32_t size, std::uint32_t storedSize) {
     unsigned char bytes[WAD_RECORD_SIZE];
     encodeWadRecord(WadRecord{name, offset, size, storedSize}, bytes);
     return std::string(reinterpret_cast<char*>(bytes), WAD_RECORD_SIZE);
 }
 
 // A record whose name field is stored unmasked; field is padded with zeros.
-std::string plainRecord(const std::string& field, std::uint32_t offset, std::uint32_t size,
-                        std::uint32_t storedSize) {
+std::string plainRecord(const std::string& field, std::uint32_t offset, std::uint32_t size, std::uint32_t storedSize) {
     std::string bytes = field;
     bytes.resize(WAD_NAME_FIELD_SIZE, '\0');
     return bytes + le32(offset) + le32(size) + le32(storedSize);
 }
 
-std::uint32_t dataStart(std::uint32_t count) {
-    return WAD_HEADER_SIZE + WAD_RECORD_SIZE * count;
-}
+std::uint32_t dataStart(std::uint32_t count) { return WAD_HEADER_SIZE + WAD_RECORD_SIZE * count; }
 
 std::string compressible(std::size_t length) {
     std::string text;
@@ -283,9 +279,9 @@ TEST_F(FileManagerTest, DebugModeListsTheArchiveContentsInTheLog) {
     files().useWad("game.dat");
     const std::string log = logText();
     EXPECT_NE(log.find("useWad(): game.dat WAD contents: p.txt @ 192 (2/2 bytes) OK"), std::string::npos) << log;
-    EXPECT_NE(log.find(format("useWad(): game.dat WAD contents: c.txt @ 194 (%zu/500 bytes) COMPRESSED",
-                              packed.size())),
-              std::string::npos);
+    EXPECT_NE(
+        log.find(format("useWad(): game.dat WAD contents: c.txt @ 194 (%zu/500 bytes) COMPRESSED", packed.size())),
+        std::string::npos);
     EXPECT_EQ(contentOf("c.txt"), compressible(500));
 }
 
@@ -323,8 +319,9 @@ TEST_F(FileManagerTest, DamagedArchivesAreFatalWithAClearMessage) {
          nullptr, "more than its 4 stored bytes can inflate to"},
         {"not a zlib stream", header(2, 1) + maskedRecord("a.txt", dataStart(1), 10, 4) + "abcd", "a.txt",
          "Bad archive 'bad.dat': entry 'a.txt' does not inflate"},
-        {"stream shorter than the size", header(2, 1) + maskedRecord("a.txt", dataStart(1), 401, stream.size()) + stream,
-         "a.txt", "entry 'a.txt' inflates to 400 bytes instead of 401"},
+        {"stream shorter than the size",
+         header(2, 1) + maskedRecord("a.txt", dataStart(1), 401, stream.size()) + stream, "a.txt",
+         "entry 'a.txt' inflates to 400 bytes instead of 401"},
         {"stream longer than the size", header(2, 1) + maskedRecord("a.txt", dataStart(1), 399, stream.size()) + stream,
          "a.txt", "entry 'a.txt' does not inflate"},
     };

@@ -101,7 +101,8 @@ TEST_F(MemoryIniFileTest, TypedValuesReadAndWriteAsText) {
 
 TEST_F(MemoryIniFileTest, AMissingKeyIsFatal) {
     auto ini = parse("[S]\nother=1\n");
-    EXPECT_JOV_FATAL(ini->getString("S", "k"), "Error: Key 'k' could not be found in section 'S'.\n Function: getString\\(\\)");
+    EXPECT_JOV_FATAL(ini->getString("S", "k"),
+                     "Error: Key 'k' could not be found in section 'S'.\n Function: getString\\(\\)");
     EXPECT_JOV_FATAL(ini->getInt("Nowhere", "k"), "Key 'k' could not be found in section 'Nowhere'.");
 }
 

@@ -52,7 +52,7 @@ TEST_F(SafeFileWriterTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
     EXPECT_EQ(readWholeFile("cfg/user.cfg"), "old");
 
     // Not temporaries of this target: other targets', other writers', backups.
-    const std::vector<std::string> others = {"other.cfg.tmp-AbC123", "user.cfg.tmp-AbC12", "user.cfg.tmp-AbC1234",
+    const std::vector<std::string> others = {"other.cfg.tmp-AbC123",    "user.cfg.tmp-AbC12",  "user.cfg.tmp-AbC1234",
                                              "user.cfg.tmp-AbC123.bak", "user.cfg.tmp-Ab_123", "user.cfg.bak"};
     for (const std::string& name : others) writeWholeFile("cfg/" + name, "keep");
 

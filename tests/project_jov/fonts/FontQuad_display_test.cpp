@@ -117,15 +117,19 @@ TEST_F(FontDisplay, CachedAccentedAndSplitTextLooksLikeDirectText) {
 TEST_F(FontDisplay, WideTextSplitsBeforeARunOfAccentedLetters) {
     FontQuad* f = smallFont();
     f->symbolData['a'].spacing = 250;
-    const JString text = "abc d\xE9" "efgh";  // byte 5 accented, byte 4 plain
+    const JString text =
+        "abc d\xE9"
+        "efgh";  // byte 5 accented, byte 4 plain
     ASSERT_GE(f->getTextSize(text).width, 256);
     Renderable frame;
     f->drawText(&frame, 0, text);
     std::vector<std::string> cached;
     for (BasicLink* n = f->cacheEntries.head; n != nullptr; n = n->next)
-        if (!static_cast<FontQuadCacheEntry*>(n)->text.empty()) cached.push_back(static_cast<FontQuadCacheEntry*>(n)->text);
+        if (!static_cast<FontQuadCacheEntry*>(n)->text.empty())
+            cached.push_back(static_cast<FontQuadCacheEntry*>(n)->text);
     // The first half is still too wide and splits into halves of under four bytes.
-    EXPECT_EQ(cached, std::vector<std::string>{"d\xE9" "efgh"});
+    EXPECT_EQ(cached, std::vector<std::string>{"d\xE9"
+                                               "efgh"});
 }
 
 TEST_F(FontDisplay, EllipsisCutsToTheWidth) {
@@ -160,8 +164,7 @@ TEST_F(FontDisplay, DropShadowLiesTwoPixelsLowerUnderTheText) {
     for (bool shadows : {true, false}) {
         graphics()->bTextShadows = shadows;
         beginFrame(128.0f);
-        f->drawTextShadowedAt(V3(10, 10, 0), JColor(255, 255, 255, 255), 0x80, text, V3(0, -2, 0),
-                              JColor(0, 0, 0, 64));
+        f->drawTextShadowedAt(V3(10, 10, 0), JColor(255, 255, 255, 255), 0x80, text, V3(0, -2, 0), JColor(0, 0, 0, 64));
         Canvas expected;
         expected.fill(128.0f);
         if (shadows) expected.text(*f, text, 10, 8, 0.0f, 64.0f / 255.0f);
@@ -260,8 +263,7 @@ TEST_F(FontDisplay, GlyphsFromAHalvedPictureAreDrawnOneByOne) {
         return (x % 64 > 8 && x % 64 < 40 && y > 2 && y < 14) ? 0xFFFFFFFFu : 0x00FFFFFFu;
     });
     std::string ini;
-    for (int i = 0; i < 8; ++i)
-        ini += format("[Skin %d]\nleft=%d\ntop=0\nwidth=64\nheight=16\n", i, i * 64);
+    for (int i = 0; i < 8; ++i) ini += format("[Skin %d]\nleft=%d\ntop=0\nwidth=64\nheight=16\n", i, i * 64);
     testsupport::writeWholeFile("gfx/font/wide.tga.ini", ini);
     Texture* texture = loadTexture("wide");
     ASSERT_EQ(texture->scaleFactor, 2);

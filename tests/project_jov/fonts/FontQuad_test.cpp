@@ -89,18 +89,15 @@ TEST_F(FontQuadTest, MeasuresAdvancesSpacingAndTallestGlyph) {
 
 TEST_F(FontQuadTest, LimitGivesTheLongestPrefixThatFits) {
     FontQuad font;
-    glyph(font, 'a', 4, 8);  // advance 5
+    glyph(font, 'a', 4, 8);                                         // advance 5
     const JString text = bytes({'a', 'a', 0x1F, 0x80, 0x81, 'a'});  // widths 5 5 4 5 = 19
     struct Case {
         int limit, width, newLimit;
     } cases[] = {
-        {19, 19, 19},  // the whole text fits: the limit stays
-        {100, 19, 100},
-        {18, 14, 5},   // cut before the last symbol, at its byte index
-        {13, 10, 2},   // cut at the escape's first byte
-        {9, 5, 1},
-        {4, 0, 0},
-        {-1, 0, 0},
+        {19, 19, 19},                 // the whole text fits: the limit stays
+        {100, 19, 100}, {18, 14, 5},  // cut before the last symbol, at its byte index
+        {13, 10, 2},                  // cut at the escape's first byte
+        {9, 5, 1},      {4, 0, 0},   {-1, 0, 0},
     };
     for (const Case& c : cases) {
         int limit = c.limit;
@@ -144,7 +141,7 @@ TEST_F(FontQuadTest, CompositeLettersCentreTheAccentOverTheBase) {
     EXPECT_EQ(a.spacing, 2);
 
     font.setCompositeChar(0xED, 0x7F, 0xB4, -999, -999);  // the dotless i counts as small
-    EXPECT_EQ(font.symbolData[0xED].accentDx, 0);          // (1 + 2 - 3) / 2
+    EXPECT_EQ(font.symbolData[0xED].accentDx, 0);         // (1 + 2 - 3) / 2
     EXPECT_EQ(font.symbolData[0xED].accentDy, -5 + 4 + 1);
     font.setCompositeChar(0xE9, 'e', 0xB4, -999, 7);
     EXPECT_EQ(font.symbolData[0xE9].accentDx, 2);
@@ -162,7 +159,8 @@ TEST_F(FontQuadTest, DefinesTheFiftyFourCompositeLetters) {
     glyph(font, 0xB0, 3, 3);
     glyph(font, 0xB4, 3, 3);
     glyph(font, 0xB8, 4, 14);
-    for (int c : {'A', 'E', 'I', 'O', 'U', 'Y', 'N', 'C', 'a', 'e', 'o', 'u', 'y', 'n', 'c', char(0x7F)}) glyph(font, c, 7, 10);
+    for (int c : {'A', 'E', 'I', 'O', 'U', 'Y', 'N', 'C', 'a', 'e', 'o', 'u', 'y', 'n', 'c', char(0x7F)})
+        glyph(font, c, 7, 10);
     font.defineCompositeChars();
     int composites = 0;
     for (int s = 0; s < FontQuad::NUMSYMBOLS; ++s)
@@ -171,9 +169,8 @@ TEST_F(FontQuadTest, DefinesTheFiftyFourCompositeLetters) {
     struct Case {
         int code, base, accent, dy;
     } cases[] = {
-        {0xC0, 'A', 0x60, 4}, {0xEC, 0x7F, 0x60, 4}, {0xDD, 'Y', 0xB4, 4}, {0xD1, 'N', 0x98, 3},
-        {0x9F, 'Y', 0xA8, 3}, {0xE5, 'a', 0xB0, 4},  {0xC7, 'C', 0xB8, 0}, {0xE7, 'c', 0xB8, 0},
-        {0xFB, 'u', 0x88, 4},
+        {0xC0, 'A', 0x60, 4}, {0xEC, 0x7F, 0x60, 4}, {0xDD, 'Y', 0xB4, 4}, {0xD1, 'N', 0x98, 3}, {0x9F, 'Y', 0xA8, 3},
+        {0xE5, 'a', 0xB0, 4}, {0xC7, 'C', 0xB8, 0},  {0xE7, 'c', 0xB8, 0}, {0xFB, 'u', 0x88, 4},
     };
     for (const Case& c : cases) {
         const FontQuad::Symbol& s = font.symbolData[c.code];

@@ -23,7 +23,13 @@ TEST_F(OutsideTextTest, DropsMarkupAndControlBytesAndKeepsThePictures) {
         {"plain text", "Bob the 2nd!", "Bob the 2nd!"},
         {"colour markup", "Bob\x1E{FF0000}red", "Bob{FF0000}red"},
         {"a marker alone at the end", "Bob\x1E", "Bob"},
-        {"other control bytes", "a\x01" "b\x07" "c\x0D" "d\x1B" "e\x7F", "abcde\x7F"},
+        {"other control bytes",
+         "a\x01"
+         "b\x07"
+         "c\x0D"
+         "d\x1B"
+         "e\x7F",
+         "abcde\x7F"},
         {"the font's pictures", "\x02\x03\x04\x05\x06\t\n", "\x02\x03\x04\x05\x06\t\n"},
         {"bytes of the code page", "Ren\xE9", "Ren\xE9"},
         {"a complete symbol escape", "a\x1F\x81\x82z", "a\x1F\x81\x82z"},

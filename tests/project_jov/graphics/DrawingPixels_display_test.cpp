@@ -118,8 +118,7 @@ TEST_F(DrawingPixels, EveryKindOfDrawShowsTheSamePixelsAsBefore) {
     pen.color = JColor(120, 255, 255, 160);
     pen.position = V3(-300, -120, 0);
     pen.updateVisuals();
-    text->drawText(&pen, 0,
-                   "A line of text too wide for one row of the string cache, so it is drawn in halves");
+    text->drawText(&pen, 0, "A line of text too wide for one row of the string cache, so it is drawn in halves");
     afterText->render();
     debugFont.print(20, 420, "Debug font %d", 42);
     afterDebugFont->render();

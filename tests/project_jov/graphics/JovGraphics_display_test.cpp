@@ -17,9 +17,18 @@ using GraphicsDevice = GraphicsEngine;
 
 TEST_F(GraphicsDevice, FreshConfigurationGetsEveryKeyAndAWindow) {
     MemoryIniFile* config = jov()->config;
-    const char* keys[] = {"fovWidth",         "fovHeight",      "screenWidth",   "screenHeight",
-                          "bFullScreen",      "bBilinearFilter", "bUseReferenceDevice", "bUseHardwareTL",
-                          "bUseVSync",        "bEnableFontCache", "bBrokenAlphaOp", "bTFACTORSupport",
+    const char* keys[] = {"fovWidth",
+                          "fovHeight",
+                          "screenWidth",
+                          "screenHeight",
+                          "bFullScreen",
+                          "bBilinearFilter",
+                          "bUseReferenceDevice",
+                          "bUseHardwareTL",
+                          "bUseVSync",
+                          "bEnableFontCache",
+                          "bBrokenAlphaOp",
+                          "bTFACTORSupport",
                           "bSimulate256x256TextureHW"};
     for (const char* key : keys) EXPECT_TRUE(config->hasKey(SECTION, key)) << key;
     EXPECT_EQ(config->getString(SECTION, "bUseHardwareTL"), "Yes");

@@ -116,7 +116,8 @@ TEST_F(ImageFile, BadPicturesAndMissingWritersAreFatal) {
     EXPECT_JOV_FATAL_TEXT(MemoryImageFile(JString("flipped.tga"), false), "TGA is flipped vertically.");
     const std::string full = tgaBytes();
     testsupport::writeWholeFile("short.tga", full.substr(0, full.size() - 1));
-    EXPECT_JOV_FATAL_TEXT(MemoryImageFile(JString("short.tga"), false), "Error: TGA is truncated.\n Function: loadTGA()");
+    EXPECT_JOV_FATAL_TEXT(MemoryImageFile(JString("short.tga"), false),
+                          "Error: TGA is truncated.\n Function: loadTGA()");
     testsupport::writeWholeFile("A.jpeg", "whatever");
     EXPECT_JOV_FATAL_TEXT(MemoryImageFile(JString("A.jpeg"), false), "Unknown image format (a.jpeg).");
     testsupport::writeWholeFile("garbage.jpg", std::string(100, 'x'));
@@ -125,7 +126,7 @@ TEST_F(ImageFile, BadPicturesAndMissingWritersAreFatal) {
     MemoryImageFile image(64, 4), source(4, 4);
     const Point tooFar(61, 0);
     EXPECT_JOV_FATAL_TEXT(image.blit(&source, nullptr, &tooFar),
-                         "destPoint->x+sourceRect->width()<=width && destPoint->y+sourceRect->height()<=height");
+                          "destPoint->x+sourceRect->width()<=width && destPoint->y+sourceRect->height()<=height");
     const Rect outside(2, 0, 4, 6);  // runs past the source's right edge
     EXPECT_JOV_FATAL_TEXT(image.blit(&source, &outside, nullptr), "Assertion failed.");
     EXPECT_JOV_FATAL_TEXT(image.saveTGA(JString("x.tga")), "Error: Unimplemented\n Function: saveTGA()");

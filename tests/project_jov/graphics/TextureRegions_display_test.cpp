@@ -93,8 +93,8 @@ TEST_F(TextureRegions, RegionsLandOnWholePixelsShiftedByTheirAdjustments) {
     Skin* square = texture.skins[2];
     struct Case {
         int code, left, top;
-    } cases[] = {{7, 320, 240}, {3, 320 - 24, 240 - 24}, {5, 320 - 12, 240 - 12}, {6, 320 - 24, 240 - 12},
-                 {8, 320 - 12, 240}};
+    } cases[] = {
+        {7, 320, 240}, {3, 320 - 24, 240 - 24}, {5, 320 - 12, 240 - 12}, {6, 320 - 24, 240 - 12}, {8, 320 - 12, 240}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         square->setOrigin(c.code);

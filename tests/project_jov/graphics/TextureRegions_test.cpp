@@ -56,8 +56,9 @@ TEST(TextureRegionFile, MalformedFilesAreRefusedWithTheReason) {
          "Key 'left' could not be found in section 'Skin 1'."},
         {"[Skin 0]\nleft=0\ntop=0\nheight=1\n", "Key 'width' could not be found in section 'Skin 0'."},
         {"[Skin 0]\nleft=0\ntop=0\nwidth=1\n", "Key 'height' could not be found in section 'Skin 0'."},
-        {"[Skin 0]\nleft=600\ntop=0\nwidth=41\nheight=1\n", "Section 'Skin 0' (left 600, top 0, width 41, height 1) "
-                                                             "leaves the 640x480 picture."},
+        {"[Skin 0]\nleft=600\ntop=0\nwidth=41\nheight=1\n",
+         "Section 'Skin 0' (left 600, top 0, width 41, height 1) "
+         "leaves the 640x480 picture."},
         {"[Skin 0]\nleft=-1\ntop=0\nwidth=1\nheight=1\n", "leaves the 640x480 picture"},
         {"[Skin 0]\nleft=0\ntop=470\nwidth=1\nheight=11\n", "leaves the"},
         {"[Skin 0]\nleft=5\ntop=0\nwidth=-6\nheight=1\n", "leaves the"},

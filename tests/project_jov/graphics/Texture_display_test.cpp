@@ -252,9 +252,10 @@ TEST_F(Textures, PartialUploadIntoAHalvedTextureIsFatal) {
 
 TEST_F(Textures, SizeTheDriverRefusesIsFatalAtTheUpload) {
     graphics()->bSimulate256x256TextureHW = false;
-    EXPECT_JOV_FATAL_TEXT(Texture(1 << 20, 1, 0),
-                         "Error: GL_INVALID_VALUE\n Statement: glTexImage2D( GL_TEXTURE_2D, 0, requestedFormat, "
-                         "realWidth, realHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, NULL )\n Function: createEmptyTexture()");
+    EXPECT_JOV_FATAL_TEXT(
+        Texture(1 << 20, 1, 0),
+        "Error: GL_INVALID_VALUE\n Statement: glTexImage2D( GL_TEXTURE_2D, 0, requestedFormat, "
+        "realWidth, realHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, NULL )\n Function: createEmptyTexture()");
 }
 
 TEST_F(Textures, DeletingTheBoundTextureLeavesNothingRecordedAsBound) {

@@ -130,8 +130,8 @@ TEST_F(VertexBuffers, ResizeKeepsTheSameCountAndDiscardsOthers) {
     buffer.resize(0);
     EXPECT_EQ(buffer.vertexCount, 0);
     EXPECT_EQ(buffer.vertices, nullptr);
-    VertexBuffer* made = static_cast<VertexBuffer*>(
-        static_cast<BasicLink*>(VertexBuffer::staticRuntimeClass()->createObject()));
+    VertexBuffer* made =
+        static_cast<VertexBuffer*>(static_cast<BasicLink*>(VertexBuffer::staticRuntimeClass()->createObject()));
     EXPECT_EQ(made->vertexCount, 0);
     EXPECT_STREQ(made->getRuntimeClass()->name.c_str(), "VertexBuffer");
     delete made;

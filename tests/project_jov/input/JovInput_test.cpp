@@ -188,7 +188,9 @@ TEST_F(JovInputTest, EveryCharacterTypedBetweenTwoFramesArrivesInOrder) {
          "Z",
          DIK_Z},
         {"Shift alone", {{SDLK_LSHIFT, 0, true}}, "", DIK_LSHIFT},
-        {"a double letter", {{SDLK_l, 'l', true}, {SDLK_l, 0, false}, {SDLK_l, 'l', true}, {SDLK_l, 0, false}}, "ll",
+        {"a double letter",
+         {{SDLK_l, 'l', true}, {SDLK_l, 0, false}, {SDLK_l, 'l', true}, {SDLK_l, 0, false}},
+         "ll",
          DIK_L},
         {"backspace and return",
          {{SDLK_x, 'x', true}, {SDLK_BACKSPACE, 8, true}, {SDLK_RETURN, 13, true}},
@@ -380,8 +382,14 @@ TEST_F(JovInputTest, JoystickAxesAndButtonsAreKeyCodes) {
         std::initializer_list<std::int32_t> down;
     };
     const Case cases[] = {
-        {0, 8193, {DIK_JOYRIGHT}},  {0, 8192, {}},          {0, -8193, {DIK_JOYLEFT}}, {0, -8192, {}},
-        {1, 32767, {DIK_JOYDOWN}},  {1, -32768, {DIK_JOYUP}}, {1, 0, {}},               {2, 32767, {}},
+        {0, 8193, {DIK_JOYRIGHT}},
+        {0, 8192, {}},
+        {0, -8193, {DIK_JOYLEFT}},
+        {0, -8192, {}},
+        {1, 32767, {DIK_JOYDOWN}},
+        {1, -32768, {DIK_JOYUP}},
+        {1, 0, {}},
+        {2, 32767, {}},
     };
     for (const Case& c : cases) {
         send(axisEvent(0, 0));

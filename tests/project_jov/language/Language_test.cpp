@@ -52,11 +52,12 @@ TEST_F(LanguageTest, EveryTextIsPresentAndTheNameMapHoldsEveryRowOnce) {
 TEST_F(LanguageTest, AMissingTextIsFatalWithItsIdAndLanguage) {
     std::vector<const char*> table(language.texts, language.texts + LANGUAGES * ROWS);
     table[2 * ROWS + 5] = nullptr;
-    EXPECT_EXIT({
-        sendStdoutToStderr();
-        Language broken(table.data());
-    }, testing::ExitedWithCode(255),
-                "Error: String 5 is missing from language 2\\.\n Function: Language\\(\\)");
+    EXPECT_EXIT(
+        {
+            sendStdoutToStderr();
+            Language broken(table.data());
+        },
+        testing::ExitedWithCode(255), "Error: String 5 is missing from language 2\\.\n Function: Language\\(\\)");
 }
 
 TEST_F(LanguageTest, SpecialRowsPerLanguage) {
@@ -68,7 +69,9 @@ TEST_F(LanguageTest, SpecialRowsPerLanguage) {
     };
     const Case cases[LANGUAGES] = {
         {"English", ",", ".", " "},
-        {"Fran\xE7" "ais", " ", ",", ""},
+        {"Fran\xE7"
+         "ais",
+         " ", ",", ""},
         {"Deutsch", ".", ".", ""},
         {"Italiano", ".", ",", ""},
         {"Espa\xF1ol", ".", ",", ""},
@@ -99,7 +102,9 @@ TEST_F(LanguageTest, RowsWhoseFormOtherCodeReliesOn) {
         {Language::DIK_RIGHT, {"\x04", "\x04", "\x04", "\x04", "\x04"}},
         {Language::DIK_DOWN, {"\x06", "\x06", "\x06", "\x06", "\x06"}},
         {Language::CONFIRM,
-         {"Are you sure?", "\xEAtes-vous s\xFBr ?", "sind sie sicher?", "sei sicuro?", "\xBF" "est\xE1s seguro?"}},
+         {"Are you sure?", "\xEAtes-vous s\xFBr ?", "sind sie sicher?", "sei sicuro?",
+          "\xBF"
+          "est\xE1s seguro?"}},
         {Language::YES, {"Yes", "oui", "ja", "s\xEC", "s\xED"}},
         {Language::NO, {"No", "non", "nein", "no", "no"}},
         {Language::OK, {"OK", "ok", "ok", "ok", "aceptar"}},
@@ -132,9 +137,15 @@ TEST_F(LanguageTest, RowsWhoseFormOtherCodeReliesOn) {
 // hold a conversion a caller would not feed.
 TEST_F(LanguageTest, PlaceholdersMatchEnglishInEveryLanguage) {
     const std::set<int> withPlaceholders = {
-        Language::HELLO,       Language::FAILEDWITHCODE,   Language::ERRORREPORTUPLOADING,
-        Language::ERRORMINVERSIONCLIENT, Language::ERRORMINVERSIONSERVER, Language::CONNECTEDTO,
-        Language::DISCONNECTEDFROM, Language::PLAYERJOINED, Language::PLAYERLEFT,
+        Language::HELLO,
+        Language::FAILEDWITHCODE,
+        Language::ERRORREPORTUPLOADING,
+        Language::ERRORMINVERSIONCLIENT,
+        Language::ERRORMINVERSIONSERVER,
+        Language::CONNECTEDTO,
+        Language::DISCONNECTEDFROM,
+        Language::PLAYERJOINED,
+        Language::PLAYERLEFT,
     };
     EXPECT_EQ(placeholders(text(0, Language::ERRORMINVERSIONCLIENT)), (std::vector<std::string>{"%s", "%.2lf"}));
     for (int id = 0; id < ROWS; ++id) {
@@ -183,24 +194,30 @@ TEST_F(LanguageTest, LookupByIdAndByKeyNameInTheCurrentLanguage) {
     language.setCurrentLanguage(2);
     EXPECT_EQ(language.getTextByString("WAVEDEFAULT", true), language.texts[2 * ROWS + 705]);
     EXPECT_STREQ(language.getTextByString("NO_SUCH_KEY", false), "");
-    EXPECT_EXIT({
-        sendStdoutToStderr();
-        language.getTextByString("NO_SUCH_KEY", true);
-    }, testing::ExitedWithCode(255),
-                "Error: Unknown string identifier 'NO_SUCH_KEY'\n Function: getTextByString\\(\\)");
+    EXPECT_EXIT(
+        {
+            sendStdoutToStderr();
+            language.getTextByString("NO_SUCH_KEY", true);
+        },
+        testing::ExitedWithCode(255),
+        "Error: Unknown string identifier 'NO_SUCH_KEY'\n Function: getTextByString\\(\\)");
 }
 
 TEST_F(LanguageTest, LanguageOutsideTheTablesIsFatal) {
-    EXPECT_EXIT({
-        sendStdoutToStderr();
-        language.setCurrentLanguage(5);
-    }, testing::ExitedWithCode(255),
-                "Error: Assertion failed\\.\n Statement: currentLanguage<LANGUAGE_MAX\n Function: setCurrentLanguage");
-    EXPECT_EXIT({
-        sendStdoutToStderr();
-        language.setCurrentLanguage(-1);
-    }, testing::ExitedWithCode(255),
-                "Error: Assertion failed\\.\n Statement: currentLanguage>=0\n Function: setCurrentLanguage");
+    EXPECT_EXIT(
+        {
+            sendStdoutToStderr();
+            language.setCurrentLanguage(5);
+        },
+        testing::ExitedWithCode(255),
+        "Error: Assertion failed\\.\n Statement: currentLanguage<LANGUAGE_MAX\n Function: setCurrentLanguage");
+    EXPECT_EXIT(
+        {
+            sendStdoutToStderr();
+            language.setCurrentLanguage(-1);
+        },
+        testing::ExitedWithCode(255),
+        "Error: Assertion failed\\.\n Statement: currentLanguage>=0\n Function: setCurrentLanguage");
 }
 
 #ifndef NDEBUG
@@ -222,14 +239,21 @@ TEST_F(LanguageTest, KeyNamesFollowTheCurrentLanguage) {
     };
     const Case cases[] = {
         {0, {"", "", "", "", ""}},
-        {DIK_ESCAPE, {"Esc", "\xC9" "chap", "Esc", "Esc", "Esc"}},
+        {DIK_ESCAPE,
+         {"Esc",
+          "\xC9"
+          "chap",
+          "Esc", "Esc", "Esc"}},
         {84, {"Key-84", "Touche-84", "Taste-84", "Tasto-84", "Tecla-84"}},
         {255, {"Key-255", "Touche-255", "Taste-255", "Tasto-255", "Tecla-255"}},
         {260, {"Key-260", "Touche-260", "Taste-260", "Tasto-260", "Tecla-260"}},
         {DIK_UP, {"\x05", "\x05", "\x05", "\x05", "\x05"}},
         {DIK_SPACE, {"Space", "Espace", "Leertaste", "Spazio", "Espacio"}},
-        {DIK_MEDIASELECT, {"Media Select", "S\xE9lection m\xE9" "dia", "Medienauswahl", "Seleziona media",
-                           "Seleccionar medios"}},
+        {DIK_MEDIASELECT,
+         {"Media Select",
+          "S\xE9lection m\xE9"
+          "dia",
+          "Medienauswahl", "Seleziona media", "Seleccionar medios"}},
         {DIK_JOYUP, {"Joy Up", "Joy haut", "Joy hoch", "Joy su", "Joy arriba"}},
         {DIK_JOYRIGHT, {"Joy Right", "Joy droite", "Joy rechts", "Joy destra", "Joy derecha"}},
         {DIK_JOYBUTTON0, {"Joy Button 1", "Joy bouton 1", "Joy-Knopf 1", "Joy pulsante 1", "Joy bot\xF3n 1"}},

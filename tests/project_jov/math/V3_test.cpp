@@ -1,6 +1,6 @@
+#include "V3.h"
 #include "Easing.h"
 #include "MathConstants.h"
-#include "V3.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +52,7 @@ TEST(V3, RotationsTurnAboutXThenY) {
 }
 
 TEST(Easing, CurvesAtAQuarter) {
-    const float expected[] = {0.25f,       0.0625f,     0.4375f, 0.38268343f, 0.07612047f,
-                              0.14644661f, 0.70710678f, 0.5f,    0.75f};
+    const float expected[] = {0.25f, 0.0625f, 0.4375f, 0.38268343f, 0.07612047f, 0.14644661f, 0.70710678f, 0.5f, 0.75f};
     for (int curve = 0; curve <= 8; ++curve) EXPECT_FLOAT_EQ(easingFactor(0.25f, curve), expected[curve]) << curve;
 }
 

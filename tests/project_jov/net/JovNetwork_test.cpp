@@ -144,6 +144,4 @@ TEST_F(Network, QueuedDatagramsGoWithTheNetworkObject) {
     // The fixture checks that no engine object outlives the test.
 }
 
-TEST(NetworkErrorText, IsThePlatformText) {
-    EXPECT_EQ(JovNetwork::getErrorText(ENOENT), "No such file or directory");
-}
+TEST(NetworkErrorText, IsThePlatformText) { EXPECT_EQ(JovNetwork::getErrorText(ENOENT), "No such file or directory"); }

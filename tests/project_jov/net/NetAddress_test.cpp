@@ -17,14 +17,12 @@ struct TextCase {
 
 TEST(NetAddress, TextsResolveToTheirEndpoints) {
     const TextCase cases[] = {
-        {"localhost:7000", true, "127.0.0.1:7000"},
-        {"10.1.2.3:80", true, "10.1.2.3:80"},
-        {"10.1.2.3", true, "10.1.2.3:0"},              // no colon: port 0
-        {"10.1.2.3:70000", true, "10.1.2.3:4464"},     // low 16 bits
-        {"10.1.2.3:-1", true, "10.1.2.3:65535"},       // two's complement
-        {"10.1.2.3: 12x", true, "10.1.2.3:12"},        // read as "%d" reads it
-        {"10.1.2.3:port", true, "10.1.2.3:0"},
-        {"LOCALHOST:5", true, "127.0.0.1:5"},          // through the resolver
+        {"localhost:7000", true, "127.0.0.1:7000"}, {"10.1.2.3:80", true, "10.1.2.3:80"},
+        {"10.1.2.3", true, "10.1.2.3:0"},                                                  // no colon: port 0
+        {"10.1.2.3:70000", true, "10.1.2.3:4464"},                                         // low 16 bits
+        {"10.1.2.3:-1", true, "10.1.2.3:65535"},                                           // two's complement
+        {"10.1.2.3: 12x", true, "10.1.2.3:12"},                                            // read as "%d" reads it
+        {"10.1.2.3:port", true, "10.1.2.3:0"},      {"LOCALHOST:5", true, "127.0.0.1:5"},  // through the resolver
     };
     for (const TextCase& c : cases) {
         bool resolved = !c.resolved;
@@ -88,9 +86,15 @@ TEST(NetAddress, AddressStringsNeedFiveNumbers) {
         bool expected;
     };
     const Case cases[] = {
-        {"1.2.3.4:5", true},          {"300.2.3.999:70000", true}, {" 1. +2.-3. 4: 5", true},
-        {"1.2.3.4:5 trailing", true}, {"1.2.3.4", false},          {"1.2.3.4:", false},
-        {"", false},                  {"1.2.3:4", false},          {"a.b.c.d:e", false},
+        {"1.2.3.4:5", true},
+        {"300.2.3.999:70000", true},
+        {" 1. +2.-3. 4: 5", true},
+        {"1.2.3.4:5 trailing", true},
+        {"1.2.3.4", false},
+        {"1.2.3.4:", false},
+        {"", false},
+        {"1.2.3:4", false},
+        {"a.b.c.d:e", false},
         {"1.2.3.4 :5", false},
     };
     for (const Case& c : cases) {

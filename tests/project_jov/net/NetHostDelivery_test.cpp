@@ -110,7 +110,8 @@ private:
     void forward(NetConnection& in, NetConnection& out, const NetAddress& to, NetAddress* learnSender) {
         while (Packet* p = in.receive()) {
             if (learnSender != nullptr) *learnSender = p->sourceAddress;
-            std::string bytes(reinterpret_cast<const char*>(p->getData()), static_cast<std::size_t>(p->getDataLength()));
+            std::string bytes(reinterpret_cast<const char*>(p->getData()),
+                              static_cast<std::size_t>(p->getDataLength()));
             const unsigned roll = mangle ? rng() % 100 : 99;
             const bool toServer = &out == &serverSide;
             if (roll < 10) {

@@ -17,9 +17,7 @@ using Bytes = std::vector<std::uint8_t>;
 using testsupport::LOOPBACK_IP;
 using testsupport::RecordingHost;
 
-Bytes bytesOf(const Packet& p) {
-    return Bytes(p.getData(), p.getData() + p.getDataLength());
-}
+Bytes bytesOf(const Packet& p) { return Bytes(p.getData(), p.getData() + p.getDataLength()); }
 
 // A CONNECT as a peer would write it; a hash delta of 0 is this program's
 // class table, and a missing hash leaves it out.
@@ -174,8 +172,8 @@ TEST_F(HostProtocol, NodeDatagramLayout) {
         ASSERT_NE(datagram, nullptr);
         const Bytes bytes = bytesOf(*datagram);
         ASSERT_EQ(bytes.size(), 4 + 1 + 1 + 1 + 2 + 4 + e.chunk);
-        EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 9), (Bytes{0xDE, 0xC0, 0x5E, 0x00, e.sequence, e.bits, 0x00,
-                                                                   e.length[0], e.length[1]}))
+        EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 9),
+                  (Bytes{0xDE, 0xC0, 0x5E, 0x00, e.sequence, e.bits, 0x00, e.length[0], e.length[1]}))
             << "host id, sequence, bit byte, acknowledgement 0, chunk length";
         // The checksum covers everything but itself.
         Bytes covered(bytes.begin(), bytes.begin() + 9);

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "HostTest.h"
+#include "KeyCodes.h"
 #include "NetRecording.h"
 #include "NetRole.h"
-#include "KeyCodes.h"
 #include "RootObjectBase.h"
 #include "ScriptedInput.h"
 #include "TestSupport.h"

@@ -68,7 +68,7 @@ TEST(NetRandomScale, TheRangesEndIsNeverReached) {
         float f;
     };
     const Case cases[] = {
-        {0xFFFFFFFFu, 1.0f}, {0xFFFFFFFEu, 1.0f}, {0xFFFFFF80u, 1.0f}, {0xFFFFFF00u, 1.0f},
+        {0xFFFFFFFFu, 1.0f},  {0xFFFFFFFEu, 1.0f},     {0xFFFFFF80u, 1.0f},    {0xFFFFFF00u, 1.0f},
         {0xFFFFFFFEu, -2.0f}, {0xFFFFFFFEu, 3.0e-30f}, {0xFFFFFFFEu, 1.0e30f},
     };
     for (const Case& c : cases) {

@@ -27,7 +27,8 @@ public:
     void call() override { ++runs; }
     static inline int runs = 0;
 };
-JOV_IMPLEMENT_RUNTIME_CLASS(RPC_RoleTestServerCall, RPC::staticRuntimeClass(), (createRuntimeObject<RPC, RPC_RoleTestServerCall>))
+JOV_IMPLEMENT_RUNTIME_CLASS(RPC_RoleTestServerCall, RPC::staticRuntimeClass(),
+                            (createRuntimeObject<RPC, RPC_RoleTestServerCall>))
 
 namespace {
 
@@ -409,8 +410,8 @@ TEST_F(RoleTest, QuitReasonTexts) {
     NetRole* r = makeRole(false);
     const std::pair<std::int32_t, const char*> cases[] = {
         {0, "Quit for an unknown reason."}, {5, "Quit for an unknown reason."}, {6, "Quit for an unknown reason."},
-        {1, "User requested exit."},       {2, "Disconnected from server."},   {3, "Game over."},
-        {4, "Playback finished."},         {7, "Emergency exit requested."},
+        {1, "User requested exit."},        {2, "Disconnected from server."},   {3, "Game over."},
+        {4, "Playback finished."},          {7, "Emergency exit requested."},
     };
     for (auto [reason, text] : cases) {
         r->quitReason = reason;

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "CRC32.h"
+#include "ExpectFatal.h"
 #include "JColor.h"
 #include "JovBase.h"
-#include "ExpectFatal.h"
 #include "NetTestEngine.h"
 #include "ResourceManager.h"
 #include "RuntimeClassManager.h"
@@ -26,9 +26,7 @@ using Bytes = std::vector<std::uint8_t>;
 using testsupport::packetOf;
 using testsupport::writtenBytes;
 
-std::uint8_t masked(char c) {
-    return static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) ^ Packet::STRING_MASK);
-}
+std::uint8_t masked(char c) { return static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) ^ Packet::STRING_MASK); }
 
 class PacketTest : public NetTestEngine {};
 

@@ -117,7 +117,8 @@ TEST_F(JovBaseNetTest, ChildrenThatCannotJoinMakeTheDataInvalid) {
     EXPECT_EQ(children[0]->head, nullptr);
 
     // A debug packet whose marker is wrong.
-    auto marked = testsupport::packetOf({0x03, 0x00, 0x3C, 0xFB, 0xFC, 0xFD, 0xFE, 0x00}, PACKET_NETWORK | PACKET_DEBUG);
+    auto marked =
+        testsupport::packetOf({0x03, 0x00, 0x3C, 0xFB, 0xFC, 0xFD, 0xFE, 0x00}, PACKET_NETWORK | PACKET_DEBUG);
     JovBase good;
     good.netSerialize(*marked);
     EXPECT_TRUE(marked->isValid());

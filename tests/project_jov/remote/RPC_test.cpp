@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "JovBase.h"
 #include "ExpectFatal.h"
+#include "JovBase.h"
 #include "NetTestEngine.h"
 #include "PropertyContainer.h"
 #include "RPC_JovBase_add.h"
@@ -30,9 +30,7 @@ public:
     int changes = 0;
 };
 
-std::uint8_t indexOf(RuntimeClass* c) {
-    return static_cast<std::uint8_t>(c->index);
-}
+std::uint8_t indexOf(RuntimeClass* c) { return static_cast<std::uint8_t>(c->index); }
 
 // A server with a root (id 1) and two replicated objects under it.
 class RPCTest : public NetTestEngine {
@@ -67,9 +65,7 @@ protected:
         message.rewindToRead();
         return role->processPacket(message);
     }
-    void becomeClient() {
-        server->bIsServer = false;
-    }
+    void becomeClient() { server->bIsServer = false; }
 
     NetRole* server = nullptr;
     RootObjectBase* root = nullptr;
@@ -154,7 +150,8 @@ TEST_F(RPCTest, ReceivedCallsAreCheckedBeforeTheyRun) {
         EXPECT_EQ(child->owner, root) << c.what;
         EXPECT_EQ(child->head, stranger) << c.what;
     }
-    EXPECT_NE(logText().find("processPacket(): Dropped an invalid message; none of it was applied."), std::string::npos);
+    EXPECT_NE(logText().find("processPacket(): Dropped an invalid message; none of it was applied."),
+              std::string::npos);
     EXPECT_NE(logText().find("Refused the call '_ae3f6255' from a client."), std::string::npos);
 }
 
@@ -192,9 +189,9 @@ TEST_F(RPCTest, ReplicatedStateChange) {
 
 TEST_F(RPCTest, RootSeedsTheSharedGeneratorOnEverySide) {
     root->rpcRandomSeed(5489);
-    EXPECT_EQ(writtenBytes(server->globalPacket),
-              (Bytes{0x03, indexOf(RPC_RootObjectBase_randomSeed::staticRuntimeClass()), 0x01, 0x71, 0x15, 0x00,
-                     0x00}));
+    EXPECT_EQ(
+        writtenBytes(server->globalPacket),
+        (Bytes{0x03, indexOf(RPC_RootObjectBase_randomSeed::staticRuntimeClass()), 0x01, 0x71, 0x15, 0x00, 0x00}));
     server->bExecutesOnServer = server->bExecutesOnClient = true;
     EXPECT_EQ(server->random.getI(4294967295u), 3499211612u);
     server->bExecutesOnServer = server->bExecutesOnClient = false;

@@ -29,7 +29,6 @@ uint32_t quadrants(int x, int y) {
 // The world point at the centre of a window pixel (one unit per pixel, y up).
 V3 pixelCentre(int column, int row) { return V3(float(column) - 320.0f + 0.5f, 240.0f - float(row) - 0.5f, 0.0f); }
 
-
 }  // namespace
 
 using RenderableDisplay = GraphicsEngine;
@@ -58,10 +57,7 @@ TEST_F(RenderableDisplay, RotatedScaledTintedQuadLandsWhereItsPlacementSays) {
         {415, 155, 0x008000u},  // green tinted half: top-left
         {425, 225, 0xFF0000u},  // blue: bottom-right
         {425, 155, 0xFF80FFu},  // white tinted: top-right
-        {409, 190, 0u},
-        {430, 190, 0u},
-        {420, 149, 0u},
-        {420, 230, 0u},
+        {409, 190, 0u},        {430, 190, 0u}, {420, 149, 0u}, {420, 230, 0u},
     };
     for (const Probe& p : probes) {
         EXPECT_EQ(pixelAt(px, p.column, p.row), p.colour) << p.column << "," << p.row;

@@ -30,8 +30,7 @@ void expectNear(const V3& actual, const V3& expected, float tolerance = 1e-4f) {
 
 std::vector<std::string> memberNames(const BasicLink* container) {
     std::vector<std::string> names;
-    for (BasicLink* node = container->head; node != nullptr; node = node->next)
-        names.push_back(asProperty(node)->name);
+    for (BasicLink* node = container->head; node != nullptr; node = node->next) names.push_back(asProperty(node)->name);
     return names;
 }
 
@@ -116,11 +115,10 @@ TEST_F(Renderables, CollisionsAreStrictAndScaledBySensitivity) {
         float distance, sensitivity;
         bool collide, intersect;
     } cases[] = {
-        {10.0f, 1.0f, false, false},     // exactly the sum of the radii
-        {9.999f, 1.0f, true, true},      // a hair closer
-        {5.0f, 0.5f, false, true},       // 0.5·5 + 0.5·5: touching only
-        {4.99f, 0.5f, true, true},
-        {9.0f, 0.5f, false, true},
+        {10.0f, 1.0f, false, false},  // exactly the sum of the radii
+        {9.999f, 1.0f, true, true},   // a hair closer
+        {5.0f, 0.5f, false, true},    // 0.5·5 + 0.5·5: touching only
+        {4.99f, 0.5f, true, true},   {9.0f, 0.5f, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.distance << " at " << c.sensitivity);
@@ -184,12 +182,9 @@ TEST_F(Renderables, VisibilityUsesTheSquareAroundTheBoundsAndRenderCounts) {
         V3 at;
         bool visible;
     } cases[] = {
-        {V3(0, 0, 0), true},
-        {V3(333, 0, 0), true},     // the circle reaches in
-        {V3(335, 0, 0), false},
-        {V3(0, -254, 0), true},
-        {V3(0, 255, 0), false},
-        {V3(331, 251, 0), true},   // circle outside the corner, square overlapping
+        {V3(0, 0, 0), true},    {V3(333, 0, 0), true},  // the circle reaches in
+        {V3(335, 0, 0), false}, {V3(0, -254, 0), true},
+        {V3(0, 255, 0), false}, {V3(331, 251, 0), true},  // circle outside the corner, square overlapping
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
@@ -216,10 +211,9 @@ TEST_F(Renderables, PropertiesListTheSkinOnlyWhenShared) {
     std::unique_ptr<PropertyContainer> props(shared.getProperties());
     const std::vector<std::string> names = memberNames(props.get());
     const std::vector<std::string> tail(names.end() - 6, names.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"collisionSensitivity", "position", "rotation", "scale", "color",
-                                              "pSkin"}));
-    EXPECT_EQ(memberNames(props->getNth(int(names.size()) - 5)),
-              (std::vector<std::string>{"x", "y", "z"}));
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"collisionSensitivity", "position", "rotation", "scale", "color", "pSkin"}));
+    EXPECT_EQ(memberNames(props->getNth(int(names.size()) - 5)), (std::vector<std::string>{"x", "y", "z"}));
 
     Renderable owner;
     owner.bOwnsSkin = 1;
@@ -268,7 +262,7 @@ TEST_F(Renderables, SkinHotspotOutlineAndHalfSize) {
     struct Case {
         int code;
         V3 origin;
-    } cases[] = {{7, V3(-16, 8, 0)}, {8, V3(0, 8, 0)},  {9, V3(16, 8, 0)},   {4, V3(-16, 0, 0)}, {6, V3(16, 0, 0)},
+    } cases[] = {{7, V3(-16, 8, 0)},  {8, V3(0, 8, 0)},  {9, V3(16, 8, 0)},  {4, V3(-16, 0, 0)},  {6, V3(16, 0, 0)},
                  {1, V3(-16, -8, 0)}, {2, V3(0, -8, 0)}, {3, V3(16, -8, 0)}, {10, V3(16, -8, 0)}, {-1, V3(16, -8, 0)},
                  {5, V3(0, 0, 0)},    {9, V3(16, 8, 0)}, {0, V3(0, 0, 0)}};
     for (const Case& c : cases) {
@@ -301,8 +295,8 @@ TEST_F(Renderables, QuadCornersCarryTheirTextureEdges) {
     quad.texBottom = 0.4f;
     quad.setSize(33, 20);
     const Vertex* v = quad.vertexBuffer.vertices.get();
-    const float expected[4][4] = {{0.1f, 0.2f, -16.5f, 10}, {0.3f, 0.2f, 16.5f, 10},
-                                  {0.1f, 0.4f, -16.5f, -10}, {0.3f, 0.4f, 16.5f, -10}};
+    const float expected[4][4] = {
+        {0.1f, 0.2f, -16.5f, 10}, {0.3f, 0.2f, 16.5f, 10}, {0.1f, 0.4f, -16.5f, -10}, {0.3f, 0.4f, 16.5f, -10}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(v[i].u, expected[i][0]) << i;
         EXPECT_EQ(v[i].v, expected[i][1]) << i;

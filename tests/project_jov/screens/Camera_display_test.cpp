@@ -51,8 +51,8 @@ TEST_F(CameraDisplay, ProjectionDrawsWorldPointsWhereTheConversionsSay) {
         EXPECT_EQ(mode, GL_MODELVIEW);
         for (float z : depths) {
             for (const V3& f : fieldPoints) {
-                SCOPED_TRACE(testing::Message() << "camera " << s.position.x << " z " << z << " at " << f.x << ","
-                                                << f.y);
+                SCOPED_TRACE(testing::Message()
+                             << "camera " << s.position.x << " z " << z << " at " << f.x << "," << f.y);
                 const Ndc ndc = project(camera.screenToWorld(f.x, f.y, z));
                 EXPECT_NEAR(ndc.x, f.x / 320.0f - 1.0f, 1e-4f);
                 EXPECT_NEAR(ndc.y, f.y / 240.0f - 1.0f, 1e-4f);

@@ -82,8 +82,8 @@ TEST_F(CameraTest, ScreenAndWorldRoundTrip) {
         camera.tick(0.0, 0.0);
         for (float z : depths) {
             for (const V3& p : points) {
-                SCOPED_TRACE(testing::Message() << "camera " << s.position.x << " z " << z << " point " << p.x << ","
-                                                << p.y);
+                SCOPED_TRACE(testing::Message()
+                             << "camera " << s.position.x << " z " << z << " point " << p.x << "," << p.y);
                 const V3 world = camera.screenToWorld(p.x, p.y, z);
                 EXPECT_FLOAT_EQ(world.z, z);
                 expectV3(camera.worldToScreen(world.x, world.y, world.z), p.x, p.y, z, 1e-3f);

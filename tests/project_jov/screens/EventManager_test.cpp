@@ -133,8 +133,8 @@ TEST_F(EventManagerTest, PressFocusesAndReleaseClicksInThreePhases) {
     EXPECT_TRUE(manager->isFocusWithin(panel));
     EXPECT_TRUE(manager->isFocusWithin(a));
     EXPECT_FALSE(manager->isFocusWithin(b));
-    EXPECT_EQ(targetEvents(), (std::vector<Seen>{{"b", "on", EVENT_FOCUS_LOST, id(a)},
-                                                 {"a", "on", EVENT_FOCUS_GAINED, 0}}));
+    EXPECT_EQ(targetEvents(),
+              (std::vector<Seen>{{"b", "on", EVENT_FOCUS_LOST, id(a)}, {"a", "on", EVENT_FOCUS_GAINED, 0}}));
 
     log.clear();
     frame(false);
@@ -152,8 +152,11 @@ TEST_F(EventManagerTest, ReleaseClicksOnlyWithinTwoUnitsOfThePress) {
         float dx, dy, dz;
         bool clicks;
     } cases[] = {
-        {"still", 0, 0, 0, true},          {"1.5 units", 1.5f, 0, 0, true},   {"3 units", 3, 0, 0, false},
-        {"exactly 2 units", 0, -2, 0, false}, {"diagonal 1.9", 1.2f, 1.4f, 0, true},
+        {"still", 0, 0, 0, true},
+        {"1.5 units", 1.5f, 0, 0, true},
+        {"3 units", 3, 0, 0, false},
+        {"exactly 2 units", 0, -2, 0, false},
+        {"diagonal 1.9", 1.2f, 1.4f, 0, true},
         {"wheel turned", 0, 0, 120, false},
     };
     a->inside = true;
@@ -191,8 +194,8 @@ TEST_F(EventManagerTest, EventsWithoutFocusGoToTheManager) {
     frame(false, 4, 0);
     input.pressKey(DIK_A);
     frame(false);
-    EXPECT_EQ(targetEvents(), (std::vector<Seen>{{"manager", "on", EVENT_MOUSE_MOVE, 0},
-                                                 {"manager", "on", EVENT_KEY, 0}}));
+    EXPECT_EQ(targetEvents(),
+              (std::vector<Seen>{{"manager", "on", EVENT_MOUSE_MOVE, 0}, {"manager", "on", EVENT_KEY, 0}}));
     log.clear();
     manager->setFocus(b);
     input.pressKey(DIK_A);
@@ -267,17 +270,29 @@ TEST_F(EventManagerTest, HooksThatTakeTheEventEndTheDelivery) {
         bool disableTarget;
         std::vector<Seen> seen;
     } cases[] = {
-        {"pre hook of an ancestor", nullptr, "pre", false,
+        {"pre hook of an ancestor",
+         nullptr,
+         "pre",
+         false,
          {{"root", "pre", EVENT_KEY, 0}, {"panel", "pre", EVENT_KEY, 0}}},
-        {"target", nullptr, "on", false,
+        {"target",
+         nullptr,
+         "on",
+         false,
          {{"root", "pre", EVENT_KEY, 0}, {"panel", "pre", EVENT_KEY, 0}, {"a", "on", EVENT_KEY, 0}}},
-        {"post hook of the parent", nullptr, "post", false,
+        {"post hook of the parent",
+         nullptr,
+         "post",
+         false,
          {{"root", "pre", EVENT_KEY, 0},
           {"panel", "pre", EVENT_KEY, 0},
           {"a", "on", EVENT_KEY, 0},
           {"panel", "post", EVENT_KEY, 0}}},
         // A disabled target is passed over; its parent's post hook still sees it.
-        {"disabled target", nullptr, "", true,
+        {"disabled target",
+         nullptr,
+         "",
+         true,
          {{"root", "pre", EVENT_KEY, 0},
           {"panel", "pre", EVENT_KEY, 0},
           {"panel", "post", EVENT_KEY, 0},

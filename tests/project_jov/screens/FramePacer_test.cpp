@@ -67,8 +67,8 @@ TEST_F(FramePacerTest, AnyPeriodSleepsABoundedTime) {
         double period;
         std::vector<std::uint32_t> sleeps;
     } cases[] = {
-        {1.5, {1000}},  {1e6, {1000}}, {1e10, {1000}}, {1e300, {1000}}, {inf, {1000}},
-        {-1e300, {}},   {-inf, {}},     {std::nan(""), {}},
+        {1.5, {1000}}, {1e6, {1000}}, {1e10, {1000}}, {1e300, {1000}},
+        {inf, {1000}}, {-1e300, {}},  {-inf, {}},     {std::nan(""), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.period);
@@ -121,9 +121,9 @@ TEST_F(FramePacerTest, DebugKeysWarpTheFrameDelta) {
         bool f10, f11;
         double delta;
     } cases[] = {
-        {false, false, false, 0.5},  {false, false, true, 2.5}, {false, true, false, 0.05},
-        {false, true, true, 2.5},  // F11 wins
-        {true, false, true, 0.5},    {true, true, false, 0.5},
+        {false, false, false, 0.5}, {false, false, true, 2.5},
+        {false, true, false, 0.05}, {false, true, true, 2.5},  // F11 wins
+        {true, false, true, 0.5},   {true, true, false, 0.5},
     };
     ScriptedInput input;
     jov()->timer.previousFrameStart = 10.0;

@@ -47,8 +47,8 @@ TEST(CountryTable, TheListIsEntryZeroThenCodesInByteOrderInEveryLanguage) {
     std::set<std::int32_t> seen(first.begin(), first.end());
     EXPECT_EQ(seen.size(), size_t(CountryTable::COUNT)) << "each entry once";
     for (int p = 2; p < CountryTable::COUNT; ++p) {
-        EXPECT_LT(std::strcmp(CountryTable::entry(first[size_t(p - 1)]).code, CountryTable::entry(first[size_t(p)]).code),
-                  0)
+        EXPECT_LT(
+            std::strcmp(CountryTable::entry(first[size_t(p - 1)]).code, CountryTable::entry(first[size_t(p)]).code), 0)
             << p;
     }
     EXPECT_EQ(codeAt(first, 1) + codeAt(first, 2) + codeAt(first, 3), "ADAEAF");
@@ -68,10 +68,10 @@ TEST(CountryTable, TheLetterJumpWrapsAndTakesOnlyLowerCase) {
         const char* expected;
     };
     const Case cases[] = {
-        {af, 'z', "ZA"},  {238, 'z', "ZM"}, {239, 'z', "ZW"}, {240, 'z', "ZA"},  // round the Zs
-        {0, 'a', "AD"},   {240, 'a', "AD"},                                       // wraps past the end
-        {af, '-', "--"},  {af, 'x', "AF"},  {af, 'Z', "AF"},  {af, 0, "AF"},    // no match keeps the value
-        {1, 'a', "AE"},   {240, 'w', "WF"},
+        {af, 'z', "ZA"}, {238, 'z', "ZM"}, {239, 'z', "ZW"}, {240, 'z', "ZA"},  // round the Zs
+        {0, 'a', "AD"},  {240, 'a', "AD"},                                      // wraps past the end
+        {af, '-', "--"}, {af, 'x', "AF"},  {af, 'Z', "AF"},  {af, 0, "AF"},     // no match keeps the value
+        {1, 'a', "AE"},  {240, 'w', "WF"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(codeAt(order, CountryTable::letterJump(order, c.from, c.typed)), c.expected)
@@ -88,10 +88,10 @@ TEST_F(CountryRecord, PlacesAndWhatTheRecordReceives) {
         const char* code;
         float latitude, longitude;
     };
-    for (const Row& r : {Row{1, "AF", 34.46f, 69.18f}, Row{8, "AQ", -80.0f, 0.0f}, Row{13, "AU", -34.75f, 149.13f},
-                         Row{74, "FR", 48.83f, 2.33f}, Row{75, "FX", 48.83f, 2.33f}, Row{86, "GL", 64.16f, -50.41f},
-                         Row{155, "NZ", -40.68f, 174.76f}, Row{225, "US", 40.51f, -76.96f},
-                         Row{240, "ZW", -16.28f, 31.03f}}) {
+    for (const Row& r :
+         {Row{1, "AF", 34.46f, 69.18f}, Row{8, "AQ", -80.0f, 0.0f}, Row{13, "AU", -34.75f, 149.13f},
+          Row{74, "FR", 48.83f, 2.33f}, Row{75, "FX", 48.83f, 2.33f}, Row{86, "GL", 64.16f, -50.41f},
+          Row{155, "NZ", -40.68f, 174.76f}, Row{225, "US", 40.51f, -76.96f}, Row{240, "ZW", -16.28f, 31.03f}}) {
         EXPECT_STREQ(CountryTable::entry(r.entry).code, r.code);
         EXPECT_EQ(CountryTable::entry(r.entry).latitude, r.latitude) << r.code;
         EXPECT_EQ(CountryTable::entry(r.entry).longitude, r.longitude) << r.code;

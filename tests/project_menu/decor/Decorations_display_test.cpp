@@ -112,7 +112,8 @@ TEST_F(Decorations, TheBarShowsTheLeftShareOfItsFill) {
         float value;
         float width;
     };
-    for (const Case& c : {Case{0.0f, 0.0f}, Case{0.5f, 50.0f}, Case{1.0f, 100.0f}, Case{1.5f, 100.0f}, Case{-2.0f, 0.0f}}) {
+    for (const Case& c :
+         {Case{0.0f, 0.0f}, Case{0.5f, 50.0f}, Case{1.0f, 100.0f}, Case{1.5f, 100.0f}, Case{-2.0f, 0.0f}}) {
         bar->setValue(c.value);
         EXPECT_EQ(bar->value, c.value) << "stored as given";
         EXPECT_FLOAT_EQ(fill->width, c.width) << c.value;

@@ -77,12 +77,13 @@ TEST_F(MenuScreens, GreetingLightsUpInItsBoxAndAClickOpensOneProfileManager) {
     const struct {
         float x, y;
         bool lit;
-    } cases[] = {{99.0f, gy - 1.0f, true}, {-100.0f, gy, true},       {100.0f, gy - 1.0f, false},
+    } cases[] = {{99.0f, gy - 1.0f, true},  {-100.0f, gy, true},      {100.0f, gy - 1.0f, false},
                  {0.0f, gy - 36.0f, false}, {0.0f, gy - 35.5f, true}, {0.0f, gy + 0.5f, false}};
     for (const auto& c : cases) {
         pointAt(c.x, c.y);
         frame();
-        EXPECT_EQ(display->greeting->color.getWord(), (c.lit ? JColor(255, 255, 255, 255) : JColor(128, 192, 255, 255)).getWord())
+        EXPECT_EQ(display->greeting->color.getWord(),
+                  (c.lit ? JColor(255, 255, 255, 255) : JColor(128, 192, 255, 255)).getWord())
             << c.x << ", " << c.y;
     }
     pointAt(0.0f, gy - 10.0f);
@@ -206,8 +207,8 @@ TEST_F(MenuScreens, AClickOnARowMakesItCurrentButAClickOnAButtonNever) {
     const struct {
         float x, y;
         int row;
-    } cases[] = {{0.0f, 135.0f, 0},   {-150.0f, 150.0f, 0}, {149.0f, 121.0f, 0}, {0.0f, 120.0f, 1},
-                 {150.0f, 135.0f, -1}, {-151.0f, 135.0f, -1}, {0.0f, 151.0f, -1}, {-80.0f, -135.0f, 9},
+    } cases[] = {{0.0f, 135.0f, 0},    {-150.0f, 150.0f, 0},   {149.0f, 121.0f, 0}, {0.0f, 120.0f, 1},
+                 {150.0f, 135.0f, -1}, {-151.0f, 135.0f, -1},  {0.0f, 151.0f, -1},  {-80.0f, -135.0f, 9},
                  {0.0f, -135.0f, -1},  {-160.0f, -120.0f, -1}, {0.0f, -150.0f, -1}};
     for (const auto& c : cases) EXPECT_EQ(manager->rowAt(V3(c.x, c.y, 0.0f)), c.row) << c.x << ", " << c.y;
 
@@ -278,9 +279,9 @@ TEST_F(MenuScreens, HighScoreRowsShowNameWaveAndGroupedScoreInTheirColumns) {
         const char* wave;
         const char* score;
     };
-    const Row rows[10] = {{"...", "10", "100,000"},    {"Ada", "7", "999"},     {"Fifteen letters", "123", "1,234,567"},
-                          {"...", "7", "70,000"},       {"...", "6", "60,000"}, {"...", "5", "50,000"},
-                          {"...", "4", "40,000"},       {"...", "3", "30,000"}, {"...", "2", "20,000"},
+    const Row rows[10] = {{"...", "10", "100,000"}, {"Ada", "7", "999"},    {"Fifteen letters", "123", "1,234,567"},
+                          {"...", "7", "70,000"},   {"...", "6", "60,000"}, {"...", "5", "50,000"},
+                          {"...", "4", "40,000"},   {"...", "3", "30,000"}, {"...", "2", "20,000"},
                           {"...", "1", "10,000"}};
     struct Expected : Context {
         void renderContents() override {

@@ -72,7 +72,7 @@ TEST_F(MenuWidgets, HoverHonoursTheBarsEdges) {
         float x, y;
         bool inside;
     } cases[] = {{-50.0f, 20.0f, true}, {149.0f, 20.0f, true}, {150.0f, 20.0f, false}, {-51.0f, 20.0f, false},
-                 {0.0f, 4.0f, true},    {0.0f, 35.0f, true},   {0.0f, 36.5f, false},  {0.0f, 3.0f, false}};
+                 {0.0f, 4.0f, true},    {0.0f, 35.0f, true},   {0.0f, 36.5f, false},   {0.0f, 3.0f, false}};
     for (const auto& c : cases) {
         pointAt(c.x, c.y);
         frame();

@@ -168,7 +168,7 @@ TEST_F(OptionPages, PlayerOnesPageOpensPlayerTwosAndAppliesOnlyWhenItselfIsLeft)
 TEST_F(OptionPages, ControlsRowsAreBoundInOrderAndTheInGameMenuRowIsFixed) {
     Config& config = root->config;
     ContextOptionsControls* page = push(new ContextOptionsControls());
-    const int actions[] = {Config::ACTION_UP,   Config::ACTION_DOWN, Config::ACTION_LEFT,
+    const int actions[] = {Config::ACTION_UP,    Config::ACTION_DOWN, Config::ACTION_LEFT,
                            Config::ACTION_RIGHT, Config::ACTION_FIRE, Config::ACTION_MISSILE};
     float y = 120.0f;
     for (int action : actions) {

@@ -63,15 +63,14 @@ TEST_F(OptionWidgets, NumberStepsByItsArrowsClampsAndNeverWraps) {
         float clickX;
         int expected;
     } cases[] = {
-        {0, 5, 2, 4, 76.0f, 5},      // clamped to the top, not 6 and not 0
-        {0, 5, 1, 0, -76.0f, 0},     // at the bottom: no wrap to 5
-        {0, 5, 1, 5, 76.0f, 5},      // at the top: no wrap to 0
-        {0, 5, 1, 3, -76.0f, 2},     {0, 5, 1, 3, 76.0f, 4},
-        {0, 5, 1, 3, -51.0f, 2},     // just inside the left circle
-        {0, 5, 1, 3, -50.0f, 3},     // on its rim: outside
-        {0, 5, 1, 3, 0.0f, 3},       // the middle changes nothing
-        {1, 3, 1, 0, 0.0f, 1},       // a stored value below the range is clamped by any click
-        {1, 3, 1, 99, -76.0f, 3},    // and one above it too, after the step
+        {0, 5, 2, 4, 76.0f, 5},   // clamped to the top, not 6 and not 0
+        {0, 5, 1, 0, -76.0f, 0},  // at the bottom: no wrap to 5
+        {0, 5, 1, 5, 76.0f, 5},   // at the top: no wrap to 0
+        {0, 5, 1, 3, -76.0f, 2},  {0, 5, 1, 3, 76.0f, 4}, {0, 5, 1, 3, -51.0f, 2},  // just inside the left circle
+        {0, 5, 1, 3, -50.0f, 3},                                                    // on its rim: outside
+        {0, 5, 1, 3, 0.0f, 3},                                                      // the middle changes nothing
+        {1, 3, 1, 0, 0.0f, 1},     // a stored value below the range is clamped by any click
+        {1, 3, 1, 99, -76.0f, 3},  // and one above it too, after the step
     };
     for (const auto& c : cases) {
         int value = c.start;
@@ -124,18 +123,16 @@ TEST_F(OptionWidgets, SwitchFlipsOnEveryClickAnywhereOnIt) {
 
 TEST_F(OptionWidgets, ChoiceShowsTheTextOfItsValueAndNeverLooksOutsideItsTexts) {
     int value = 0;
-    MenuEnum* choice = add(new MenuEnum(0.0f, 0.0f, 0.0f, JString(), JString(), &value, 1, 3,
-                                        Language::ENUMVIDEOMODES0));
+    MenuEnum* choice =
+        add(new MenuEnum(0.0f, 0.0f, 0.0f, JString(), JString(), &value, 1, 3, Language::ENUMVIDEOMODES0));
     const struct {
         int value;
         int shown;
     } cases[] = {
         {0, Language::ENUMVIDEOMODES0},  // below the range but with a text: shown as it is
-        {2, Language::ENUMVIDEOMODES0 + 2},
-        {3, Language::ENUMVIDEOMODES0 + 3},
+        {2, Language::ENUMVIDEOMODES0 + 2},  {3, Language::ENUMVIDEOMODES0 + 3},
         {4, Language::ENUMVIDEOMODES0 + 3},  // past the last text: the top of the range
-        {-7, Language::ENUMVIDEOMODES0 + 1},
-        {2000000000, Language::ENUMVIDEOMODES0 + 3},
+        {-7, Language::ENUMVIDEOMODES0 + 1}, {2000000000, Language::ENUMVIDEOMODES0 + 3},
     };
     for (const auto& c : cases) {
         value = c.value;
@@ -154,9 +151,7 @@ TEST_F(OptionWidgets, ChoiceShowsTheTextOfItsValueAndNeverLooksOutsideItsTexts) 
 TEST_F(OptionWidgets, VolumeBarDrawsAtMostItsRangeAndAppliesTheSettingsOnAnyClick) {
     int volume = 10;
     MenuVolume* bar = add(new MenuVolume(0.0f, 0.0f, 0.0f, JString(), JString(), &volume, 0, 24));
-    const struct {
-        int value, marks;
-    } cases[] = {{0, 0}, {-5, 0}, {24, 24}, {13, 13}, {1000000, 24}};
+    const struct { int value, marks; } cases[] = {{0, 0}, {-5, 0}, {24, 24}, {13, 13}, {1000000, 24}};
     for (const auto& c : cases) {
         volume = c.value;
         EXPECT_EQ(bar->markCount(), c.marks) << c.value;
@@ -293,9 +288,7 @@ protected:
         void onTextChanged() override { ++changes; }
         int changes = 0;
     };
-    void type(int code, unsigned char c) {
-        typeKey(code, c);
-    }
+    void type(int code, unsigned char c) { typeKey(code, c); }
     char buffer[16] = "";
 };
 
@@ -305,8 +298,8 @@ TEST_F(OptionText, TakesTheAllowedCharactersUpToItsLength) {
     const struct {
         unsigned char c;
         bool taken;
-    } cases[] = {{'a', true}, {' ', true}, {'Z', true}, {'7', true}, {'!', true}, {'}', true}, {'\'', true},
-                 {'~', false}, {'`', false}, {200, false}, {'\t', false}};
+    } cases[] = {{'a', true},  {' ', true},  {'Z', true},  {'7', true},  {'!', true},  {'}', true},
+                 {'\'', true}, {'~', false}, {'`', false}, {200, false}, {'\t', false}};
     for (const auto& c : cases) {
         const std::size_t before = field->text.size();
         const int changes = field->changes;

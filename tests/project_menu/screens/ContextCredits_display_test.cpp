@@ -11,8 +11,7 @@
 #include "MenuEngine.h"
 #include "RenderableText.h"
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 class CreditsScreen : public MenuEngine {
 protected:
@@ -52,7 +51,8 @@ TEST_F(CreditsScreen, VersionInTheCornerAndRowsInTheCurrentLanguage) {
         credits->bFinished = true;
         frame();
     }
-    EXPECT_STRNE(language->texts[Language::CREDITS3A], language->texts[2 * Language::STRING_COUNT + Language::CREDITS3A]);
+    EXPECT_STRNE(language->texts[Language::CREDITS3A],
+                 language->texts[2 * Language::STRING_COUNT + Language::CREDITS3A]);
 }
 
 TEST_F(CreditsScreen, RowsRiseAndTheScreenEndsAfterAMinuteOfItsOwnTime) {
@@ -73,8 +73,8 @@ TEST_F(CreditsScreen, FireKeysClicksAndEscapeEndItAtOnce) {
         const char* what;
         int key;
     };
-    for (const Case& c : {Case{"space", DIK_SPACE}, Case{"left shift", DIK_LSHIFT}, Case{"escape", DIK_ESCAPE},
-                          Case{"click", 0}}) {
+    for (const Case& c :
+         {Case{"space", DIK_SPACE}, Case{"left shift", DIK_LSHIFT}, Case{"escape", DIK_ESCAPE}, Case{"click", 0}}) {
         open();
         if (c.key != 0) setKey(c.key, true);
         if (c.key == 0) pressMouse(true);

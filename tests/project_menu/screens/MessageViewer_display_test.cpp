@@ -83,7 +83,9 @@ TEST_F(Messages, AnEmptyMessageIsABlankLineThatCounts) {
 
 TEST_F(Messages, OutsideTextKeepsOnlyWhatTheFontShowsAndAnOverlongWordStaysWhole) {
     // A reply with a colour marker cut short, control bytes and one long word.
-    viewer->addMessage(std::string("OK\x1e""12\x07 done\r\x01"));
+    viewer->addMessage(
+        std::string("OK\x1e"
+                    "12\x07 done\r\x01"));
     ASSERT_EQ(viewer->getLines().size(), 1u);
     for (char c : viewer->getLines()[0]) EXPECT_GE(static_cast<unsigned char>(c), 32) << viewer->getLines()[0];
     EXPECT_NE(viewer->getLines()[0].find("done"), std::string::npos);

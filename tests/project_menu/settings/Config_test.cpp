@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <functional>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -169,8 +169,8 @@ TEST_F(ConfigTest, TheSavedFileHoldsTheRecordAtItsFixedOffsets) {
     EXPECT_EQ(r.substr(0x000, 8), std::string("Dodazed", 8));
     EXPECT_EQ(r.substr(0x020, 5), std::string("2.80", 5));
     EXPECT_EQ(r.substr(0x054, 2), "--");
-    EXPECT_EQ(sealedfile::int32At(r, 0x058 + 32), 100000);       // first entry's score
-    EXPECT_EQ(sealedfile::int32At(r, 0x058 + 9 * 56 + 36), 1);   // last entry's wave
+    EXPECT_EQ(sealedfile::int32At(r, 0x058 + 32), 100000);      // first entry's score
+    EXPECT_EQ(sealedfile::int32At(r, 0x058 + 9 * 56 + 36), 1);  // last entry's wave
     EXPECT_EQ(sealedfile::int32At(r, 0x28C), 3);
     EXPECT_EQ(sealedfile::int32At(r, 0x290), 25);
     EXPECT_EQ(r.substr(0x294, 4), std::string("\x01\x01\x00\x00", 4));
@@ -281,17 +281,17 @@ TEST_F(ConfigTest, ValuesThisProgramNeverWritesLoadAsTheirDefaults) {
         std::int32_t value;
     };
     const Bad bads[] = {
-        {"updateRate", 0x290, 0},        {"resolution", 0x28C, 4},       {"audioQuality", 0x298, -1},
-        {"soundVolume", 0x29C, 25},      {"musicVolume", 0x2A0, -1},     {"country", 0x2F8, 241},
-        {"keyCodes[0]", 0x308, -5},      {"keyCodes[9]", 0x32C, 312},    {"extraKey", 0x338, 100000},
-        {"mouseSpeed", 0x2A8, -3},       {"detailLevel", 0x288, 2},      {"difficulty", 0x2B0, 7},
+        {"updateRate", 0x290, 0},   {"resolution", 0x28C, 4},    {"audioQuality", 0x298, -1},
+        {"soundVolume", 0x29C, 25}, {"musicVolume", 0x2A0, -1},  {"country", 0x2F8, 241},
+        {"keyCodes[0]", 0x308, -5}, {"keyCodes[9]", 0x32C, 312}, {"extraKey", 0x338, 100000},
+        {"mouseSpeed", 0x2A8, -3},  {"detailLevel", 0x288, 2},   {"difficulty", 0x2B0, 7},
     };
     for (const Bad& bad : bads) putInt32(record, bad.offset, bad.value);
     record[0x054] = 'D';
     record[0x055] = 'E';
-    putInt32(record, 0x2FC, 0x3F800000);  // countryVector.x = 1: the bad country's vector
-    record[0x294] = 7;                    // bFullScreen
-    record[0x2AD] = char(0xFF);           // bSharedLives
+    putInt32(record, 0x2FC, 0x3F800000);                 // countryVector.x = 1: the bad country's vector
+    record[0x294] = 7;                                   // bFullScreen
+    record[0x2AD] = char(0xFF);                          // bSharedLives
     std::memset(&record[0x058 + 2 * 56 + 16], 'A', 16);  // third entry's name without its zero
     std::memset(&record[0x000], 'X', 32);                // gameName without its zero
     ASSERT_TRUE(seal(record));

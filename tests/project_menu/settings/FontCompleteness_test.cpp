@@ -51,7 +51,12 @@ protected:
 TEST_F(FontCompletenessTest, AFontWithEveryNeededGlyphPasses) {
     // Spaces and the colour-markup character need no glyph; the arrow keys'
     // symbols and the escape to symbols above 255 do.
-    useTexts({{at(0, 10), "Ab c"}, {at(1, 768), "\x1E" "cA"}, {at(3, 0), "   "}, {at(2, 5), "\x03\x04"},
+    useTexts({{at(0, 10), "Ab c"},
+              {at(1, 768),
+               "\x1E"
+               "cA"},
+              {at(3, 0), "   "},
+              {at(2, 5), "\x03\x04"},
               {at(0, 11), "b\x1F\x01\x02"}});
     giveGlyphs("Abc\x03\x04");
     font->symbolData[0x182].pQuad = glyph.get();
@@ -60,7 +65,9 @@ TEST_F(FontCompletenessTest, AFontWithEveryNeededGlyphPasses) {
 }
 
 TEST_F(FontCompletenessTest, SpanishTextsAreNotChecked) {
-    useTexts({{at(4, 20), "\xBF" "estas?"}});
+    useTexts({{at(4, 20),
+               "\xBF"
+               "estas?"}});
     verifyFontCompleteness(font.get());
     SUCCEED();
 }

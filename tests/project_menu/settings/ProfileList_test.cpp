@@ -194,8 +194,8 @@ TEST_F(ProfileListTest, TheFileLivesInTheHomeFolderWithoutAPortablePath) {
     testsupport::ScopedEnv homeVariable("HOME", home.path().c_str());
     testsupport::ScopedEnv portable("U3_APP_DATA_PATH", nullptr);
     { ProfileList().add("Ann"); }
-    EXPECT_TRUE(testsupport::fileExists(home.path() +
-                                        "/Library/Application Support/Orvane studios/Dodazed/2.80/Dodazed.pro"));
+    EXPECT_TRUE(
+        testsupport::fileExists(home.path() + "/Library/Application Support/Orvane studios/Dodazed/2.80/Dodazed.pro"));
     ProfileList list;
     EXPECT_STREQ(list.getName(0), "Ann");
 }
@@ -264,7 +264,9 @@ TEST_F(ProfileListTest, MarkupBytesNeverEnterANameTypedOrLoaded) {
     std::string record;
     {
         ProfileList list;
-        list.add("A\x1e" "nn");
+        list.add(
+            "A\x1e"
+            "nn");
         EXPECT_STREQ(list.getName(0), "Ann");
         list.add("Ben");
         const ProfileList::Record bytes = list.toRecord();

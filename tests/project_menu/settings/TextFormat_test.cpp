@@ -80,9 +80,9 @@ TEST(TextFormat, TimesAreWholeMinutesAndSeconds) {
         const char* text;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const Case& c : {Case{75.9, "01:15"}, Case{3600, "60:00"}, Case{6000, "100:00"}, Case{59.999, "00:59"},
-                          Case{60, "01:00"}, Case{0, "00:00"}, Case{-0.5, "00:00"}, Case{-75.9, "-01:15"},
-                          Case{nan, "00:00"}}) {
+    for (const Case& c :
+         {Case{75.9, "01:15"}, Case{3600, "60:00"}, Case{6000, "100:00"}, Case{59.999, "00:59"}, Case{60, "01:00"},
+          Case{0, "00:00"}, Case{-0.5, "00:00"}, Case{-75.9, "-01:15"}, Case{nan, "00:00"}}) {
         EXPECT_EQ(formatTime(c.seconds), c.text) << c.seconds;
     }
     // Far beyond any game, still a time and never undefined arithmetic.

@@ -19,8 +19,8 @@ protected:
         writeTGA(file, 80, glyphHeight, [](int, int) { return 0xFFFFFFFFu; });
         std::string regions;
         for (int i = 0; i < 10; ++i) {
-            regions += "[Skin " + std::to_string(i) + "]\nleft=" + std::to_string(8 * i) + "\ntop=0\nwidth=8\nheight=" +
-                       std::to_string(glyphHeight) + "\n";
+            regions += "[Skin " + std::to_string(i) + "]\nleft=" + std::to_string(8 * i) +
+                       "\ntop=0\nwidth=8\nheight=" + std::to_string(glyphHeight) + "\n";
         }
         testsupport::writeWholeFile(std::string(file) + ".ini", regions);
         Texture* glyphs = new Texture(JString(file), 0);
@@ -103,8 +103,8 @@ TEST_F(Scroller, RowsFadeInAboveTheBottomAndOutBelowTheTop) {
         int alpha;
     };
     // The 480-unit view: bottom edge -240, top edge 240.
-    const Case cases[] = {{-240.0f, 0}, {-200.0f, 0}, {-170.0f, 127}, {-140.0f, 255}, {0.0f, 255},
-                          {190.0f, 255}, {215.0f, 127}, {240.0f, 0},   {300.0f, 0}};
+    const Case cases[] = {{-240.0f, 0},  {-200.0f, 0},  {-170.0f, 127}, {-140.0f, 255}, {0.0f, 255},
+                          {190.0f, 255}, {215.0f, 127}, {240.0f, 0},    {300.0f, 0}};
     for (const Case& c : cases) scroller->placeLine("!", "", c.y + 240.0f, JColor(255, 255, 255, 255));
     scroller->tickContents(0.0, 0.0);
     const std::vector<RenderableText*> list = rows();
@@ -139,8 +139,8 @@ TEST_F(Scroller, TheCreditsAreTwelveRowsFromTheTextTables) {
     EXPECT_EQ(list[0]->pFont, root->fontLarge);
     EXPECT_EQ(list[1]->text, language.getText(Language::DUNMERE));
     EXPECT_EQ(list[2]->text, "");
-    EXPECT_EQ(list[7]->text, JString(language.getText(Language::CREDITS1A3)) + "      " +
-                                 language.getText(Language::CREDITS1B));
+    EXPECT_EQ(list[7]->text,
+              JString(language.getText(Language::CREDITS1A3)) + "      " + language.getText(Language::CREDITS1B));
     EXPECT_EQ(list[9]->text, JString("      ") + language.getText(Language::CREDITS2B2));
     for (const RenderableText* row : list) EXPECT_EQ(row->color.getWord(), JColor(255, 255, 255, 255).getWord());
     jov()->language = nullptr;

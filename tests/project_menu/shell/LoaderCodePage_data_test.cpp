@@ -98,8 +98,7 @@ protected:
     }
 
     Texture* codePageTexture(const char* size, int n) const {
-        return static_cast<Texture*>(
-            jov()->resourceManager->find(format("font%sCodepageTex%d", size, n), false));
+        return static_cast<Texture*>(jov()->resourceManager->find(format("font%sCodepageTex%d", size, n), false));
     }
 
     std::unique_ptr<Language> language;
@@ -147,7 +146,8 @@ TEST_F(LoaderCodePage, LoadsEachSizeUpToItsFirstGapAndAddsTheGlyphsFromSymbol256
         const char* name;
         FontQuad* font;
         bool glyphs;
-    } fonts[] = {{"Small", root->fontSmall, true}, {"Medium", root->fontMedium, false}, {"Large", root->fontLarge, true}};
+    } fonts[] = {
+        {"Small", root->fontSmall, true}, {"Medium", root->fontMedium, false}, {"Large", root->fontLarge, true}};
     for (const auto& f : fonts) {
         SCOPED_TRACE(f.name);
         ASSERT_NE(f.font, nullptr);

@@ -53,7 +53,8 @@ protected:
     // The compiled tables, with the code-page text of one language replaced.
     std::unique_ptr<Language> tablesWithCodePage(int language, const char* codePage) {
         Language compiled;
-        std::vector<const char*> table(compiled.texts, compiled.texts + Language::LANGUAGE_MAX * Language::STRING_COUNT);
+        std::vector<const char*> table(compiled.texts,
+                                       compiled.texts + Language::LANGUAGE_MAX * Language::STRING_COUNT);
         table[size_t(language * Language::STRING_COUNT + Language::LANGUAGECODEPAGE)] = codePage;
         return std::make_unique<Language>(table.data());
     }

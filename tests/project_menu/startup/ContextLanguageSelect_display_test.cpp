@@ -9,9 +9,7 @@
 #include "LanguageFlag.h"
 #include "MenuEngine.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 class LanguageQuestion : public MenuEngine {
 protected:
@@ -20,7 +18,8 @@ protected:
         if (HasFatalFailure()) return;
         // Five 64 x 40 flags side by side, each a dark colour of its own.
         writeTGA("flags.tga", 320, 40, [](int x, int) { return 0xFF000000u | uint32_t(20 + 30 * (x / 64)) << 8; });
-        writeRegions("flags.tga", {{0, 0, 64, 40}, {64, 0, 64, 40}, {128, 0, 64, 40}, {192, 0, 64, 40}, {256, 0, 64, 40}});
+        writeRegions("flags.tga",
+                     {{0, 0, 64, 40}, {64, 0, 64, 40}, {128, 0, 64, 40}, {192, 0, 64, 40}, {256, 0, 64, 40}});
         Loader::registerImage("languageFlags", new Texture(JString("flags.tga"), 0));
         jov()->defaultLanguage = -1;
         question = new ContextLanguageSelect();

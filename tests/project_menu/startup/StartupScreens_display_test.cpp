@@ -89,8 +89,8 @@ TEST_F(StartupScreens, TheBackgroundDriftsTowardThePointerAtFiftyUnitsASecondAtT
         float moved;
     };
     // The pointer in field-of-view units, origin at the lower left.
-    for (const Case& c : {Case{320.0f, 0.04, 0.0f}, Case{640.0f, 0.04, 2.0f}, Case{640.0f, 0.0, 0.0f},
-                          Case{0.0f, 0.04, -2.0f}}) {
+    for (const Case& c :
+         {Case{320.0f, 0.04, 0.0f}, Case{640.0f, 0.04, 2.0f}, Case{640.0f, 0.0, 0.0f}, Case{0.0f, 0.04, -2.0f}}) {
         const float before = layer.pCamera->position.x;
         jov()->input->mousePosition = V3(c.mouseX, 240.0f, 0.0f);
         tickFor(layer, c.dt);

@@ -96,9 +96,7 @@ protected:
 
     // The pointer at a point of the view (centred, y up), in the input
     // device's field-of-view units (origin bottom-left, y up).
-    void pointAt(float x, float y) {
-        jov()->input->mousePosition = V3(x + 320.0f, y + 240.0f, 0.0f);
-    }
+    void pointAt(float x, float y) { jov()->input->mousePosition = V3(x + 320.0f, y + 240.0f, 0.0f); }
     void pressMouse(bool down) { jov()->input->mouseButtons[0] = down ? 1 : 0; }
 
     // One engine frame of the given length through the stack (pop, activate,

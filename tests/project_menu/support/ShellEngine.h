@@ -38,8 +38,9 @@ protected:
         std::string text;
         int i = 0;
         for (const auto& r : regions) {
-            text += "[Skin " + std::to_string(i++) + "]\nleft=" + std::to_string(r[0]) + "\ntop=" + std::to_string(r[1]) +
-                    "\nwidth=" + std::to_string(r[2]) + "\nheight=" + std::to_string(r[3]) + "\n";
+            text += "[Skin " + std::to_string(i++) + "]\nleft=" + std::to_string(r[0]) +
+                    "\ntop=" + std::to_string(r[1]) + "\nwidth=" + std::to_string(r[2]) +
+                    "\nheight=" + std::to_string(r[3]) + "\n";
         }
         testsupport::writeWholeFile(path + ".ini", text);
     }

@@ -18,10 +18,10 @@
 namespace {
 
 const char* const LOOK_NAMES[] = {
-    "gui-invisible",       "gui-standard-generic",       "gui-standard-thickframe",
-    "gui-standard-thinframe", "gui-standard-groove",     "gui-standard-panel-bevelinner",
-    "gui-standard-editbox", "gui-standard-button",       "gui-standard-button-nogroove",
-    "gui-standard-tab",    "gui-standard-tab-selected",  "gui-minimal-generic",
+    "gui-invisible",          "gui-standard-generic",      "gui-standard-thickframe",
+    "gui-standard-thinframe", "gui-standard-groove",       "gui-standard-panel-bevelinner",
+    "gui-standard-editbox",   "gui-standard-button",       "gui-standard-button-nogroove",
+    "gui-standard-tab",       "gui-standard-tab-selected", "gui-minimal-generic",
 };
 constexpr int LOOKS = 12;
 
@@ -92,10 +92,10 @@ TEST_F(ThemedItems, EachStyleDrawsItsPictureAtTheFrameSize) {
         int frame;  // frame size minus content size
     };
     const Case cases[] = {
-        {"standard", 1, 0, 2},  {"standard", 2, 1, 2},  {"standard", 3, 2, 4},  {"standard", 4, 3, 2},
-        {"standard", 5, 4, 2},  {"standard", 6, 5, 2},  {"standard", 7, 6, 2},  {"standard", 8, 7, 2},
-        {"standard", 9, 8, 2},  {"standard", 10, 9, 2}, {"standard", 11, 10, 2}, {"minimal", 1, 0, 0},
-        {"minimal", 2, 11, 0},  {"minimal", 7, 11, 0},  {"minimal", 11, 11, 0},
+        {"standard", 1, 0, 2}, {"standard", 2, 1, 2},  {"standard", 3, 2, 4},   {"standard", 4, 3, 2},
+        {"standard", 5, 4, 2}, {"standard", 6, 5, 2},  {"standard", 7, 6, 2},   {"standard", 8, 7, 2},
+        {"standard", 9, 8, 2}, {"standard", 10, 9, 2}, {"standard", 11, 10, 2}, {"minimal", 1, 0, 0},
+        {"minimal", 2, 11, 0}, {"minimal", 7, 11, 0},  {"minimal", 11, 11, 0},
     };
     for (const Case& c : cases) {
         GUItheme* theme = std::string(c.theme) == "standard" ? static_cast<GUItheme*>(standard.get()) : minimal.get();

@@ -73,8 +73,7 @@ TEST_F(ScoreUploadRecord, NamesThePlayerNoLongerHasAreNotSent) {
         for (int place = 0; place < Config::HIGH_SCORE_COUNT; ++place) {
             const HighScoreEntry entry = entryAt(sent, place);
             const std::size_t length = strnlen(entry.playerName, 16);
-            EXPECT_EQ(std::string(entry.playerName, length), std::string(config.highScores[place].playerName))
-                << place;
+            EXPECT_EQ(std::string(entry.playerName, length), std::string(config.highScores[place].playerName)) << place;
             EXPECT_EQ(std::string(entry.playerName + length, 16 - length), std::string(16 - length, '\0')) << place;
         }
         EXPECT_EQ(config.toRecord(), before) << "the record itself is untouched";

@@ -46,9 +46,7 @@ namespace {
 const std::string OK_REPLY = "HTTP/1.0 200 OK\r\n\r\n";
 const std::string SERVER_ERROR = "HTTP/1.0 500 Internal Server Error\r\n\r\n";
 
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 int occurrences(const std::string& text, const std::string& part) {
     int n = 0;
@@ -177,7 +175,8 @@ TEST_F(ErrorReport, TheUploadSendsTheProductAndThePresentFilesAndShowsTheReply) 
     const std::string lines = linesOf(report->pMessages);
     EXPECT_TRUE(contains(lines, "Uploading error data (40,000 bytes).\nPlease wait...\n")) << lines;
     server.release();
-    ASSERT_TRUE(framesUntil([&] { return finalLine(report->pMessages, Language::DONEDOT); })) << linesOf(report->pMessages);
+    ASSERT_TRUE(framesUntil([&] { return finalLine(report->pMessages, Language::DONEDOT); }))
+        << linesOf(report->pMessages);
     EXPECT_TRUE(contains(linesOf(report->pMessages), "Connected.\nReport 17 filed.\nThank you!\nDone.\n"));
     EXPECT_EQ(report->pNextButton->caption, "Finish");
     EXPECT_FALSE(report->pNextButton->bDisabled);
@@ -187,10 +186,14 @@ TEST_F(ErrorReport, TheUploadSendsTheProductAndThePresentFilesAndShowsTheReply) 
     EXPECT_EQ(occurrences(request, "Content-Disposition: form-data;"), 4) << "no traffic file, no field";
     EXPECT_TRUE(contains(request, "name=\"gameName\"\r\n\r\nDodazed\r\n"));
     EXPECT_TRUE(contains(request, "name=\"gameVersion\"\r\n\r\n2.80\r\n"));
-    EXPECT_TRUE(contains(request, "name=\"crashLog\"; filename=\"crash.Dodazed.log\"\r\n"
-                                  "Content-Type: application/octet-stream\r\n\r\n" + std::string(10000, 'L') + "\r\n"));
-    EXPECT_TRUE(contains(request, "name=\"crashScreenshot\"; filename=\"crash.Dodazed.jpg\"\r\n"
-                                  "Content-Type: application/octet-stream\r\n\r\n" + std::string(30000, 'J') + "\r\n"));
+    EXPECT_TRUE(contains(request,
+                         "name=\"crashLog\"; filename=\"crash.Dodazed.log\"\r\n"
+                         "Content-Type: application/octet-stream\r\n\r\n" +
+                             std::string(10000, 'L') + "\r\n"));
+    EXPECT_TRUE(contains(request,
+                         "name=\"crashScreenshot\"; filename=\"crash.Dodazed.jpg\"\r\n"
+                         "Content-Type: application/octet-stream\r\n\r\n" +
+                             std::string(30000, 'J') + "\r\n"));
 
     EXPECT_TRUE(crashFilesKept()) << "nothing goes before the screen does";
     clickForward();
@@ -229,8 +232,9 @@ TEST_F(ErrorReport, TheFilesGoOnlyAfterASuccessOrWhenThePlayerTurnsTheOfferDown)
         if (c.close == Close::CancelAfterFailure) {
             ASSERT_TRUE(framesUntil([&] { return finalLine(report->pMessages, Language::FAILED); }));
             const std::string lines = linesOf(report->pMessages);
-            EXPECT_TRUE(contains(lines, "Failed with HTTP status code 500 (Internal Server Error)\n"
-                                        "Please check your internet connection and try again.\nFailed.\n"))
+            EXPECT_TRUE(contains(lines,
+                                 "Failed with HTTP status code 500 (Internal Server Error)\n"
+                                 "Please check your internet connection and try again.\nFailed.\n"))
                 << lines;
             EXPECT_FALSE(report->pNextButton->bDisabled) << "Next tries again";
             EXPECT_EQ(report->pNextButton->caption, menulook::text(Language::NEXT));
@@ -336,8 +340,9 @@ TEST_F(WebScreens, APortHeldElsewhereFailsTheTestWithItsReasonAndSendsNothing) {
     EXPECT_FALSE(test->pNextButton->bDisabled);
     const std::string lines = linesOf(test->pMessages);
     EXPECT_TRUE(contains(lines, "Starting...\n")) << lines;
-    EXPECT_TRUE(contains(lines, "\nPlease check your internet connection and try again.\nYou can continue, but some "
-                                "network features will be unavailable.\n"))
+    EXPECT_TRUE(contains(lines,
+                         "\nPlease check your internet connection and try again.\nYou can continue, but some "
+                         "network features will be unavailable.\n"))
         << lines;
     EXPECT_FALSE(contains(lines, "Starting...\nPlease check")) << "the reason comes first: " << lines;
     clickForward();
@@ -417,10 +422,11 @@ TEST_F(WebScreens, TheScoreUploadSendsTheClearedRecordOnceAndFinishesAfterTheRep
 
     const std::string request = server.request();
     EXPECT_TRUE(contains(request, "POST /qro/highscoreupload.php HTTP/1.0\r\n"));
-    const std::string part = "\r\n-----------------------------7d33992b80330\r\nContent-Disposition: form-data; "
-                             "name=\"HSTfile\"; filename=\"Dodazed.hst\"\r\nContent-Type: application/octet-stream\r\n\r\n" +
-                             std::string(reinterpret_cast<const char*>(expected.data()), expected.size()) +
-                             "\r\n-----------------------------7d33992b80330--\r\n";
+    const std::string part =
+        "\r\n-----------------------------7d33992b80330\r\nContent-Disposition: form-data; "
+        "name=\"HSTfile\"; filename=\"Dodazed.hst\"\r\nContent-Type: application/octet-stream\r\n\r\n" +
+        std::string(reinterpret_cast<const char*>(expected.data()), expected.size()) +
+        "\r\n-----------------------------7d33992b80330--\r\n";
     ASSERT_GE(request.size(), part.size());
     EXPECT_EQ(request.substr(request.size() - part.size()), part) << "one field: the 864 bytes, nothing else";
 

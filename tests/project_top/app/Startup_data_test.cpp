@@ -13,8 +13,8 @@
 #include "ContextManager.h"
 #include "ContextOrvLogo.h"
 #include "EventManager.h"
-#include "FontQuad.h"
 #include "FileManager.h"
+#include "FontQuad.h"
 #include "GameCatalogue.h"
 #include "GraphicsEngine.h"
 #include "InputSource.h"
@@ -159,6 +159,7 @@ TEST_F(Startup, TheLoaderRunsItsStepsAndHandsOverToACompleteCatalogue) {
 
     // The resource list's own settings.
     EXPECT_NE(find<Texture>("starfield"), find<Texture>("bmp_sky"));
-    EXPECT_NE(find<Skin>("starfield:0")->origin.y, find<Skin>("bmp_sky:0")->origin.y) << "only the starfield is anchored";
+    EXPECT_NE(find<Skin>("starfield:0")->origin.y, find<Skin>("bmp_sky:0")->origin.y)
+        << "only the starfield is anchored";
     EXPECT_EQ(find<Sound>("pop")->minRepeatInterval, 0.025);
 }

@@ -86,12 +86,13 @@ TEST_F(GameDrawing, AnAnimatedSpriteShowsItsFramesInTurnAtItsPosition) {
     stage.look = [&] {
         const auto pixels = readBack();
         centre.push_back(pixelAt(pixels, 100, 200));
-        left.push_back(pixelAt(pixels, 91, 200));   // just left of the frame's left edge, 92
+        left.push_back(pixelAt(pixels, 91, 200));    // just left of the frame's left edge, 92
         right.push_back(pixelAt(pixels, 107, 200));  // its last column
     };
     driver.step(&stage, 5);
     // Red, green for two frames, blue, red again.
-    EXPECT_EQ(centre, (std::vector<uint32_t>{FRAME_SEEN[0], FRAME_SEEN[1], FRAME_SEEN[1], FRAME_SEEN[2], FRAME_SEEN[0]}));
+    EXPECT_EQ(centre,
+              (std::vector<uint32_t>{FRAME_SEEN[0], FRAME_SEEN[1], FRAME_SEEN[1], FRAME_SEEN[2], FRAME_SEEN[0]}));
     EXPECT_EQ(left, std::vector<uint32_t>(5, 0u));
     EXPECT_EQ(right, centre);
 }

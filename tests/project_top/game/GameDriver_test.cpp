@@ -61,8 +61,15 @@ public:
     }
     // Everything the scene's future depends on.
     std::vector<double> snapshot() const {
-        std::vector<double> state{ship.x,           ship.y,           cursor.x, cursor.y, patrol.position.x,
-                                  patrol.position.y, double(flap.value), double(effects->getCount()), time};
+        std::vector<double> state{ship.x,
+                                  ship.y,
+                                  cursor.x,
+                                  cursor.y,
+                                  patrol.position.x,
+                                  patrol.position.y,
+                                  double(flap.value),
+                                  double(effects->getCount()),
+                                  time};
         for (const BasicLink* node = effects->head; node != nullptr; node = node->next) {
             if (const auto* feather = dynamic_cast<const Feather*>(node)) {
                 state.insert(state.end(), {feather->x, feather->y, double(feather->life)});

@@ -36,7 +36,7 @@ TEST_F(ChickenIntroTest, TheFramesFollowTheSpeedFasterMeaningNearer) {
         double speed;
         SurfaceChain* frames;
     };
-    const Case cases[] = {{-3.0, left.get()}, {-0.5, left.get()}, {0.0, small.get()}, {1.0, small.get()},
+    const Case cases[] = {{-3.0, left.get()},  {-0.5, left.get()},  {0.0, small.get()},   {1.0, small.get()},
                           {1.99, small.get()}, {2.0, medium.get()}, {3.99, medium.get()}, {4.0, large.get()}};
     for (const Case& c : cases) {
         const ChickenIntro chicken(0.0, 0.0, c.speed);

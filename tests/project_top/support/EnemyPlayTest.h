@@ -37,8 +37,8 @@ protected:
         app->bmp_flyingsaucer = chain(4, 64, 32);
         for (QroSound** sound : {&app->wav_chickenHit, &app->wav_chickenPluck, &app->wav_eggDrop, &app->wav_eggSplat,
                                  &app->wav_coinBounce, &app->wav_chomp, &app->wav_chompBig, &app->wav_chickenPluck16k,
-                                 &app->wav_chickenHit16k, &app->wav_chickenDie, &app->wav_laserLow,
-                                 &app->wav_smallBoom, &app->wav_crack, &app->wav_suspense, &app->wav_explosionMedium}) {
+                                 &app->wav_chickenHit16k, &app->wav_chickenDie, &app->wav_laserLow, &app->wav_smallBoom,
+                                 &app->wav_crack, &app->wav_suspense, &app->wav_explosionMedium}) {
             *sound = new QroSound(silentSound());
             app->gameResourceRoot->add(*sound);
         }

@@ -158,7 +158,9 @@ private:
     }
     void apply(int frame, int p, const Controls& wanted) {
         const Config& config = myGlobal()->config;
-        const auto set = [&](int action, bool down) { press(frame, config.keyCodes[Config::keyIndex(p, action)], down); };
+        const auto set = [&](int action, bool down) {
+            press(frame, config.keyCodes[Config::keyIndex(p, action)], down);
+        };
         set(Config::ACTION_LEFT, wanted.left);
         set(Config::ACTION_RIGHT, wanted.right);
         set(Config::ACTION_FIRE, wanted.fire);

@@ -55,9 +55,11 @@ protected:
         for (const char* name : {"editbox", "button"}) {
             const std::string file = std::string(name) + ".tga";
             writeTGA(file, 64, 64, [](int, int) { return 0xFF203060u; });
-            testsupport::writeWholeFile(file + ".ini", "[Skin 0]\nleft=0\ntop=0\nwidth=64\nheight=32\n"
-                                                       "[Skin 1]\nleft=0\ntop=32\nwidth=64\nheight=32\n");
-            Loader::registerImage(JString(("gui-game-" + std::string(name)).c_str()), new Texture(JString(file.c_str()), 0));
+            testsupport::writeWholeFile(file + ".ini",
+                                        "[Skin 0]\nleft=0\ntop=0\nwidth=64\nheight=32\n"
+                                        "[Skin 1]\nleft=0\ntop=32\nwidth=64\nheight=32\n");
+            Loader::registerImage(JString(("gui-game-" + std::string(name)).c_str()),
+                                  new Texture(JString(file.c_str()), 0));
         }
         Loader::registerResource("mouseClick", new Sound(JString("click.ogg"), false, 1));
         Loader::registerResource("pop", new Sound(JString("pop.ogg"), false, 3));

@@ -8,8 +8,8 @@
 namespace playtest {
 
 inline std::vector<QroSound**> gameSounds(MyGlobal* app) {
-    return {&app->wav_extraLife,  &app->wav_fanfare,   &app->wav_fanfareBig,    &app->wav_switchweapon,
-            &app->wav_explosion,  &app->wav_shortBleep, &app->wav_missile,      &app->wav_weaponDefault,
+    return {&app->wav_extraLife,   &app->wav_fanfare,       &app->wav_fanfareBig,  &app->wav_switchweapon,
+            &app->wav_explosion,   &app->wav_shortBleep,    &app->wav_missile,     &app->wav_weaponDefault,
             &app->wav_weaponLaser, &app->wav_weaponNeutron, &app->wav_engineStart, &app->wav_engineStop,
             &app->wav_gameOver};
 }

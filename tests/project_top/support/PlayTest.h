@@ -16,9 +16,9 @@
 #include "JovListOwner.h"
 #include "Language.h"
 #include "MyGlobal.h"
+#include "PlaySounds.h"
 #include "PlayerData.h"
 #include "PlayerShipDefault.h"
-#include "PlaySounds.h"
 #include "QroSound.h"
 #include "ShipContacts.h"
 #include "Sound.h"
@@ -167,7 +167,8 @@ private:
         app->bmp_zigzagSmall = single(8, 16);
         app->bmp_zigzag = single(10, 20);
         app->bmp_zigzagBig = single(12, 24);
-        for (Surface* zigzag : {app->bmp_zigzagSmall, app->bmp_zigzag, app->bmp_zigzagBig}) zigzag->collisionScale = 0.25;
+        for (Surface* zigzag : {app->bmp_zigzagSmall, app->bmp_zigzag, app->bmp_zigzagBig})
+            zigzag->collisionScale = 0.25;
         app->bmp_missile = chain(32, 16, 16);
         app->bmp_laser = chain(3, 8, 32);
         app->bmp_laser->setHotspot(8);

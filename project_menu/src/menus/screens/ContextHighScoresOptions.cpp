@@ -20,7 +20,8 @@ ContextHighScoresOptions::ContextHighScoresOptions() {
     bDeleteWhenFinished = true;
     pPreLayer = pGlobal->contextPre;
     addTail(menulook::makeTitle(text(Language::HIGHSCOREOPTIONS)));
-    MenuButtonQuit* ok = new MenuButtonQuit(0.0f, -menulook::halfViewHeight() + 50.0f, 0.0f, text(Language::OK), JString());
+    MenuButtonQuit* ok =
+        new MenuButtonQuit(0.0f, -menulook::halfViewHeight() + 50.0f, 0.0f, text(Language::OK), JString());
     ok->setWidth(128);
     addTail(ok);
     pWorldWideButton =

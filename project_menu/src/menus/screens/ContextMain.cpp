@@ -19,9 +19,7 @@
 #include "WebServer.h"
 #include "WebServerSettings.h"
 
-JString webSiteAddress() {
-    return webPageUrl(readWebServerSettings().host, WEB_PAGE_FRONT);
-}
+JString webSiteAddress() { return webPageUrl(readWebServerSettings().host, WEB_PAGE_FRONT); }
 
 ContextMain::ContextMain() {
     bDeleteWhenFinished = true;

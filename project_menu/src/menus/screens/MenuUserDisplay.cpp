@@ -24,8 +24,7 @@ MenuUserDisplay::~MenuUserDisplay() = default;
 
 bool MenuUserDisplay::isOver(V3 point) const {
     const float top = greeting->position.y;
-    return point.x >= -HOVER_HALF_WIDTH && point.x < HOVER_HALF_WIDTH && point.y > top - HOVER_DEPTH &&
-           point.y <= top;
+    return point.x >= -HOVER_HALF_WIDTH && point.x < HOVER_HALF_WIDTH && point.y > top - HOVER_DEPTH && point.y <= top;
 }
 
 void MenuUserDisplay::tick(double t, double dt) {

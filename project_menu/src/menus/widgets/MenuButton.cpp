@@ -31,6 +31,4 @@ void MenuButton::tick(double t, double dt) {
     }
 }
 
-void MenuButton::ask() {
-    ContextDialog::askYesNo(pGlobal->contextManager, questionTitle, questionText, &answer);
-}
+void MenuButton::ask() { ContextDialog::askYesNo(pGlobal->contextManager, questionTitle, questionText, &answer); }

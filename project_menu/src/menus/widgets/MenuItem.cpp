@@ -16,9 +16,7 @@
 
 namespace {
 
-bool textShadows() {
-    return theJov->graphics != nullptr && theJov->graphics->bTextShadows;
-}
+bool textShadows() { return theJov->graphics != nullptr && theJov->graphics->bTextShadows; }
 
 Quad* frameOf(Texture* image, size_t frame) {
     JOV_ASSERT(image != nullptr && frame < image->skins.size());
@@ -66,13 +64,9 @@ void MenuItem::setWidth(int newWidth) {
     }
 }
 
-float MenuItem::width() const {
-    return pSkin->width;
-}
+float MenuItem::width() const { return pSkin->width; }
 
-float MenuItem::height() const {
-    return pSkin->height;
-}
+float MenuItem::height() const { return pSkin->height; }
 
 bool MenuItem::wasClicked() {
     const bool clicked = bClicked;
@@ -80,9 +74,7 @@ bool MenuItem::wasClicked() {
     return clicked;
 }
 
-bool MenuItem::isClickedNow() const {
-    return bHover && !bDisabled && menulook::mousePressed();
-}
+bool MenuItem::isClickedNow() const { return bHover && !bDisabled && menulook::mousePressed(); }
 
 void MenuItem::tick(double t, double dt) {
     Renderable::tick(t, dt);
@@ -124,9 +116,7 @@ void MenuItem::render() {
     drawCaption();
 }
 
-void MenuItem::drawHint() {
-    menulook::drawHint(hint, disabledHint, bDisabled != 0);
-}
+void MenuItem::drawHint() { menulook::drawHint(hint, disabledHint, bDisabled != 0); }
 
 void MenuItem::drawCaption() {
     // render lets only the four places around the bar through.

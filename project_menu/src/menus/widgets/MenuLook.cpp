@@ -23,26 +23,19 @@ float halfViewHeight() {
     return float((graphics != nullptr && graphics->fovHeight > 0 ? graphics->fovHeight : 480) / 2);
 }
 
-JString text(int stringId) {
-    return JString(theJov->language->getText(static_cast<Language::StringsEnum>(stringId)));
-}
+JString text(int stringId) { return JString(theJov->language->getText(static_cast<Language::StringsEnum>(stringId))); }
 
 namespace {
-Sound* findSound(const char* name) {
-    return static_cast<Sound*>(theJov->resourceManager->find(JString(name), true));
-}
+Sound* findSound(const char* name) { return static_cast<Sound*>(theJov->resourceManager->find(JString(name), true)); }
 }  // namespace
 
-void playSound(const char* name) {
-    findSound(name)->playRandomPitch();
-}
+void playSound(const char* name) { findSound(name)->playRandomPitch(); }
 
-void playSound(const char* name, float frequency) {
-    findSound(name)->play(frequency);
-}
+void playSound(const char* name, float frequency) { findSound(name)->play(frequency); }
 
 RenderableText* makeTitle(const JString& title) {
-    RenderableText* text = new RenderableText(0.0f, halfViewHeight() - 50.0f, 0.0f, title, pGlobal->fontLarge, COLOR_WHITE);
+    RenderableText* text =
+        new RenderableText(0.0f, halfViewHeight() - 50.0f, 0.0f, title, pGlobal->fontLarge, COLOR_WHITE);
     text->alignment |= FontQuad::ALIGN_CENTER_LINE;
     return text;
 }
@@ -59,13 +52,9 @@ void drawHint(const JString& hint, const JString& disabledHint, bool disabled) {
     }
 }
 
-bool mousePressed() {
-    return theJov->input != nullptr && theJov->input->isMouseButtonPressed();
-}
+bool mousePressed() { return theJov->input != nullptr && theJov->input->isMouseButtonPressed(); }
 
-Context* currentScreen() {
-    return theJov->currentContext;
-}
+Context* currentScreen() { return theJov->currentContext; }
 
 void renderScreenBelow(Context* screen) {
     if (screen->prev != nullptr) static_cast<Context*>(screen->prev)->renderContext();

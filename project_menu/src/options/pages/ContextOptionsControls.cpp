@@ -31,9 +31,9 @@ void addKeyItems(OptionPage& page, int player) {
         Language::StringsEnum caption;
         int action;
     } rows[] = {
-        {Language::CONTROLSUP, Config::ACTION_UP},       {Language::CONTROLSDOWN, Config::ACTION_DOWN},
-        {Language::CONTROLSLEFT, Config::ACTION_LEFT},   {Language::CONTROLSRIGHT, Config::ACTION_RIGHT},
-        {Language::CONTROLSFIRE, Config::ACTION_FIRE},   {Language::CONTROLSALTFIRE, Config::ACTION_MISSILE},
+        {Language::CONTROLSUP, Config::ACTION_UP},     {Language::CONTROLSDOWN, Config::ACTION_DOWN},
+        {Language::CONTROLSLEFT, Config::ACTION_LEFT}, {Language::CONTROLSRIGHT, Config::ACTION_RIGHT},
+        {Language::CONTROLSFIRE, Config::ACTION_FIRE}, {Language::CONTROLSALTFIRE, Config::ACTION_MISSILE},
     };
     float y = 120.0f;
     for (const auto& row : rows) {
@@ -52,13 +52,13 @@ ContextOptionsControls::ContextOptionsControls() : OptionPage(text(Language::CON
     placeRow(menuRow);
     // Stands where a key item's value would: the fixed key's name, dimmed.
     const JString escapeName = theJov->input != nullptr ? theJov->input->keyNames[KEY_ESCAPE] : JString();
-    RenderableText* escape = add(new RenderableText(0.0f, -120.0f, 0.0f, escapeName, pGlobal->fontMedium,
-                                                    menulook::COLOR_DIMMED));
+    RenderableText* escape =
+        add(new RenderableText(0.0f, -120.0f, 0.0f, escapeName, pGlobal->fontMedium, menulook::COLOR_DIMMED));
     escape->alignment |= FontQuad::ALIGN_CENTER_LINE;
     escape->bShadow = false;
 
-    pPlayer2Button = add(new MenuButton(menulook::halfViewWidth() - 146.0f, -menulook::halfViewHeight() + 50.0f,
-                                        0.0f, text(Language::CONTROLS2DOTS), JString()));
+    pPlayer2Button = add(new MenuButton(menulook::halfViewWidth() - 146.0f, -menulook::halfViewHeight() + 50.0f, 0.0f,
+                                        text(Language::CONTROLS2DOTS), JString()));
     addBackButton();
 }
 

@@ -21,9 +21,8 @@ ContextOptionsGraphics::ContextOptionsGraphics() : OptionPage(text(Language::GRA
     // Added before the widgets on it, so drawn behind them.
     add(new MenuGroup(q, 0.0f, 0.0f, text(Language::ADVANCEDOPTIONS), 320.0f, 300.0f));
     const int lowestMode = theJov->bRelease ? LOWEST_VIDEO_MODE : LOWEST_VIDEO_MODE_DEBUG;
-    MenuEnum* mode = add(new MenuEnum(q + 64.0f, 80.0f, 0.0f, text(Language::VIDEOMODE),
-                                      text(Language::VIDEOMODEHINT), &config.resolution, lowestMode,
-                                      HIGHEST_VIDEO_MODE, Language::ENUMVIDEOMODES0));
+    MenuEnum* mode = add(new MenuEnum(q + 64.0f, 80.0f, 0.0f, text(Language::VIDEOMODE), text(Language::VIDEOMODEHINT),
+                                      &config.resolution, lowestMode, HIGHEST_VIDEO_MODE, Language::ENUMVIDEOMODES0));
     mode->setWidth(128);
     const struct {
         float y;

@@ -13,10 +13,8 @@ ContextOptionsSound::ContextOptionsSound() : OptionPage(text(Language::SOUND), t
     Config& config = pGlobal->config;
     add(new MenuEnum(64.0f, 80.0f, 0.0f, text(Language::SOUNDQUALITY), text(Language::SOUNDQUALITYHINT),
                      &config.audioQuality, 0, 2, Language::ENUMSOUNDQUALITY0));
-    add(new MenuVolume(64.0f, 40.0f, 0.0f, text(Language::SOUNDVOLUME), JString(), &config.soundVolume, 0,
-                       MAX_VOLUME));
-    add(new MenuVolume(64.0f, 0.0f, 0.0f, text(Language::MUSICVOLUME), JString(), &config.musicVolume, 0,
-                       MAX_VOLUME));
+    add(new MenuVolume(64.0f, 40.0f, 0.0f, text(Language::SOUNDVOLUME), JString(), &config.soundVolume, 0, MAX_VOLUME));
+    add(new MenuVolume(64.0f, 0.0f, 0.0f, text(Language::MUSICVOLUME), JString(), &config.musicVolume, 0, MAX_VOLUME));
     add(new MenuBool(-11.0f, -40.0f, 0.0f, text(Language::INGAMEMUSIC), text(Language::INGAMEMUSICHINT),
                      &config.bInGameMusic));
     addBackButton();

@@ -9,9 +9,7 @@
 
 namespace {
 
-std::size_t room(std::int32_t maxLength) {
-    return maxLength > 0 ? std::size_t(maxLength) : 0;
-}
+std::size_t room(std::int32_t maxLength) { return maxLength > 0 ? std::size_t(maxLength) : 0; }
 
 }  // namespace
 

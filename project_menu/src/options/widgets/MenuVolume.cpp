@@ -12,9 +12,7 @@ MenuVolume::MenuVolume(float x, float y, float z, const JString& caption_, const
 
 MenuVolume::~MenuVolume() = default;
 
-std::int32_t MenuVolume::markCount() const {
-    return std::clamp(*pValue, 0, std::max(maxValue, 0));
-}
+std::int32_t MenuVolume::markCount() const { return std::clamp(*pValue, 0, std::max(maxValue, 0)); }
 
 void MenuVolume::renderValue(V3 /*position*/) {
     const JString mark("|");

@@ -18,9 +18,7 @@ BonusPowerUp::BonusPowerUp(double px, double py, bool charity) : fallSpeed(std::
 
 BonusPowerUp::~BonusPowerUp() = default;
 
-void BonusPowerUp::process() {
-    fall(fallSpeed);
-}
+void BonusPowerUp::process() { fall(fallSpeed); }
 
 void BonusPowerUp::collect(PlayerShip* ship) {
     Weapon* weapon = GameController::current()->players[ship->player]->currentWeapon;

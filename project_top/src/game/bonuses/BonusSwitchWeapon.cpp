@@ -19,9 +19,7 @@ BonusSwitchWeapon::BonusSwitchWeapon(double px, double py, int kind) : fallSpeed
 
 BonusSwitchWeapon::~BonusSwitchWeapon() = default;
 
-void BonusSwitchWeapon::process() {
-    fall(fallSpeed);
-}
+void BonusSwitchWeapon::process() { fall(fallSpeed); }
 
 void BonusSwitchWeapon::collect(PlayerShip* ship) {
     GameController* game = GameController::current();

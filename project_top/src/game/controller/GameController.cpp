@@ -283,13 +283,9 @@ void GameController::giveEndOfWaveAwards() {
     if (k2 > k1 && k1 > 0) PlayerHUDBonus::award(1, Language::BONUSDESTROYER, DESTROYER_POINTS, DESTROYER_ICON);
 }
 
-int GameController::countActivePlayers() const {
-    return int(players[0]->isActive()) + int(players[1]->isActive());
-}
+int GameController::countActivePlayers() const { return int(players[0]->isActive()) + int(players[1]->isActive()); }
 
-int GameController::countJoinedPlayers() const {
-    return int(players[0]->hasJoined()) + int(players[1]->hasJoined());
-}
+int GameController::countJoinedPlayers() const { return int(players[0]->hasJoined()) + int(players[1]->hasJoined()); }
 
 int GameController::randomActivePlayer() const {
     const bool first = players[0]->isActive();
@@ -304,8 +300,8 @@ void GameController::resetLists() {
     for (const std::unique_ptr<PlayerData>& player : players) {
         if (player->isActive()) player->setState(PlayerData::STATE_WAITING, 0.0);
     }
-    for (JovListOwner* list : {enemyShots.get(), playerShots.get(), bonuses.get(), smoke.get(), lowEffects.get(),
-                               highEffects.get()}) {
+    for (JovListOwner* list :
+         {enemyShots.get(), playerShots.get(), bonuses.get(), smoke.get(), lowEffects.get(), highEffects.get()}) {
         list->deleteChildren();
     }
     upperLine->clear();
@@ -317,8 +313,8 @@ void GameController::resetLists() {
 template <class F>
 void GameController::forEachInFrameOrder(F&& visit) {
     JovBase* order[] = {background.get(), smoke.get(),      enemyShots.get(), playerShots.get(), bonuses.get(),
-                        enemies.get(),    lowEffects.get(), players[0].get(), players[1].get(), highEffects.get(),
-                        upperLine.get(),  middleLine.get(), lowerLine.get(),  huds[0].get(),    huds[1].get()};
+                        enemies.get(),    lowEffects.get(), players[0].get(), players[1].get(),  highEffects.get(),
+                        upperLine.get(),  middleLine.get(), lowerLine.get(),  huds[0].get(),     huds[1].get()};
     for (JovBase* object : order) visit(object);
 }
 
@@ -340,7 +336,8 @@ void GameController::process() {
     formationMaxX = 0;
 
     if (players[0]->isActive() && players[1]->isActive()) {
-        const double d = std::hypot(players[0]->ship->x - players[1]->ship->x, players[0]->ship->y - players[1]->ship->y);
+        const double d =
+            std::hypot(players[0]->ship->x - players[1]->ship->x, players[0]->ship->y - players[1]->ship->y);
         if (d > maxShipDistance) maxShipDistance = d;
     }
 
@@ -358,4 +355,3 @@ void GameController::process() {
         myGlobal()->spriteFontSmall->drawText(240, 20, format("wave=%d stage=%d system=%d", wave, stage, system), 0);
     }
 }
-

@@ -1,8 +1,8 @@
 #include "WarpCutscene.h"
 
 #include "CutsceneAccident.h"
-#include "CutsceneChoosePlayers.h"
 #include "CutsceneBelt.h"
+#include "CutsceneChoosePlayers.h"
 #include "CutsceneCop1.h"
 #include "CutsceneCop2.h"
 #include "CutsceneCop3.h"

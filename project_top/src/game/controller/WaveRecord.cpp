@@ -29,9 +29,16 @@ const Titles MIDDLE_STAGES[6][3] = {
 };
 
 const Titles BELT[10] = {
-    {{L::WAVE50, 0}, {L::WAVE50B, 2}}, {{L::WAVE51, 0}, NONE}, {{L::WAVE52, 0}, NONE}, {{L::WAVE53, 0}, NONE},
-    {{L::WAVE54, 0}, NONE},            {{L::WAVE55, 0}, NONE}, {{L::WAVE56, 0}, NONE}, {{L::WAVE57, 0}, NONE},
-    {{L::WAVE58, 0}, NONE},            {{L::WAVE59, 0}, {L::WAVE59B, 0}},
+    {{L::WAVE50, 0}, {L::WAVE50B, 2}},
+    {{L::WAVE51, 0}, NONE},
+    {{L::WAVE52, 0}, NONE},
+    {{L::WAVE53, 0}, NONE},
+    {{L::WAVE54, 0}, NONE},
+    {{L::WAVE55, 0}, NONE},
+    {{L::WAVE56, 0}, NONE},
+    {{L::WAVE57, 0}, NONE},
+    {{L::WAVE58, 0}, NONE},
+    {{L::WAVE59, 0}, {L::WAVE59B, 0}},
 };
 
 // The row of stages 4 to 6 for a system: y mod 5 picks it, and 2 splits
@@ -63,9 +70,7 @@ Titles titlesFor(int stage, int system) {
     }
 }
 
-JString textOf(L::StringsEnum id) {
-    return id == L::STRING_NULL ? JString() : JString(theJov->language->getText(id));
-}
+JString textOf(L::StringsEnum id) { return id == L::STRING_NULL ? JString() : JString(theJov->language->getText(id)); }
 
 }  // namespace
 

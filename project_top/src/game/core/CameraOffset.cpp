@@ -13,6 +13,4 @@ CameraOffset& CameraOffset::get() {
     return *installed;
 }
 
-void CameraOffset::install(CameraOffset* offset) {
-    installed = offset;
-}
+void CameraOffset::install(CameraOffset* offset) { installed = offset; }

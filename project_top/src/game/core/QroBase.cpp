@@ -4,8 +4,6 @@ QroBase::QroBase() = default;
 
 QroBase::~QroBase() = default;
 
-void QroBase::render() {
-    process();
-}
+void QroBase::render() { process(); }
 
 void QroBase::process() {}

@@ -5,9 +5,7 @@
 #include "Global.h"
 #include "RadialFader.h"
 
-QroContext::QroContext() {
-    bShowPointer = false;
-}
+QroContext::QroContext() { bShowPointer = false; }
 
 QroContext::~QroContext() = default;
 
@@ -38,7 +36,8 @@ void QroContext::restoreCameraOffset() {
     CameraOffset& offset = CameraOffset::get();
     offset.x = savedCameraX;
     offset.y = savedCameraY;
-    RadialFader* fader = pGlobal != nullptr && pGlobal->contextManager != nullptr ? pGlobal->contextManager->pRadialFader : nullptr;
+    RadialFader* fader =
+        pGlobal != nullptr && pGlobal->contextManager != nullptr ? pGlobal->contextManager->pRadialFader : nullptr;
     if (fader == nullptr) return;
     if (bFadeIn) {
         fader->level = 1.0f;
@@ -55,6 +54,4 @@ void QroContext::saveCameraOffset() {
 
 void QroContext::onQuit() {}
 
-bool QroContext::isAtTime(double at) const {
-    return at <= time && at > time - dt;
-}
+bool QroContext::isAtTime(double at) const { return at <= time && at > time - dt; }

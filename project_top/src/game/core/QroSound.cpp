@@ -8,9 +8,7 @@ QroSound::QroSound(Sound* s) : sound(s) {}
 
 QroSound::~QroSound() = default;
 
-float QroSound::panFor(double x, double cameraX) {
-    return static_cast<float>(((x - cameraX) - 320.0) / 1280.0);
-}
+float QroSound::panFor(double x, double cameraX) { return static_cast<float>(((x - cameraX) - 320.0) / 1280.0); }
 
 void QroSound::playAt(double x) {
     SoundChannel channel(sound);
@@ -18,6 +16,4 @@ void QroSound::playAt(double x) {
     channel.play();
 }
 
-void QroSound::playRandomPitch() {
-    sound->playRandomPitch();
-}
+void QroSound::playRandomPitch() { sound->playRandomPitch(); }

@@ -28,7 +28,8 @@ double wrap(double v, int size) {
 
 }  // namespace
 
-Background::Background(bool fixed, Surface* starField) : Sprite(0.0, 0.0, nullptr), bFixed(fixed), pStarField(starField) {}
+Background::Background(bool fixed, Surface* starField)
+    : Sprite(0.0, 0.0, nullptr), bFixed(fixed), pStarField(starField) {}
 
 Background::~Background() = default;
 

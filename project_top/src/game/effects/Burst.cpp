@@ -16,9 +16,7 @@ void check(bool holds, const char* statement, const char* constructor) {
     }
 }
 
-double fraction() {
-    return (std::rand() & 0xFFFF) / 65536.0;
-}
+double fraction() { return (std::rand() & 0xFFFF) / 65536.0; }
 
 }  // namespace
 

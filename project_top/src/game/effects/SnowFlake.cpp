@@ -12,9 +12,7 @@ namespace {
 constexpr double PHASE_STEP = 0.1;
 constexpr double BOTTOM = 485.0;
 
-double fraction() {
-    return (std::rand() & 0xFFFF) / 65536.0;
-}
+double fraction() { return (std::rand() & 0xFFFF) / 65536.0; }
 
 }  // namespace
 

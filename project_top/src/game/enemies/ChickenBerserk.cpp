@@ -23,4 +23,3 @@ void ChickenBerserk::damage(int amount, int player) {
     }
     ChickenFreeForm::damage(amount, player);
 }
-

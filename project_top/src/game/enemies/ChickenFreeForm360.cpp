@@ -25,8 +25,8 @@ ChickenFreeForm360::~ChickenFreeForm360() = default;
 void ChickenFreeForm360::process() {
     if (std::fabs(velocity.x) + std::fabs(velocity.y) >= 0.1) heading = std::atan2(velocity.y, velocity.x);
     flap.step();
-    if (bLeaveScreen && ((y > 520 && velocity.y > 0) || (y < -40 && velocity.y < 0) ||
-                         (x < -40 && velocity.x < 0) || (x > 680 && velocity.x > 0))) {
+    if (bLeaveScreen && ((y > 520 && velocity.y > 0) || (y < -40 && velocity.y < 0) || (x < -40 && velocity.x < 0) ||
+                         (x > 680 && velocity.x > 0))) {
         bDeletePending = 1;
     }
     MyGlobal* app = myGlobal();

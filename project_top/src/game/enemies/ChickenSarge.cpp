@@ -58,25 +58,19 @@ void ChickenSarge::onKilled(int player) {
 
 void ChickenSarge::onStateChange() {
     switch (state) {
-        case STATE_DROP_IN:
-            addMove(x, 100, AUTO_HANDLE, AUTO_HANDLE, 0, 0, 0);
-            break;
-        case STATE_FLY:
-            chicken::randomTarget(*this, AUTO_HANDLE, AUTO_HANDLE, 0, 0);
-            break;
-        case STATE_TREMBLE:
-            setState(STATE_FIRE, TREMBLE_SECONDS);
-            break;
+        case STATE_DROP_IN: addMove(x, 100, AUTO_HANDLE, AUTO_HANDLE, 0, 0, 0); break;
+        case STATE_FLY: chicken::randomTarget(*this, AUTO_HANDLE, AUTO_HANDLE, 0, 0); break;
+        case STATE_TREMBLE: setState(STATE_FIRE, TREMBLE_SECONDS); break;
         case STATE_FIRE: {
             const double shotSpeed = currentSystem() / 2 + 5;
             JovListOwner* shots = GameController::current()->enemyShots.get();
-            for (double angle : {PI / 2, 3 * PI / 4, PI / 4}) shots->add(new EnemyBulletNeutron(x, y, angle, shotSpeed));
+            for (double angle : {PI / 2, 3 * PI / 4, PI / 4})
+                shots->add(new EnemyBulletNeutron(x, y, angle, shotSpeed));
             myGlobal()->wav_laserLow->playAt(x);
             setState(STATE_FLY, 0.0);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -108,8 +108,8 @@ void MotherEgg::damage(int amount, int player) {
     Enemy::damage(amount, player);
 }
 
-void MotherEgg::releaseRing(int chickens, double firstAngle, double step, double startY, double radiusX,
-                            double placeY, double radiusY) {
+void MotherEgg::releaseRing(int chickens, double firstAngle, double step, double startY, double radiusX, double placeY,
+                            double radiusY) {
     const int system = currentSystem();
     for (int i = 0; i < chickens; ++i) {
         const double a = firstAngle + i * step;

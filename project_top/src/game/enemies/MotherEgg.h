@@ -30,6 +30,6 @@ private:
     bool leavesNow() const;
     // Chickens fly in from 400 pixels either side of the middle at startY to
     // their places on an ellipse around (320, placeY).
-    static void releaseRing(int chickens, double firstAngle, double step, double startY, double radiusX,
-                            double placeY, double radiusY);
+    static void releaseRing(int chickens, double firstAngle, double step, double startY, double radiusX, double placeY,
+                            double radiusY);
 };

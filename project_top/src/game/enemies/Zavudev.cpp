@@ -42,9 +42,7 @@ void Zavudev::damage(int amount, int player) {
 
 void Zavudev::onStateChange() {
     switch (state) {
-        case STATE_FLY_IN:
-            addMove(homeX, homeY, AUTO_HANDLE, AUTO_HANDLE, 0, 0, SWAY_IN);
-            break;
+        case STATE_FLY_IN: addMove(homeX, homeY, AUTO_HANDLE, AUTO_HANDLE, 0, 0, SWAY_IN); break;
         case STATE_DIVE: {
             GameController* game = GameController::current();
             const int target = game->randomActivePlayer();
@@ -56,11 +54,8 @@ void Zavudev::onStateChange() {
             addMove(ship->x, ship->y, 0, -25 * speed, 0, 0, 0);
             break;
         }
-        case STATE_RETURN:
-            addMove(homeX, homeY, 0, -25 * speed, 0, 0, SWAY_IN);
-            break;
-        default:
-            break;
+        case STATE_RETURN: addMove(homeX, homeY, 0, -25 * speed, 0, 0, SWAY_IN); break;
+        default: break;
     }
 }
 
@@ -71,13 +66,8 @@ void Zavudev::onArrive() {
             speed = GameController::current()->system / 2 + 5;
             setState(STATE_HOME, 0.0);
             break;
-        case STATE_DIVE:
-            setState(STATE_RETURN, 0.0);
-            break;
-        case STATE_RETURN:
-            setState(STATE_HOME, 0.0);
-            break;
-        default:
-            break;
+        case STATE_DIVE: setState(STATE_RETURN, 0.0); break;
+        case STATE_RETURN: setState(STATE_HOME, 0.0); break;
+        default: break;
     }
 }

@@ -49,7 +49,8 @@ void PlayerHUD::process() {
     } else {
         shownScore = int((static_cast<long long>(shownScore) + score) / 2);
     }
-    myGlobal()->spriteFontMedium->drawText(2 + 635 * player + dir * slideOffset, 2, myGlobal()->formatNumber(shownScore), align);
+    myGlobal()->spriteFontMedium->drawText(2 + 635 * player + dir * slideOffset, 2,
+                                           myGlobal()->formatNumber(shownScore), align);
 
     drawCounted(record->lives, myGlobal()->bmp_heart, 235, 10, 223, 2);
     panel->getSurf(0)->draw(sideX(342), 480);

@@ -15,9 +15,7 @@ constexpr double AUTO_HANDLE_LENGTH = 125.0;
 // A move without constant speed crosses this many pixels' worth of t per speed unit.
 constexpr double FIXED_SPAN = 640.0;
 
-double length(double x, double y) {
-    return std::sqrt(x * x + y * y);
-}
+double length(double x, double y) { return std::sqrt(x * x + y * y); }
 
 NavPoint lerp(const NavPoint& a, const NavPoint& b, double t) {
     return NavPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
@@ -44,9 +42,7 @@ void Navigator::reset(double x, double y) {
     waypoints.deleteChildren();
 }
 
-void Navigator::stop() {
-    reset(position.x, position.y);
-}
+void Navigator::stop() { reset(position.x, position.y); }
 
 void Navigator::addMove(double x, double y, double startHandleX, double startHandleY, double endHandleX,
                         double endHandleY, int flags) {

@@ -28,7 +28,7 @@ void Missile::process() {
     x += speed * std::cos(angle);
     y += speed * std::sin(angle);
     GameController::current()->smoke->add(new Smoke(x + 10 * std::cos(trailAngle), y + 10 * std::sin(trailAngle), 15,
-                                                     2.0, trailAngle, PI, myGlobal()->bmp_smoke));
+                                                    2.0, trailAngle, PI, myGlobal()->bmp_smoke));
     Sprite::process();
     if (std::fabs(TARGET_X - x) + std::fabs(TARGET_Y - y) < DETONATION_RANGE) detonate();
 }

@@ -19,13 +19,9 @@ Sprite::Sprite(double px, double py, Surface* surface) : pSurface(surface), x(px
 
 Sprite::~Sprite() = default;
 
-double Sprite::screenX() const {
-    return bScreenSpace ? x : x - CameraOffset::get().x;
-}
+double Sprite::screenX() const { return bScreenSpace ? x : x - CameraOffset::get().x; }
 
-double Sprite::screenY() const {
-    return bScreenSpace ? y : y - CameraOffset::get().y;
-}
+double Sprite::screenY() const { return bScreenSpace ? y : y - CameraOffset::get().y; }
 
 bool Sprite::isOnScreenX() const {
     if (pSurface == nullptr) return false;

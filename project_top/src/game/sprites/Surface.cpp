@@ -33,15 +33,42 @@ Surface::~Surface() = default;
 void Surface::setHotspot(int code) {
     switch (code) {
         case 0:
-        case 7: hotspotX = 0; hotspotY = 0; break;
-        case 8: hotspotX = width / 2; hotspotY = 0; break;
-        case 9: hotspotX = width; hotspotY = 0; break;
-        case 4: hotspotX = 0; hotspotY = height / 2; break;
-        case 5: hotspotX = width / 2; hotspotY = height / 2; break;
-        case 6: hotspotX = width; hotspotY = height / 2; break;
-        case 1: hotspotX = 0; hotspotY = height; break;
-        case 2: hotspotX = width / 2; hotspotY = height; break;
-        case 3: hotspotX = width; hotspotY = height; break;
+        case 7:
+            hotspotX = 0;
+            hotspotY = 0;
+            break;
+        case 8:
+            hotspotX = width / 2;
+            hotspotY = 0;
+            break;
+        case 9:
+            hotspotX = width;
+            hotspotY = 0;
+            break;
+        case 4:
+            hotspotX = 0;
+            hotspotY = height / 2;
+            break;
+        case 5:
+            hotspotX = width / 2;
+            hotspotY = height / 2;
+            break;
+        case 6:
+            hotspotX = width;
+            hotspotY = height / 2;
+            break;
+        case 1:
+            hotspotX = 0;
+            hotspotY = height;
+            break;
+        case 2:
+            hotspotX = width / 2;
+            hotspotY = height;
+            break;
+        case 3:
+            hotspotX = width;
+            hotspotY = height;
+            break;
         default: break;
     }
 }

@@ -15,7 +15,10 @@ constexpr double FLAME_BELOW = 15.0;
 }  // namespace
 
 CutscenePolice::CutscenePolice(double x, double carX, double carY, double sirenTime, double climbStep)
-    : policeCar(nullptr), policeFlames{}, siren(warpscript::requiredSound("wav_policeSiren")), sirenAt(sirenTime),
+    : policeCar(nullptr),
+      policeFlames{},
+      siren(warpscript::requiredSound("wav_policeSiren")),
+      sirenAt(sirenTime),
       climb(climbStep) {
     using namespace warpscript;
     setThrust(*this, 8.0, 5);

@@ -3,8 +3,8 @@
 // its navigator. It turns its picture toward the way it last moved and
 // draws two exhaust flames behind the picture it shows. Nothing moves or
 // draws it but the process of its scene (or of a subclass).
-#include "Engine.h"
 #include "Enemy.h"
+#include "Engine.h"
 
 class PlayerShipCutscene : public Enemy {
 public:

@@ -51,13 +51,9 @@ void puff(Cutscene& scene) {
     }
 }
 
-void play(QroSound* sound) {
-    sound->playRandomPitch();
-}
+void play(QroSound* sound) { sound->playRandomPitch(); }
 
-Sound* requiredSound(const char* key) {
-    return static_cast<Sound*>(theJov->resourceManager->find(key, true));
-}
+Sound* requiredSound(const char* key) { return static_cast<Sound*>(theJov->resourceManager->find(key, true)); }
 
 void endWhenArrived(Cutscene& scene) {
     if (scene.ship.arrived) scene.bFinished = true;

@@ -17,13 +17,32 @@ constexpr int CENTRED = FontQuad::ALIGN_CENTER;
 constexpr int VIEW_BOTTOM = 480;
 
 constexpr Language::StringsEnum BLANK = Language::STRING_NULL;
-constexpr Language::StringsEnum TEXT[ContextEnding::LINES] = {
-    Language::ENDING1, Language::ENDING2,  Language::ENDING3,  BLANK,              BLANK,
-    BLANK,             Language::ENDING4,  BLANK,              BLANK,              BLANK,
-    Language::ENDING5, Language::ENDING6,  Language::ENDING7,  Language::ENDING8,  Language::ENDING9,
-    Language::ENDING10, BLANK,             BLANK,              BLANK,              Language::ENDING11,
-    BLANK,             Language::ENDING12, Language::ENDING13, Language::ENDING14, Language::ENDING15,
-    Language::ENDING16};
+constexpr Language::StringsEnum TEXT[ContextEnding::LINES] = {Language::ENDING1,
+                                                              Language::ENDING2,
+                                                              Language::ENDING3,
+                                                              BLANK,
+                                                              BLANK,
+                                                              BLANK,
+                                                              Language::ENDING4,
+                                                              BLANK,
+                                                              BLANK,
+                                                              BLANK,
+                                                              Language::ENDING5,
+                                                              Language::ENDING6,
+                                                              Language::ENDING7,
+                                                              Language::ENDING8,
+                                                              Language::ENDING9,
+                                                              Language::ENDING10,
+                                                              BLANK,
+                                                              BLANK,
+                                                              BLANK,
+                                                              Language::ENDING11,
+                                                              BLANK,
+                                                              Language::ENDING12,
+                                                              Language::ENDING13,
+                                                              Language::ENDING14,
+                                                              Language::ENDING15,
+                                                              Language::ENDING16};
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Background.h"
-#include "Messenger.h"
 #include "KeyCodes.h"
+#include "Messenger.h"
 #include "PlayTest.h"
 
 namespace {

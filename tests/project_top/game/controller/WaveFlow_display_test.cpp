@@ -87,13 +87,13 @@ protected:
         fillEnemyPictures();
         fillScenePictures();
         quiet = std::make_unique<Sound>(JString("quiet.ogg"), false, 1);
-        for (QroSound** sound :
-             {&app->wav_jetsonsEngine,
-              &app->wav_chickenHit, &app->wav_chickenPluck, &app->wav_eggDrop, &app->wav_eggSplat,
-              &app->wav_coinBounce, &app->wav_chomp, &app->wav_chompBig, &app->wav_chickenPluck16k,
-              &app->wav_chickenHit16k, &app->wav_chickenDie, &app->wav_laserLow, &app->wav_smallBoom,
-              &app->wav_crack, &app->wav_suspense, &app->wav_explosionMedium, &app->wav_skid, &app->wav_carhorn,
-              &app->wav_bonewah, &app->copSound}) {
+        for (QroSound** sound : {&app->wav_jetsonsEngine,   &app->wav_chickenHit, &app->wav_chickenPluck,
+                                 &app->wav_eggDrop,         &app->wav_eggSplat,   &app->wav_coinBounce,
+                                 &app->wav_chomp,           &app->wav_chompBig,   &app->wav_chickenPluck16k,
+                                 &app->wav_chickenHit16k,   &app->wav_chickenDie, &app->wav_laserLow,
+                                 &app->wav_smallBoom,       &app->wav_crack,      &app->wav_suspense,
+                                 &app->wav_explosionMedium, &app->wav_skid,       &app->wav_carhorn,
+                                 &app->wav_bonewah,         &app->copSound}) {
             *sound = new QroSound(quiet.get());
             app->gameResourceRoot->add(*sound);
         }
@@ -327,10 +327,9 @@ TEST_F(WaveFlowTest, AWholeSystemFollowsTheTimingTable) {
     std::vector<Step> expected = {{G::STATE_NEXT_WAVE, 0.0}, {G::STATE_WARP, 0.0},    {G::STATE_APPROACH, 3.0},
                                   {G::STATE_TITLES, 3.0},    {G::STATE_IN_PLAY, 1.0}, {G::STATE_WAVE_END, 1.0}};
     for (int wave = 2; wave <= 10; ++wave) {
-        expected.insert(expected.end(), {{G::STATE_NEXT_WAVE, 0.0},
-                                         {G::STATE_TITLES, 1.0},
-                                         {G::STATE_IN_PLAY, 1.0},
-                                         {G::STATE_WAVE_END, 1.0}});
+        expected.insert(
+            expected.end(),
+            {{G::STATE_NEXT_WAVE, 0.0}, {G::STATE_TITLES, 1.0}, {G::STATE_IN_PLAY, 1.0}, {G::STATE_WAVE_END, 1.0}});
     }
     expected.insert(expected.end(), {{G::STATE_SYSTEM_CLEAR, 0.0},
                                      {G::STATE_NEXT_WAVE, 3.0},
@@ -343,8 +342,8 @@ TEST_F(WaveFlowTest, AWholeSystemFollowsTheTimingTable) {
     // What the lines said as each state began.
     const auto& log = recorded->log;
     EXPECT_EQ(log[2].lines, "on approach to|pluto|");
-    EXPECT_EQ(log[3].lines, std::string(game->waves[1].upperText.c_str()) + "|first contact|" +
-                                game->waves[1].lowerText.c_str());
+    EXPECT_EQ(log[3].lines,
+              std::string(game->waves[1].upperText.c_str()) + "|first contact|" + game->waves[1].lowerText.c_str());
     const std::size_t clear = expected.size() - 5;
     EXPECT_EQ(log[clear].wave, 10);
     EXPECT_NE(log[clear].lines.find("|system clear!|prepare for warp"), std::string::npos) << log[clear].lines;

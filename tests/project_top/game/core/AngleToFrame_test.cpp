@@ -18,12 +18,18 @@ TEST(AngleToFrame, CompassPointsWrapAndHalfwayAngles) {
         int frame;
     };
     const Case cases[] = {
-        {-PI / 2, 32, 0},          {0, 32, 8},  {PI / 2, 32, 16}, {PI, 32, 24}, {-PI, 32, 24},
-        {-PI / 2 - 0.05, 32, 0},   // within half a step below frame 0: wraps to 0, never 32
+        {-PI / 2, 32, 0},
+        {0, 32, 8},
+        {PI / 2, 32, 16},
+        {PI, 32, 24},
+        {-PI, 32, 24},
+        {-PI / 2 - 0.05, 32, 0},     // within half a step below frame 0: wraps to 0, never 32
         {-PI / 2 + PI / 32, 32, 1},  // halfway between 0 and 1 takes the higher
         {-PI / 2 + PI / 32 - 1e-9, 32, 0},
-        {0, 8, 2},                 {PI / 4, 8, 3},
-        {3 * 2 * PI, 32, 8},       {-5 * 2 * PI + PI / 2, 32, 16},  // whole turns
+        {0, 8, 2},
+        {PI / 4, 8, 3},
+        {3 * 2 * PI, 32, 8},
+        {-5 * 2 * PI + PI / 2, 32, 16},  // whole turns
     };
     for (const Case& c : cases) EXPECT_EQ(angleToFrame(c.angle, c.n), c.frame) << c.angle << " of " << c.n;
 }

@@ -88,7 +88,10 @@ TEST_F(BurstTest, FramesFollowTheSparksAge) {
         int explosionFrame;  // row by age times 32 plus the direction
         int smokeFrame;
     } cases[] = {
-        {5.0, 7, 7, 0}, {3.75, 7, 32 + 7, 5}, {2.5, 0, 64, 10}, {0.125, 31, 96 + 31, 19},
+        {5.0, 7, 7, 0},
+        {3.75, 7, 32 + 7, 5},
+        {2.5, 0, 64, 10},
+        {0.125, 31, 96 + 31, 19},
     };
     for (const Case& c : cases) {
         Explosion explosion(0, 0, 0, 1.0, 0.0, 2 * PI, sparks.get());

@@ -10,13 +10,13 @@
 
 #include "ContextDialog.h"
 #include "GameController.h"
-#include "Messenger.h"
-#include "SpriteFont.h"
-#include "MenuButton.h"
 #include "GameStackTest.h"
+#include "MenuButton.h"
+#include "Messenger.h"
 #include "MyGlobal.h"
 #include "PlayerData.h"
 #include "RadialFader.h"
+#include "SpriteFont.h"
 
 namespace {
 

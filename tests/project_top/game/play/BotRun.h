@@ -97,7 +97,9 @@ protected:
         summary.finish();
         std::printf("%s: game ended at frame %d, stack empty at %d, last wave %d, %s\n", golden, outcome.endFrame,
                     outcome.frames, outcome.lastWave,
-                    outcome.won ? "won" : outcome.gameOver ? "game over" : "unfinished");
+                    outcome.won        ? "won"
+                    : outcome.gameOver ? "game over"
+                                       : "unfinished");
         EXPECT_EQ(stack()->getTop(), nullptr) << "the game did not end within " << frameLimit << " frames";
         EXPECT_EQ(GameController::current(), nullptr);
         EXPECT_EQ(checks.reports(), 0);
@@ -107,7 +109,8 @@ protected:
         if (chosen != nullptr && *chosen != '\0') {
             for (const std::string& line : summary.summary()) std::printf("%s\n", line.c_str());
         } else {
-            summary.expectGolden(std::string(JOV_SOURCE_DIR) + "/tests/project_top/game/play/golden/" + golden + ".txt");
+            summary.expectGolden(std::string(JOV_SOURCE_DIR) + "/tests/project_top/game/play/golden/" + golden +
+                                 ".txt");
         }
         return outcome;
     }

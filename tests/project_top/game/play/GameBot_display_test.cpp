@@ -66,7 +66,8 @@ protected:
     // Lets the stack pop and delete the finished game.
     void endGame(bool check = true) {
         game->bFinished = true;
-        play(3, [] { return false; }, check);
+        play(
+            3, [] { return false; }, check);
         game = nullptr;
     }
 
@@ -86,9 +87,9 @@ struct WaveCase {
 // mode with a strong weapon, within the frames a whole game can afford.
 TEST_F(GameBotTest, ClearsEachKindOfWave) {
     const WaveCase cases[] = {
-        {"chicken line", 21, 1, 900},        {"block of forty", 12, 2, 1200},   {"meteor shower", 4, 1, 1500},
-        {"stunt chickens", 25, 1, 1500},    {"big asteroid", 18, 1, 1500},     {"bonus stage", 9, 1, 1500},
-        {"boss", 10, 2, 2500},              {"belt", 53, 1, 2500},             {"mother egg", 110, 2, 3000},
+        {"chicken line", 21, 1, 900},    {"block of forty", 12, 2, 1200}, {"meteor shower", 4, 1, 1500},
+        {"stunt chickens", 25, 1, 1500}, {"big asteroid", 18, 1, 1500},   {"bonus stage", 9, 1, 1500},
+        {"boss", 10, 2, 2500},           {"belt", 53, 1, 2500},           {"mother egg", 110, 2, 3000},
     };
     for (const WaveCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,8 +100,8 @@ TEST_F(GameBotTest, ClearsEachKindOfWave) {
         startGame(c.players, c.wave, options);
         const int built = reachWave();
         const int frames = play(c.frameLimit, [&] { return game->enemies->head == nullptr; });
-        EXPECT_EQ(game->enemies->head, nullptr) << built << " enemies, " << game->enemies->getCount() << " left after "
-                                                << frames << " frames";
+        EXPECT_EQ(game->enemies->head, nullptr)
+            << built << " enemies, " << game->enemies->getCount() << " left after " << frames << " frames";
         std::printf("%s: %d enemies, %d frames\n", c.name, built, frames);
         int kills = 0;
         for (const std::unique_ptr<PlayerData>& player : game->players) {
@@ -226,7 +227,8 @@ TEST_F(GameBotTest, InvariantsCatchTheirFaults) {
         }
         bool named = false;
         for (int i = 0; i < reports.size(); ++i) {
-            named = named || std::string(reports.GetTestPartResult(i).message()).find(fault.report) != std::string::npos;
+            named =
+                named || std::string(reports.GetTestPartResult(i).message()).find(fault.report) != std::string::npos;
         }
         EXPECT_TRUE(named) << reports.size() << " reports, none saying \"" << fault.report << "\"";
         game->state = GameController::STATE_IN_PLAY;

@@ -50,8 +50,8 @@ protected:
         std::string regions;
         for (int i = 0; i < 3; ++i) {
             regions += "[Skin " + std::to_string(i) + "]\nleft=" + std::to_string(SKINS[i].left) +
-                       "\ntop=0\nwidth=" + std::to_string(SKINS[i].right - SKINS[i].left) + "\nheight=" +
-                       std::to_string(PICTURE_HEIGHT) + "\n";
+                       "\ntop=0\nwidth=" + std::to_string(SKINS[i].right - SKINS[i].left) +
+                       "\nheight=" + std::to_string(PICTURE_HEIGHT) + "\n";
         }
         testsupport::writeWholeFile("beam.tga.ini", regions);
         laserTexture = std::make_unique<Texture>(JString("beam.tga"), 0);

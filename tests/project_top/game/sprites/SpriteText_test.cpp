@@ -17,7 +17,10 @@ TEST_F(SpriteTextTest, GamePositionsBecomeWholeViewPixels) {
         double x, y;
         float viewX, viewY;
     } cases[] = {
-        {320, 240, 0.0f, 0.0f}, {0, 0, -320.0f, 240.0f}, {640, 480, 320.0f, -240.0f}, {320.7, 239.6, 0.0f, 0.0f},
+        {320, 240, 0.0f, 0.0f},
+        {0, 0, -320.0f, 240.0f},
+        {640, 480, 320.0f, -240.0f},
+        {320.7, 239.6, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SpriteFont::viewX(c.x), c.viewX) << c.x;

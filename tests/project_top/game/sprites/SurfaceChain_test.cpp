@@ -69,7 +69,8 @@ TEST_F(SurfaceChainTest, HotspotAndCollisionScaleReachEveryFrame) {
 TEST_F(SurfaceChainTest, LookupOutsideTheChainIsFatal) {
     auto chain = regions.chain(4, 8, 8);
     EXPECT_EQ(chain->getSurf(3), chain->frames[3].get());
-    EXPECT_JOV_FATAL_TEXT(chain->getSurf(-1), "Error: Requested surface at index -1, only 0-3 present\n Function: getSurf()");
+    EXPECT_JOV_FATAL_TEXT(chain->getSurf(-1),
+                          "Error: Requested surface at index -1, only 0-3 present\n Function: getSurf()");
     EXPECT_JOV_FATAL_TEXT(chain->getSurf(4), "Requested surface at index 4, only 0-3 present");
     EXPECT_JOV_FATAL_TEXT(chain->linkFrames(2, 4, 1), "Requested surface at index 4, only 0-3 present");
 

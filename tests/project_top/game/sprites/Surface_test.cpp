@@ -31,8 +31,8 @@ TEST_F(SurfaceTest, HotspotFollowsTheNumericKeypad) {
         int code;
         int x, y;
     } cases[] = {
-        {0, 0, 0}, {7, 0, 0}, {8, 16, 0}, {9, 33, 0}, {4, 0, 10}, {5, 16, 10},
-        {6, 33, 10}, {1, 0, 21}, {2, 16, 21}, {3, 33, 21},
+        {0, 0, 0},   {7, 0, 0},   {8, 16, 0}, {9, 33, 0},  {4, 0, 10},
+        {5, 16, 10}, {6, 33, 10}, {1, 0, 21}, {2, 16, 21}, {3, 33, 21},
     };
     Surface frame(regions.add(33, 21));
     for (const Case& c : cases) {

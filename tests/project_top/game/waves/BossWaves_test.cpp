@@ -54,10 +54,11 @@ TEST_F(BossWavesTest, EachSystemsBossesEnterAtTheirPlaces) {
         std::vector<double> bosses;
         bool motherShip;
     } cases[] = {
-        {0, {320}, {}, false},  {1, {}, {320}, false},           {2, {213, 426}, {}, false},
-        {3, {}, {}, true},      {4, {160, 320, 480}, {}, false}, {6, {}, {}, true},
-        {7, {}, {213, 426}, false}, {8, {128, 256, 384, 512}, {}, false}, {9, {}, {160, 320, 480}, false},
-        {10, {}, {}, true},
+        {0, {320}, {}, false},           {1, {}, {320}, false},
+        {2, {213, 426}, {}, false},      {3, {}, {}, true},
+        {4, {160, 320, 480}, {}, false}, {6, {}, {}, true},
+        {7, {}, {213, 426}, false},      {8, {128, 256, 384, 512}, {}, false},
+        {9, {}, {160, 320, 480}, false}, {10, {}, {}, true},
     };
     for (const auto& c : cases) {
         build(c.system, 9);

@@ -59,8 +59,8 @@ struct BlockChicken {
 
 struct BlockCase {
     int system;
-    BlockChicken first;       // row 0, chicken 0
-    BlockChicken secondRow;   // row 1, chicken 1
+    BlockChicken first;      // row 0, chicken 0
+    BlockChicken secondRow;  // row 1, chicken 1
 };
 
 const BlockCase BLOCKS[] = {
@@ -154,8 +154,8 @@ TEST_F(ChickenFormationsTest, EveryBlockSettlesIntoItsSlots) {
         ASSERT_EQ(chickens.size(), 40u) << "system " << system;
         for (const Zavudev* c : chickens) {
             EXPECT_NE(c->state, unsigned(Zavudev::STATE_WAITING)) << "system " << system;
-            EXPECT_NE(c->state, unsigned(Zavudev::STATE_FLY_IN)) << "system " << system << " slot " << c->homeX << ","
-                                                                  << c->homeY;
+            EXPECT_NE(c->state, unsigned(Zavudev::STATE_FLY_IN))
+                << "system " << system << " slot " << c->homeX << "," << c->homeY;
         }
     }
 }

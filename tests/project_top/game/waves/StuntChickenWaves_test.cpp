@@ -104,12 +104,12 @@ TEST_F(StuntChickenWavesTest, AChickenThatMayLeaveGoesOnceBeyondThePlayfieldMovi
         bool leave;
         bool gone;
     } cases[] = {
-        {700, 150, 1400, 150, true, true},   // beyond the right, moving right
-        {300, 530, 300, 1200, true, true},   // below, moving down
-        {-60, 150, -800, 150, true, true},   // beyond the left, moving left
-        {300, -60, 300, -800, true, true},   // above, moving up
-        {-200, 150, 600, 150, true, false},  // coming in from the left
-        {700, 150, 1400, 150, false, false}, // not allowed to leave
+        {700, 150, 1400, 150, true, true},    // beyond the right, moving right
+        {300, 530, 300, 1200, true, true},    // below, moving down
+        {-60, 150, -800, 150, true, true},    // beyond the left, moving left
+        {300, -60, 300, -800, true, true},    // above, moving up
+        {-200, 150, 600, 150, true, false},   // coming in from the left
+        {700, 150, 1400, 150, false, false},  // not allowed to leave
     };
     play(0);
     for (const auto& c : cases) {

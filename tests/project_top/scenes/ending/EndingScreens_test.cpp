@@ -19,7 +19,8 @@ TEST_F(EndingScreensTest, TheEndingTextFinishesOnceItsLastLiveLineHasLeftTheView
     };
     // The last of the 26 lines starts at y 1095 and rises a pixel a frame;
     // it has left once it is above -100. Skipped lines take no place.
-    const Case cases[] = {{"all lines", 0, 1197}, {"the last line skipped", 1, 1175}, {"the last three skipped", 3, 1131}};
+    const Case cases[] = {
+        {"all lines", 0, 1197}, {"the last line skipped", 1, 1175}, {"the last three skipped", 3, 1131}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* ending = new ContextEnding();
@@ -34,12 +35,13 @@ TEST_F(EndingScreensTest, TheFinalPicturePansToTheEndingPictureAndStaysUntilClos
     auto* final = new ContextFinalScreen();
     const CameraOffset& camera = CameraOffset::get();
     int frame = 0;
-    EXPECT_EQ(runUntilGone(final, 1400, [&] {
-                  ++frame;
-                  const double expected = frame < 1280 ? -1280.0 + frame : 0.0;
-                  ASSERT_EQ(camera.x, expected) << frame;
-                  ASSERT_EQ(camera.y, 0.0);
-              }),
+    EXPECT_EQ(runUntilGone(final, 1400,
+                           [&] {
+                               ++frame;
+                               const double expected = frame < 1280 ? -1280.0 + frame : 0.0;
+                               ASSERT_EQ(camera.x, expected) << frame;
+                               ASSERT_EQ(camera.y, 0.0);
+                           }),
               1400);
 }
 

@@ -54,11 +54,8 @@ TEST_F(ChoosePlayers, EachPlayerJoinsByTheirOwnFireKeyAndOnlyPlayerOneByTheMouse
         int joins;  // -1: nobody
     };
     const Case cases[] = {
-        {"player 1's fire key", FIRE_1, 0},
-        {"player 2's fire key", FIRE_2, 1},
-        {"the left mouse button", MOUSE, 0},
-        {"another key", DIK_RETURN, -1},
-        {"the right mouse button", -2, -1},
+        {"player 1's fire key", FIRE_1, 0}, {"player 2's fire key", FIRE_2, 1}, {"the left mouse button", MOUSE, 0},
+        {"another key", DIK_RETURN, -1},    {"the right mouse button", -2, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -69,7 +69,8 @@ TEST_F(ScoreEntryStage, TheFightersClimbInTurnPuffOnArrivalShowTheirTextsASecond
                 EXPECT_EQ(smoke[0]->numSparcs, 50);
                 EXPECT_EQ(smoke[1]->numSparcs, 50);
             }
-            if (showing[p] < 0 && fighter.state == unsigned(PlayerShipHighScoreEntry::STATE_SHOWING)) showing[p] = frame;
+            if (showing[p] < 0 && fighter.state == unsigned(PlayerShipHighScoreEntry::STATE_SHOWING))
+                showing[p] = frame;
         }
     });
     // A wait of 1.0 s (player 2: 3.5 s), then about 78 frames of climbing;
@@ -92,8 +93,8 @@ TEST_F(ScoreEntryStage, ClosingTheStageInItsFirstFrameKeepsTheScoresAndTheHighli
         const char* what;
         int key;  // -1: the left mouse button
     };
-    const Case cases[] = {{"player 1's fire", DIK_SPACE}, {"player 2's fire", DIK_LSHIFT}, {"a click", -1},
-                          {"Escape", DIK_ESCAPE}};
+    const Case cases[] = {
+        {"player 1's fire", DIK_SPACE}, {"player 2's fire", DIK_LSHIFT}, {"a click", -1}, {"Escape", DIK_ESCAPE}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int first = driver->frame();
