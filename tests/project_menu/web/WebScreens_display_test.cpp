@@ -403,7 +403,11 @@ TEST_F(WebScreens, OnlyFinishOnTheConfigurationPageMarksTheNetworkAsConfigured) 
 
 TEST_F(WebScreens, TheScoreUploadSendsTheClearedRecordOnceAndFinishesAfterTheReply) {
     root->config.insertHighScore("Ada", 250000, 30, 1, true);
-    ScriptedHttpServer server(OK_REPLY + "Place 12 world-wide\nPlace 3 in your country\n");
+    // Answered only after the second click: on a loaded machine the first
+    // click's frames can outlast the whole request, and the second would then
+    // press Finish.
+    ScriptedHttpServer server(OK_REPLY + "Place 12 world-wide\nPlace 3 in your country\n",
+                              ScriptedHttpServer::Mode::AnswerWhenReleased);
     serveAt(server);
     ContextScoreUpload* upload = push(new ContextScoreUpload());
     EXPECT_EQ(linesOf(upload->pMessages),
@@ -414,6 +418,7 @@ TEST_F(WebScreens, TheScoreUploadSendsTheClearedRecordOnceAndFinishesAfterTheRep
     clickForward();
     EXPECT_TRUE(upload->pNextButton->bDisabled);
     clickForward();
+    server.release();
     ASSERT_TRUE(framesUntil([&] { return finalLine(upload->pMessages, Language::DONEDOT); }));
     EXPECT_TRUE(contains(linesOf(upload->pMessages),
                          "Starting...\nConnected.\nPlace 12 world-wide\nPlace 3 in your country\nDone.\n"))
@@ -478,10 +483,11 @@ TEST_F(WebScreens, AFailedScoreUploadIsTriedAgainFromTheSameScreen) {
     ASSERT_TRUE(framesUntil([&] { return finalLine(upload->pMessages, Language::FAILED); }));
     ASSERT_FALSE(upload->pNextButton->bDisabled);
 
-    ScriptedHttpServer server(OK_REPLY + "Stored\n");
+    ScriptedHttpServer server(OK_REPLY + "Stored\n", ScriptedHttpServer::Mode::AnswerWhenReleased);
     serveAt(server);
     clickForward();
     EXPECT_TRUE(upload->pNextButton->bDisabled) << "one try at a time";
+    server.release();
     ASSERT_TRUE(framesUntil([&] { return finalLine(upload->pMessages, Language::DONEDOT); }));
     EXPECT_TRUE(contains(linesOf(upload->pMessages), "Failed.\nStarting...\nConnected.\nStored\nDone.\n"))
         << linesOf(upload->pMessages);
