@@ -30,10 +30,6 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # The programs that start the whole game wait on it most of the time, using a
-# fraction of a core: a few of them run side by side, on top of the other
+# fraction of a core: three of them run side by side, on top of the other
 # tests' one job a core.
-slots=$(( jobs / 2 > 3 ? jobs / 2 : 3 ))
-printf '{"version": {"major": 1, "minor": 0}, "local": [{"whole_program": [{"id": "displays", "slots": %d}]}]}\n' \
-  "$slots" > build-asan/test-resources.json
-ctest --test-dir build-asan -j "$(( jobs + slots ))" --resource-spec-file "$root/build-asan/test-resources.json" \
-  --output-on-failure
+ctest --test-dir build-asan -j "$(( jobs + 3 ))" --output-on-failure
