@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
   libsdl1.2-dev libgl-dev zlib1g-dev libjpeg-dev libogg-dev libvorbis-dev
-  libfreetype-dev fonts-dejavu-core libcairo2-dev libx11-dev
+  libfreetype-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation
+  libcairo2-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick valgrind libxdamage-dev
   xdg-utils mold

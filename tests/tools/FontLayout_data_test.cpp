@@ -35,6 +35,11 @@ TEST_F(FontLayout, AccentsSitCentredJustAboveTheirLetter) {
         const int capHeight = built.glyphOf('H')->ink().bottom - built.glyphOf('H')->ink().top;
         // Room between accent and letter: at least a pixel, at most a fifth of a capital.
         const int widestGap = std::max(2, (capHeight + 2) / 5);
+        // Where the recipe lowers small letters' accents further than the face's
+        // small letters sit below its capitals, the capitals' accents must sit
+        // higher by the difference, or the small letters' would touch.
+        const int xDrop = built.glyphOf('x')->ink().top - built.glyphOf('H')->ink().top;
+        const int capitalRise = std::max(0, recipe.accentLower - recipe.accentUpper - xDrop - 1);
         for (int letter : letters) {
             SCOPED_TRACE(hex(letter));
             const FontQuad::Symbol& s = built.font.symbolData[letter];
@@ -60,7 +65,8 @@ TEST_F(FontLayout, AccentsSitCentredJustAboveTheirLetter) {
             }
             const int gap = letterInk.top - accentInk.bottom;
             // Over a small letter the accent may sit as high as over a capital.
-            const int xHeightRoom = isCapital(letter) ? 0 : std::max(0, letterInk.top - built.glyphOf('H')->ink().top);
+            const int xHeightRoom = isCapital(letter) ? capitalRise
+                                                      : std::max(0, letterInk.top - built.glyphOf('H')->ink().top);
             EXPECT_GE(gap, 1) << "the accent touches its letter";
             EXPECT_LE(gap, widestGap + xHeightRoom) << "the accent floats above its letter";
         }

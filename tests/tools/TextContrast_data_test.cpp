@@ -86,7 +86,7 @@ double lowestContrast(const Frame& f, Rgb text, int top, int bottom, int left, i
 
 const Rgb kNormal{128, 192, 255};  // a widget's caption and value
 const Rgb kWhite{255, 255, 255};   // the same while hovered
-const Rgb kDimmed{64, 96, 128};    // the group panel's title
+const Rgb kPanelTitle{144, 168, 192};  // the group panel's title
 
 class TextContrast : public TestEngine {
 protected:
@@ -134,9 +134,6 @@ TEST_F(TextContrast, GroupPanelTitlesReadOnThePanel) {
     // The panel is the button's first frame stretched with 16-pixel borders;
     // its title is centred 30 pixels below the panel's top edge. For each
     // panel height the screens use, the frame rows sampled under the title.
-    // Those rows are also under every button's light-blue caption, which
-    // needs them dark, and the dimmed title colour reaches only 3.2:1 even on
-    // black; on the darkest blue that still reads as a button, 2.5:1 is the most.
     const Frame bar = loadFrame("gfx/gui/game/button.tga", 0);
     int top = 0, bottom = 0;
     mediumLineRows(30, top, bottom);
@@ -146,8 +143,8 @@ TEST_F(TextContrast, GroupPanelTitlesReadOnThePanel) {
         const auto frameRow = [&](int panelRow) { return 16.0 + (panelRow + 0.5 - 16.0) * scale; };
         // Filtering blends the two rows round each sampling point.
         const int first = int(std::floor(frameRow(top) - 0.5)), last = int(std::floor(frameRow(bottom - 1) - 0.5)) + 1;
-        const double lowest = lowestContrast(bar, kDimmed, first, last + 1, 16, bar.width - 16);
-        EXPECT_GE(lowest, 2.5) << "frame rows " << first << ".." << last;
+        const double lowest = lowestContrast(bar, kPanelTitle, first, last + 1, 16, bar.width - 16);
+        EXPECT_GE(lowest, 4.5) << "frame rows " << first << ".." << last;
     }
 }
 

@@ -96,7 +96,7 @@ void drawAutoConfigure(cairo_t* cr, double w, double h) {
 // gloss keeps above them, and the lit look is a deeper blue that white still
 // reads on. The bars are opaque, so a panel made of one hides what is under it.
 // The group panel stretches the bar's middle rows (from row 16) behind its
-// dimmed title, so those rows are the darkest blue.
+// title, so those rows are the darkest blue.
 void drawWidgetBar(cairo_t* cr, double w, double h, bool button, bool highlight) {
     const double r = button ? h / 2 - 1 : 6;
     roundRectPath(cr, 1, 1, w - 2, h - 2, r);

@@ -5,6 +5,8 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_DRIVER_H
+#include FT_MODULE_H
 
 namespace {
 // Coverage above which an antialiased pixel reads as part of a letter's stroke.
@@ -14,6 +16,7 @@ constexpr int kSolidCoverage = 96;
 struct GlyphRasterizer::Impl {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
+    FT_Int32 hinting = FT_LOAD_TARGET_NORMAL;
 
     ~Impl() {
         if (face) FT_Done_Face(face);
@@ -24,15 +27,24 @@ struct GlyphRasterizer::Impl {
     FT_GlyphSlot render(std::uint32_t codePoint) const {
         FT_UInt index = FT_Get_Char_Index(face, codePoint);
         if (index == 0) throw std::runtime_error("font has no glyph for U+" + std::to_string(codePoint));
-        if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0)
+        if (FT_Load_Glyph(face, index, hinting) != 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
             throw std::runtime_error("cannot render U+" + std::to_string(codePoint));
         return face->glyph;
     }
 };
 
-GlyphRasterizer::GlyphRasterizer(const std::string& fontPath, int pixelSize, int topMargin)
+GlyphRasterizer::GlyphRasterizer(const std::string& fontPath, int pixelSize, int topMargin, bool faceHinting)
     : impl(std::make_unique<Impl>()) {
     if (FT_Init_FreeType(&impl->library) != 0) throw std::runtime_error("FreeType did not start");
+    if (faceHinting) {
+        // The face's own instructions, as written for one-bit screens, fit
+        // stems and advances to whole pixels across as well as down; the
+        // default interpreter follows them only down.
+        FT_UInt version = TT_INTERPRETER_VERSION_35;
+        if (FT_Property_Set(impl->library, "truetype", "interpreter-version", &version) != 0)
+            throw std::runtime_error("FreeType cannot follow a face's own hinting");
+        impl->hinting = FT_LOAD_TARGET_MONO;
+    }
     if (FT_New_Face(impl->library, fontPath.c_str(), 0, &impl->face) != 0)
         throw std::runtime_error("cannot open font " + fontPath);
     if (FT_Set_Pixel_Sizes(impl->face, 0, static_cast<FT_UInt>(pixelSize)) != 0)

@@ -18,9 +18,10 @@ struct GlyphCell {
 // Renders characters of one font face at one pixel size into cells that all
 // hang from the same top line, so a string drawn cell by cell shares one
 // baseline. The cell's top lies topMargin pixels above the capital letters.
+// With faceHinting the face's own hinting fits every stem to whole pixels.
 class GlyphRasterizer {
 public:
-    GlyphRasterizer(const std::string& fontPath, int pixelSize, int topMargin);
+    GlyphRasterizer(const std::string& fontPath, int pixelSize, int topMargin, bool faceHinting = false);
     ~GlyphRasterizer();
     GlyphRasterizer(const GlyphRasterizer&) = delete;
     GlyphRasterizer& operator=(const GlyphRasterizer&) = delete;

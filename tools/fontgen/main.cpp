@@ -8,6 +8,7 @@
 // tilde, diaeresis, ring, acute) are cut to their ink, because the font places
 // them by their size; the cedilla keeps a full cell since it hangs below.
 #include <sys/stat.h>
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -22,7 +23,7 @@
 
 namespace {
 
-const char* const kFontFolder = "/usr/share/fonts/truetype/dejavu/";
+const char* const kFontFolder = "/usr/share/fonts/truetype/";
 
 struct FontRecipe {
     const char* name;      // file stem under gfx/font/
@@ -34,6 +35,9 @@ struct FontRecipe {
     int snugGap;           // 0 or more: glyphs hug their ink with this many columns after it, so
                            // that the fixed narrow word space stays wider than letter gaps
     std::size_t textures;  // how many textures the symbols may spread over, filled in turn
+    int accentLift;        // clear rows under each placed accent: the font sets an accent's
+                           // foot by its cell, so these raise the ink over every letter
+    bool faceHinting;      // stems fitted to whole pixels: crisp where a narrow face is small
 };
 
 bool isPlacedAccent(int symbol) {
@@ -48,10 +52,19 @@ bool isPlacedAccent(int symbol) {
     }
 }
 
-GlyphCell cellFor(const GlyphRasterizer& raster, const GlyphRasterizer& accents, int symbol, int trimRight,
-                  int snugGap) {
+// The accent's ink with clear rows under it.
+GlyphCell liftedAccent(const GlyphRasterizer& accents, int symbol, int lift) {
+    const GlyphCell ink = accents.renderInk(codepage1252ToUnicode(static_cast<unsigned char>(symbol)));
+    GlyphCell cell(ink.width, ink.height + lift);
+    std::copy(ink.coverage.begin(), ink.coverage.end(), cell.coverage.begin());
+    return cell;
+}
+
+GlyphCell cellFor(const GlyphRasterizer& raster, const GlyphRasterizer& accents, int symbol,
+                  const FontRecipe& recipe) {
+    const int trimRight = recipe.trimRight, snugGap = recipe.snugGap;
     if (symbol == 32) return GlyphCell(1, 1);  // never becomes a glyph
-    if (isPlacedAccent(symbol)) return accents.renderInk(codepage1252ToUnicode(static_cast<unsigned char>(symbol)));
+    if (isPlacedAccent(symbol)) return liftedAccent(accents, symbol, recipe.accentLift);
     // The narrow stems under accents keep their ink in the middle of the cell,
     // where the composite letters centre the accent.
     if (symbol == 0x7F)
@@ -66,13 +79,13 @@ GlyphCell cellFor(const GlyphRasterizer& raster, const GlyphRasterizer& accents,
 
 // Lays out every symbol of one font; empty when it does not fit at this size.
 std::vector<FontSheet> layOut(const FontRecipe& recipe, int pixelSize) {
-    GlyphRasterizer raster(std::string(kFontFolder) + recipe.face, pixelSize, recipe.topMargin);
+    GlyphRasterizer raster(std::string(kFontFolder) + recipe.face, pixelSize, recipe.topMargin, recipe.faceHinting);
     // At text sizes the face's accents are a pixel or two; drawn a third
     // larger they read, and the font still places them by their own size.
-    GlyphRasterizer accents(std::string(kFontFolder) + recipe.face, pixelSize * 4 / 3, 0);
+    GlyphRasterizer accents(std::string(kFontFolder) + recipe.face, pixelSize * 4 / 3, 0, recipe.faceHinting);
     std::vector<FontSheet> sheets(1, FontSheet(256, 256));
     for (int symbol = recipe.firstSymbol; symbol < 256; ++symbol) {
-        const GlyphCell cell = cellFor(raster, accents, symbol, recipe.trimRight, recipe.snugGap);
+        const GlyphCell cell = cellFor(raster, accents, symbol, recipe);
         if (sheets.back().add(cell)) continue;
         if (sheets.size() == recipe.textures) return {};
         sheets.emplace_back(256, 256);
@@ -99,10 +112,11 @@ int main(int argc, char** argv) {
     makeFolders(folder);
 
     const std::vector<FontRecipe> fonts = {
-        {"font-tiny", "DejaVuSans.ttf", 10, 4, 33, 1, -1, 1},
-        {"font-small", "DejaVuSans-Bold.ttf", 10, 1, 0, 1, 0, 1},
-        {"font-medium", "DejaVuSansCondensed-Bold.ttf", 14, 3, 0, 1, -1, 1},
-        {"font-large", "DejaVuSansCondensed-Bold.ttf", 28, 8, 0, 1, -1, 2},
+        {"font-tiny", "dejavu/DejaVuSans.ttf", 10, 4, 33, 1, -1, 1, 0, false},
+        // A narrow face: an award's caption and its points share 104 pixels of the HUD.
+        {"font-small", "liberation/LiberationSansNarrow-Bold.ttf", 10, 1, 0, 1, -1, 1, 1, true},
+        {"font-medium", "dejavu/DejaVuSansCondensed-Bold.ttf", 14, 3, 0, 1, -1, 1, 0, false},
+        {"font-large", "dejavu/DejaVuSansCondensed-Bold.ttf", 28, 8, 0, 1, -1, 2, 0, false},
     };
 
     try {

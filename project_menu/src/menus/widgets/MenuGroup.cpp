@@ -27,7 +27,7 @@ V3 MenuGroup::titlePosition() const {
 void MenuGroup::render() {
     Renderable::render();
     if (!title.empty()) {
-        pGlobal->fontMedium->drawTextAt(titlePosition(), menulook::COLOR_DIMMED,
+        pGlobal->fontMedium->drawTextAt(titlePosition(), menulook::COLOR_PANEL_TITLE,
                                         FontQuad::ALIGN_CENTER | FontQuad::ALIGN_CENTER_LINE, title);
     }
 }

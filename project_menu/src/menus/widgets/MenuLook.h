@@ -13,6 +13,10 @@ namespace menulook {
 inline const JColor COLOR_NORMAL(128, 192, 255, 255);
 inline const JColor COLOR_HOVER(255, 255, 255, 255);
 inline const JColor COLOR_DIMMED(64, 96, 128, 255);
+// A panel's title. The panel is the button's bar stretched, whose middle
+// rows must stay dark for the buttons' light-blue captions; the dimmed
+// colour reaches 3.2:1 even on black, so the title is a lighter grey-blue.
+inline const JColor COLOR_PANEL_TITLE(144, 168, 192, 255);
 inline const JColor COLOR_WHITE(255, 255, 255, 255);
 inline const JColor COLOR_TEXT_SHADOW(0, 0, 0, 64);
 
