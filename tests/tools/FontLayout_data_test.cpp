@@ -137,15 +137,21 @@ TEST_F(FontLayout, WordSpacesAreWideEnoughToSeparateWords) {
             }
         EXPECT_GE(smallest, wanted) << "\"" << narrowest << "\"";
         // And never narrower than a gap between the letters of a word, or words run together.
-        int widest = 0;
-        std::string loosest;
+        int widest = 0, tightest = 1000;
+        std::string loosest, closest;
         for (char l = 'a'; l <= 'z'; ++l)
             for (char r = 'a'; r <= 'z'; ++r) {
                 const std::string pair = std::string(1, l) + std::string(1, r);
                 const int gap = inkGap(built, pair);
                 if (gap > widest) widest = gap, loosest = pair;
+                if (gap < tightest) tightest = gap, closest = pair;
             }
         EXPECT_LE(widest, smallest) << "\"" << loosest << "\" against \"" << narrowest << "\"";
+        // The small font's letters hug their ink, so at its size a pixel more
+        // between two letters than between others splits a word ("rig hts").
+        if (name == "small") {
+            EXPECT_LE(widest - tightest, 1) << "\"" << loosest << "\" against \"" << closest << "\"";
+        }
     }
 }
 

@@ -11,6 +11,9 @@
 namespace {
 // Coverage above which an antialiased pixel reads as part of a letter's stroke.
 constexpr int kSolidCoverage = 96;
+// Coverage up to which a pixel is too faint to see; a snug cell leaves out
+// columns with nothing stronger.
+constexpr int kFaintCoverage = 24;
 }  // namespace
 
 struct GlyphRasterizer::Impl {
@@ -69,23 +72,31 @@ GlyphCell GlyphRasterizer::renderCell(std::uint32_t codePoint, int trimRight, in
     const int inkWidth = static_cast<int>(bitmap.width);
     int inkX = std::max(0, inkLeft);  // glyphs that reach left of the pen widen the cell
     int width = std::max(advance + std::max(0, -inkLeft), inkX + inkWidth);
+    int firstColumn = 0;  // the bitmap's first column that goes into the cell
+    const auto coverage = [&](int col, unsigned row) {
+        return bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + static_cast<unsigned>(col)];
+    };
     if (snugGap >= 0 && inkWidth > 0) {
-        // The last column that reads as a stroke, not as antialiasing.
-        int solidRight = 0;
+        // The columns with visible ink, and the last that reads as a stroke, not as antialiasing.
+        int firstInk = inkWidth, lastInk = 0, solidRight = 0;
         for (unsigned row = 0; row < bitmap.rows; ++row)
-            for (unsigned col = 0; col < bitmap.width; ++col)
-                if (bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + col] > kSolidCoverage)
-                    solidRight = std::max(solidRight, static_cast<int>(col) + 1);
+            for (int col = 0; col < inkWidth; ++col) {
+                if (coverage(col, row) <= kFaintCoverage) continue;
+                firstInk = std::min(firstInk, col);
+                lastInk = std::max(lastInk, col + 1);
+                if (coverage(col, row) > kSolidCoverage) solidRight = std::max(solidRight, col + 1);
+            }
+        if (firstInk < lastInk) firstColumn = firstInk;
         inkX = snugBothSides ? std::max(1, snugGap) : 0;
-        width = inkX + std::max(inkWidth, solidRight + snugGap);
+        width = inkX + std::max(lastInk - firstColumn, solidRight - firstColumn + snugGap);
     }
 
     GlyphCell cell(width, cellHeightPx);
     for (unsigned row = 0; row < bitmap.rows; ++row) {
         const int y = baselinePx - slot->bitmap_top + static_cast<int>(row);
         if (y < 0 || y >= cellHeightPx) continue;  // the cell is the line: ink beyond it is cut
-        for (unsigned col = 0; col < bitmap.width; ++col)
-            cell.at(inkX + static_cast<int>(col), y) = bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + col];
+        for (int col = firstColumn; col < inkWidth; ++col)
+            if (inkX + col - firstColumn < width) cell.at(inkX + col - firstColumn, y) = coverage(col, row);
     }
     return cell;
 }

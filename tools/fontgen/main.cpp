@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     const std::vector<FontRecipe> fonts = {
         {"font-tiny", "dejavu/DejaVuSans.ttf", 10, 4, 33, 1, -1, 1, 0, false},
         // A narrow face: an award's caption and its points share 104 pixels of the HUD.
-        {"font-small", "liberation/LiberationSansNarrow-Bold.ttf", 10, 1, 0, 1, -1, 1, 1, true},
+        {"font-small", "liberation/LiberationSansNarrow-Bold.ttf", 10, 1, 0, 1, 1, 1, 1, true},
         {"font-medium", "dejavu/DejaVuSansCondensed-Bold.ttf", 14, 3, 0, 1, -1, 1, 0, false},
         {"font-large", "dejavu/DejaVuSansCondensed-Bold.ttf", 28, 8, 0, 1, -1, 2, 0, false},
     };
