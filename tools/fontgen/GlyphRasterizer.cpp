@@ -36,10 +36,11 @@ struct GlyphRasterizer::Impl {
     }
 };
 
-GlyphRasterizer::GlyphRasterizer(const std::string& fontPath, int pixelSize, int topMargin, bool faceHinting)
+GlyphRasterizer::GlyphRasterizer(const std::string& fontPath, int pixelSize, int topMargin, Hinting hinting)
     : impl(std::make_unique<Impl>()) {
     if (FT_Init_FreeType(&impl->library) != 0) throw std::runtime_error("FreeType did not start");
-    if (faceHinting) {
+    if (hinting == Hinting::Auto) impl->hinting = FT_LOAD_TARGET_LIGHT | FT_LOAD_FORCE_AUTOHINT;
+    if (hinting == Hinting::Face) {
         // The face's own instructions, as written for one-bit screens, fit
         // stems and advances to whole pixels across as well as down; the
         // default interpreter follows them only down.

@@ -18,10 +18,15 @@ struct GlyphCell {
 // Renders characters of one font face at one pixel size into cells that all
 // hang from the same top line, so a string drawn cell by cell shares one
 // baseline. The cell's top lies topMargin pixels above the capital letters.
-// With faceHinting the face's own hinting fits every stem to whole pixels.
 class GlyphRasterizer {
 public:
-    GlyphRasterizer(const std::string& fontPath, int pixelSize, int topMargin, bool faceHinting = false);
+    enum class Hinting {
+        Vertical,  // the face's own hints, followed only down: soft stems
+        Face,      // the face's own hints, followed across too: stems on whole pixels
+        Auto,      // FreeType's own, lightly: capital and x-heights on whole pixels
+    };
+
+    GlyphRasterizer(const std::string& fontPath, int pixelSize, int topMargin, Hinting hinting = Hinting::Vertical);
     ~GlyphRasterizer();
     GlyphRasterizer(const GlyphRasterizer&) = delete;
     GlyphRasterizer& operator=(const GlyphRasterizer&) = delete;

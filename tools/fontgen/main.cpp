@@ -37,7 +37,7 @@ struct FontRecipe {
     std::size_t textures;  // how many textures the symbols may spread over, filled in turn
     int accentLift;        // clear rows under each placed accent: the font sets an accent's
                            // foot by its cell, so these raise the ink over every letter
-    bool faceHinting;      // stems fitted to whole pixels: crisp where a narrow face is small
+    GlyphRasterizer::Hinting hinting;
 };
 
 bool isPlacedAccent(int symbol) {
@@ -79,10 +79,10 @@ GlyphCell cellFor(const GlyphRasterizer& raster, const GlyphRasterizer& accents,
 
 // Lays out every symbol of one font; empty when it does not fit at this size.
 std::vector<FontSheet> layOut(const FontRecipe& recipe, int pixelSize) {
-    GlyphRasterizer raster(std::string(kFontFolder) + recipe.face, pixelSize, recipe.topMargin, recipe.faceHinting);
+    GlyphRasterizer raster(std::string(kFontFolder) + recipe.face, pixelSize, recipe.topMargin, recipe.hinting);
     // At text sizes the face's accents are a pixel or two; drawn a third
     // larger they read, and the font still places them by their own size.
-    GlyphRasterizer accents(std::string(kFontFolder) + recipe.face, pixelSize * 4 / 3, 0, recipe.faceHinting);
+    GlyphRasterizer accents(std::string(kFontFolder) + recipe.face, pixelSize * 4 / 3, 0, recipe.hinting);
     std::vector<FontSheet> sheets(1, FontSheet(256, 256));
     for (int symbol = recipe.firstSymbol; symbol < 256; ++symbol) {
         const GlyphCell cell = cellFor(raster, accents, symbol, recipe);
@@ -111,12 +111,15 @@ int main(int argc, char** argv) {
     const std::string folder = std::string(argv[1]) + "/gfx/font/";
     makeFolders(folder);
 
+    using Hinting = GlyphRasterizer::Hinting;
     const std::vector<FontRecipe> fonts = {
-        {"font-tiny", "dejavu/DejaVuSans.ttf", 10, 4, 33, 1, -1, 1, 0, false},
+        {"font-tiny", "dejavu/DejaVuSans.ttf", 10, 4, 33, 1, -1, 1, 0, Hinting::Vertical},
         // A narrow face: an award's caption and its points share 104 pixels of the HUD.
-        {"font-small", "liberation/LiberationSansNarrow-Bold.ttf", 10, 1, 0, 1, 1, 1, 1, true},
-        {"font-medium", "dejavu/DejaVuSansCondensed-Bold.ttf", 14, 3, 0, 1, -1, 1, 0, false},
-        {"font-large", "dejavu/DejaVuSansCondensed-Bold.ttf", 28, 8, 0, 1, -1, 2, 0, false},
+        {"font-small", "liberation/LiberationSansNarrow-Bold.ttf", 10, 1, 0, 1, 1, 1, 1, Hinting::Face},
+        // One accent offset serves capitals and small letters: with the heights
+        // on whole pixels the small letters stand as close under it as they can.
+        {"font-medium", "dejavu/DejaVuSansCondensed-Bold.ttf", 14, 4, 0, 1, -1, 1, 0, Hinting::Auto},
+        {"font-large", "dejavu/DejaVuSansCondensed-Bold.ttf", 28, 8, 0, 1, -1, 2, 0, Hinting::Auto},
     };
 
     try {
