@@ -27,8 +27,6 @@ constexpr double START_SECONDS = 90.0;
 constexpr std::chrono::seconds WAIT_FOR_PROGRAM{180};
 const char* const CRASH_FILES[] = {"crash.Dodazed.log", "crash.Dodazed.jpg"};
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // The user configuration of a run with the scripted server as the web server.
 void serveAt(ProgramRun& run, const ScriptedHttpServer& server) {
     writeWholeFile(run.savedFile("Dodazed.cfg"),

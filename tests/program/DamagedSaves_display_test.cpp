@@ -15,12 +15,11 @@
 #include "TestSupport.h"
 
 using testsupport::ProgramRun;
+using testsupport::contains;
 
 namespace {
 
 constexpr double START_SECONDS = 90.0;
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::string tail(const std::string& log) { return log.substr(log.size() > 3000 ? log.size() - 3000 : 0); }
 

@@ -13,12 +13,11 @@
 #include "TestSupport.h"
 
 using testsupport::ProgramRun;
+using testsupport::contains;
 
 namespace {
 
 constexpr double START_SECONDS = 90.0;
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The flags stand in a column at the window's centre, 75 px apart, English
 // 90 px from the top.

@@ -22,8 +22,6 @@ namespace {
 
 constexpr double START_SECONDS = 90.0;
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // Waits for the start-up, finds the window and leaves the maker's logo with
 // player 2's fire key, which types nothing into a name.
 std::string reachMenu(ProgramRun& run) {

@@ -14,13 +14,12 @@
 #include "TestSupport.h"
 
 using testsupport::ProgramRun;
+using testsupport::contains;
 
 namespace {
 
 // Start-up under the sanitizers on a shared machine: generous.
 constexpr double START_SECONDS = 90.0;
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 void expectCleanExitWithFilesSaved(ProgramRun& run, int status) {
     EXPECT_EQ(status, 0) << run.output();

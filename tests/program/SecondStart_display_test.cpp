@@ -21,8 +21,6 @@ namespace {
 
 constexpr double START_SECONDS = 90.0;
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // The HUD's hearts are a warm red (about 235, 66, 94).
 bool reddish(const std::string& colour) {
     if (colour.size() != 7) return false;

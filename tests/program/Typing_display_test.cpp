@@ -17,8 +17,6 @@ namespace {
 
 constexpr double START_SECONDS = 90.0;
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 }  // namespace
 
 TEST(Typing, QuickClicksAndFastTypingAreAllTaken) {

@@ -40,13 +40,12 @@
 #include "WebWorkers.h"
 
 using testsupport::ScriptedHttpServer;
+using testsupport::contains;
 
 namespace {
 
 const std::string OK_REPLY = "HTTP/1.0 200 OK\r\n\r\n";
 const std::string SERVER_ERROR = "HTTP/1.0 500 Internal Server Error\r\n\r\n";
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 int occurrences(const std::string& text, const std::string& part) {
     int n = 0;
