@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -60,14 +61,24 @@ private:
             _exit(127);
         }
         close(fds[1]);
-        char buffer[16] = {};
-        const ssize_t n = read(fds[0], buffer, sizeof buffer - 1);
+        // The server writes its number and the newline in two calls, and dies
+        // when the second finds the pipe closed: read up to the newline (or the
+        // end, when it died first) before closing, however the two are
+        // scheduled on a busy machine.
+        std::string number;
+        char c = 0;
+        for (;;) {
+            const ssize_t n = read(fds[0], &c, 1);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0 || c == '\n' || number.size() > 8) break;
+            number += c;
+        }
         close(fds[0]);
-        if (n <= 0) return;
+        if (number.empty() || c != '\n') return;
         // The number can come before the server takes connections: wait
         // until a client gets through, up to 30 s on a machine loaded by the
         // rest of the suite, unless the server has gone.
-        const std::string candidate = ":" + std::to_string(std::atoi(buffer));
+        const std::string candidate = ":" + std::to_string(std::atoi(number.c_str()));
         for (int tries = 0; tries < 300 && !gone(); ++tries) {
             if (answers(candidate)) {
                 name = candidate;
