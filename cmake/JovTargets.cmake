@@ -1,7 +1,12 @@
-# Shared settings for the project's own targets: warnings are errors here,
-# never on third-party code.
+# Shared settings for the project's own targets, never third-party code.
+# Warnings become errors only where asked (JOV_WERROR): the test build keeps
+# the tree clean, while a player's build with another compiler, whose
+# warnings differ, still finishes.
 function(jov_target_defaults target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(JOV_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # A layer's source tree: ROOT and every folder below it, each one area of the layer.

@@ -11,7 +11,7 @@ root=$(pwd)
 bash scripts/setup.sh
 
 jobs=$(nproc)
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJOV_SANITIZE=ON
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJOV_SANITIZE=ON -DJOV_WERROR=ON
 cmake --build build-asan -j "$jobs"
 
 source scripts/xvfb.sh
