@@ -31,7 +31,8 @@ constexpr std::size_t HTTP_HOST_LIMIT = 1023;
 struct HttpLimits {
     std::int32_t connectTimeoutMs = 15000;
     // The longest time without progress once connected: no byte of the
-    // request taken by the system and no byte of the reply arrived.
+    // request taken by the system or by the server, and no byte of the
+    // reply arrived.
     std::int32_t stallTimeoutMs = 15000;
     // Header and body together; a longer reply fails the call.
     std::int32_t maxReplyBytes = 1 << 20;

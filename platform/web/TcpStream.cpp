@@ -1,6 +1,8 @@
 #include "TcpStream.h"
 
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,16 +21,31 @@ TcpStream::~TcpStream() {
     if (fd >= 0) close(fd);
 }
 
+int TcpStream::unsentBytes() const {
+    int queued = 0;
+    return ioctl(fd, SIOCOUTQ, &queued) == 0 ? queued : -1;
+}
+
 int TcpStream::waitFor(short events, std::int32_t stepTimeoutMs) {
-    // Every wait starts its own clock: a byte moved since the last wait is progress.
-    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(stepTimeoutMs);
+    // Every wait starts its own clock: a byte moved since the last wait is
+    // progress. So are the bytes the peer takes of what the system holds
+    // for it: on a slow line the whole request can sit there, sent, while
+    // the server still reads it.
+    const auto step = std::chrono::milliseconds(stepTimeoutMs);
+    Clock::time_point until = Clock::now() + step;
+    int unsent = unsentBytes();
+    // How often the peer's progress is looked at: well within the limit.
+    const int look = std::max(1, stepTimeoutMs / 4);
     pollfd watched[2] = {{fd, events, 0}, {cancel != nullptr ? cancel->descriptor() : -1, POLLIN, 0}};
     for (;;) {
         if (cancel != nullptr && cancel->isCancelled()) return ECANCELED;
+        const int nowUnsent = unsentBytes();
+        if (nowUnsent >= 0 && nowUnsent < unsent) until = Clock::now() + step;
+        unsent = nowUnsent;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
         if (left <= 0) return ETIMEDOUT;
         // A descriptor of -1 is skipped by poll.
-        const int ready = poll(watched, 2, static_cast<int>(std::min<long long>(left, 1 << 30)));
+        const int ready = poll(watched, 2, static_cast<int>(std::min<long long>(left, look)));
         if (ready < 0) {
             if (errno == EINTR) continue;
             return errno;

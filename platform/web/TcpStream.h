@@ -1,8 +1,9 @@
 #pragma once
 // One non-blocking TCP connection used as a blocking one: every wait is
 // bounded by a time-out (connecting, or time without progress once
-// connected) and ends early when the request is cancelled. Failures are
-// errno values: ETIMEDOUT for a time-out, ECANCELED for a cancel.
+// connected: data read, or data the peer takes of what was sent) and ends
+// early when the request is cancelled. Failures are errno values: ETIMEDOUT
+// for a time-out, ECANCELED for a cancel.
 #include <netinet/in.h>
 
 #include <cstddef>
@@ -27,6 +28,8 @@ public:
 
 private:
     int waitFor(short events, std::int32_t stepTimeoutMs);
+    // Bytes handed to the system that the peer has not yet taken, or -1.
+    int unsentBytes() const;
 
     HttpLimits limits;
     const HttpCancel* cancel;
