@@ -164,7 +164,9 @@ TEST_F(HttpClientTest, AStallEndsTheCallButSlowProgressDoesNot) {
     HttpRequestInfo info;
     info.body = body.data();
     info.bodyLength = static_cast<std::int32_t>(body.size());
-    // Longer than the client's own buffers take to drain at the server's pace.
+    // Longer than the server's pauses; far shorter than the whole request
+    // takes to drain from the client's buffers at its pace, which counts as
+    // progress too.
     info.limits.stallTimeoutMs = 1000;
 
     ScriptedHttpServer slow(reply, ScriptedHttpServer::Mode::Slow);
