@@ -1,8 +1,10 @@
 #pragma once
 // A disk file, read or written in binary mode. A FileStream that did not open
-// ignores every operation; its users test bOk and report in their own words.
+// ignores every operation; its users test bOk and report in their own words
+// (error says why it did not open). Only a regular file opens, and a file
+// opened for writing is never reached through a symbolic link (RegularFile.h).
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 
 #include "JString.h"
 #include "Stream.h"
@@ -26,7 +28,10 @@ public:
     void writeLine(const JString& text);
 
     bool bOk = false;
+    // The errno of the failed open (openErrorText words it), 0 when opened.
+    int error = 0;
 
 private:
-    std::fstream file;
+    std::FILE* file = nullptr;
+    bool bWriting = false;
 };

@@ -65,10 +65,11 @@ int makeDirectory(const JString& path) { return mkdir(path.c_str(), 0755); }
 
 bool isFileReadable(const JString& path) { return FileStream(path, FileStream::FILE_READ).bOk; }
 
-void copyFile(const JString& from, const JString& to) {
+int copyFile(const JString& from, const JString& to) {
     FileStream source(from, FileStream::FILE_READ);
     FileStream target(to, FileStream::FILE_WRITE);
-    if (!source.bOk || !target.bOk) return;
+    if (!target.bOk) return target.error;
+    if (!source.bOk) return 0;
     char block[1024];
     for (std::int32_t copied = 0; copied < source.size;) {
         std::int32_t n = source.read(block, sizeof block);
@@ -77,4 +78,5 @@ void copyFile(const JString& from, const JString& to) {
         target.write(block, n);
         copied += n;
     }
+    return 0;
 }

@@ -34,5 +34,6 @@ int renameFile(const JString& from, const JString& to);
 int makeDirectory(const JString& path);
 bool isFileReadable(const JString& path);
 // Copies the file; a source that does not open leaves the copy out (the
-// destination, opened all the same, is left empty).
-void copyFile(const JString& from, const JString& to);
+// destination, opened all the same, is left empty). 0, or the errno of a
+// destination that could not be opened (never through a symbolic link).
+int copyFile(const JString& from, const JString& to);

@@ -16,6 +16,7 @@
 #include "Logger.h"
 #include "MyGlobal.h"
 #include "Platform.h"
+#include "RegularFile.h"
 #include "StartFolder.h"
 
 namespace {
@@ -93,15 +94,25 @@ void doExit() {
 }  // namespace
 
 int main(int, char**) {
+    // Before anything opens a file: a launcher may start the program with
+    // standard input, output or error closed.
+    fillStandardDescriptors();
     installQuitSignals();
     StartFolder::enter(std::string(GAME_NAME) + ".dat", StartFolder::executablePath());
     // A second run on the same data folder ends before it opens a window (it
     // would wait there for the first run's pointer grab) and before it writes
     // anything: at its exit it would save its settings over the first's.
-    const InstanceLock instance(getAppDataPath(true) + GAME_NAME + ".lock");
+    const std::string lockPath = getAppDataPath(true) + GAME_NAME + ".lock";
+    const InstanceLock instance(lockPath);
     if (instance.state() == InstanceLock::State::Busy) {
         reportAlreadyRunning();
         return 0;
+    }
+    if (instance.state() == InstanceLock::State::Unavailable) {
+        std::fprintf(stderr,
+                     "The lock file '%s' cannot be used (%s): this run goes on without it, unguarded against a "
+                     "second run on the same data folder.\n",
+                     lockPath.c_str(), openErrorText(instance.failure()).c_str());
     }
 
     for (;;) {

@@ -92,9 +92,7 @@ void Jov::startCore() {
 
 double Jov::readUserConfiguration() {
     // Always the file on the disk, never an archive entry of the same name.
-    fileManager->bForceDisk = true;
-    config = new MemoryIniFile(getAppDataPath(true) + GAME_NAME + ".cfg");
-    fileManager->bForceDisk = false;
+    config = new MemoryIniFile(getAppDataPath(true) + GAME_NAME + ".cfg", MemoryIniFile::UserFile{});
     return readEngineKeys();
 }
 

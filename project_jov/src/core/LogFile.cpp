@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "RegularFile.h"
+
 void writeAllBytes(int fd, const char* bytes, std::size_t count) {
     while (count > 0) {
         const ssize_t written = ::write(fd, bytes, count);
@@ -22,7 +24,7 @@ void writeAllBytes(int fd, const char* bytes, std::size_t count) {
 std::unique_ptr<LogFile> LogFile::open(const JString& path, Opening* opening) {
     *opening = Opening::Failed;
     // Not truncated yet: the file may be another run's, still being written.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = openRegularFile(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC);
     if (fd < 0) return nullptr;
     if (flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(fd);
@@ -32,7 +34,9 @@ std::unique_ptr<LogFile> LogFile::open(const JString& path, Opening* opening) {
     // A file system without locks leaves the file unlocked; the log is
     // written all the same.
     if (ftruncate(fd, 0) != 0) {
+        const int error = errno;
         ::close(fd);
+        errno = error;
         return nullptr;
     }
     *opening = Opening::Opened;

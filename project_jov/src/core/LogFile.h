@@ -16,7 +16,9 @@ public:
 
     // Opens the file for writing (created with mode 0644), takes an exclusive
     // lock on it and only then empties it. Null when the file cannot be
-    // opened, or when another open file description holds the lock (InUse).
+    // opened (errno says why: a link, a folder, a pipe or a device in its
+    // place is refused), or when another open file description holds the
+    // lock (InUse).
     static std::unique_ptr<LogFile> open(const JString& path, Opening* opening);
 
     LogFile(const LogFile&) = delete;

@@ -3,24 +3,41 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdarg>
+#include <cstdio>
+#include <cstring>
 
 #include "FileStream.h"
 #include "GameInfo.h"
 #include "Jov.h"
 #include "Platform.h"
+#include "RegularFile.h"
 #include "TimeStamp.h"
 
 JOV_IMPLEMENT_RUNTIME_CLASS(Logger, nullptr, nullptr)
 
 namespace {
 
+// The crash log is the one file a crash leaves; a crash that cannot write it
+// says so where a person looking at the crash will see it.
+void reportCrashLogFromSignal(const char* path) {
+    static const char before[] = "The crash log '";
+    static const char after[] = "' could not be written.\n";
+    writeAllBytes(STDERR_FILENO, before, sizeof before - 1);
+    writeAllBytes(STDERR_FILENO, path, std::strlen(path));
+    writeAllBytes(STDERR_FILENO, after, sizeof after - 1);
+}
+
 // Reads the file into the other with the plain system calls, so that a
 // signal handler may call it.
 void copyFromSignal(const char* from, const char* to) {
-    const int target = open(to, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (target < 0) return;
-    const int source = open(from, O_RDONLY | O_CLOEXEC);
+    const int target = openRegularFile(to, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
+    if (target < 0) {
+        reportCrashLogFromSignal(to);
+        return;
+    }
+    const int source = openRegularFile(from, O_RDONLY | O_CLOEXEC);
     if (source >= 0) {
         char block[1024];
         for (;;) {
@@ -38,6 +55,7 @@ void copyFromSignal(const char* from, const char* to) {
 Logger::Logger() : path(getAppDataPath(false) + GAME_NAME + ".log") {
     LogFile::Opening opening = LogFile::Opening::Failed;
     stream = LogFile::open(path, &opening);
+    const int openError = errno;
     bOwnsFile = stream != nullptr;
     bToStandardError = !bOwnsFile;
     log("Application: %s version %s", GAME_NAME, GAME_VERSION);
@@ -46,7 +64,7 @@ Logger::Logger() : path(getAppDataPath(false) + GAME_NAME + ".log") {
     if (opening == LogFile::Opening::InUse) {
         log("The log file is in use by another run of the program: this run's lines go to standard error.");
     } else if (!bOwnsFile) {
-        log("The log file could not be opened: its lines go to standard error.");
+        log("The log file could not be opened (%s): its lines go to standard error.", openErrorText(openError).c_str());
     }
 }
 
@@ -90,12 +108,13 @@ void Logger::copyToCrashLog() {
     }
     bToStandardError = false;
     const JString crashLog = getAppDataPath(true) + "crash." + GAME_NAME + ".log";
-    if (bOwnsFile) {
-        copyFile(path, crashLog);
-    } else {
-        // The file at the log's path is not this run's (an older run's, or
-        // another run's that is still writing it): not a word of it is ours.
-        FileStream empty(crashLog, FileStream::FILE_WRITE);
+    // Without a file of its own the log's path holds an older run's log, or
+    // another run's that is still writing it: not a word of it is ours, and
+    // the crash log is left empty.
+    const int error = bOwnsFile ? copyFile(path, crashLog) : FileStream(crashLog, FileStream::FILE_WRITE).error;
+    if (error != 0) {
+        std::fprintf(stderr, "The crash log '%s' could not be written: %s.\n", crashLog.c_str(),
+                     openErrorText(error).c_str());
     }
 }
 
@@ -106,11 +125,13 @@ void Logger::writeCrashNote(const char* note, std::size_t length, const char* cr
         file->writeFromSignal(note, length);
         copyFromSignal(path.c_str(), crashLogPath);
     } else if (bToStandardError) {
-        const int target = open(crashLogPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (target >= 0) {
-            writeAllBytes(target, note, length);
-            close(target);
+        const int target = openRegularFile(crashLogPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
+        if (target < 0) {
+            reportCrashLogFromSignal(crashLogPath);
+            return;
         }
+        writeAllBytes(target, note, length);
+        close(target);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "FileManager.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -12,6 +10,7 @@
 #include "Logger.h"
 #include "MemoryPackFile.h"
 #include "MemoryStream.h"
+#include "RegularFile.h"
 #include "SafeFileWriter.h"
 #include "WadFormat.h"
 
@@ -45,9 +44,8 @@ WadEntry* FileManager::findEntry(const JString& name) {
 bool FileManager::fileExistsWad(const JString& name) { return findEntry(name) != nullptr; }
 
 bool FileManager::fileExistsDisk(const JString& name) {
-    // A folder opens for reading too, but reports a nonsense length.
-    struct stat status;
-    if (stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return false;
+    // Only a regular file counts: a folder, a pipe or a device in its place
+    // is no file to read (and a pipe would hold the open).
     return FileStream(name, FileStream::FILE_READ).bOk;
 }
 
@@ -60,7 +58,10 @@ void FileManager::verifyFileWad(const JString& name) {
 }
 
 void FileManager::verifyFileDisk(const JString& name) {
-    if (!fileExistsDisk(name)) JOV_FATAL(format("File '%s' does not exist.", name.c_str()));
+    const FileStream file(name, FileStream::FILE_READ);
+    if (file.bOk) return;
+    if (file.error == ENOENT || file.error == ENOTDIR) JOV_FATAL(format("File '%s' does not exist.", name.c_str()));
+    JOV_FATAL(format("File '%s' cannot be read: %s.", name.c_str(), openErrorText(file.error).c_str()));
 }
 
 void FileManager::verifyFile(const JString& name) {

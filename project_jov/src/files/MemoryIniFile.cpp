@@ -1,5 +1,11 @@
 #include "MemoryIniFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -7,8 +13,40 @@
 #include "FileManager.h"
 #include "FileStream.h"
 #include "Jov.h"
+#include "Logger.h"
 #include "MemoryFile.h"
+#include "RegularFile.h"
 #include "SafeFileWriter.h"
+
+namespace {
+
+// As the sealed save files do: earlier damaged copies stay, so a file
+// damaged again never takes the place of the copy of the first damage.
+constexpr int DAMAGED_COPIES = 9;
+
+// The first of "<path>.damaged", "<path>.damaged.2" ... that is free, or
+// empty when all are taken.
+JString damagedPath(const JString& path) {
+    for (int copy = 1; copy <= DAMAGED_COPIES; ++copy) {
+        const JString candidate = copy == 1 ? path + ".damaged" : format("%s.damaged.%d", path.c_str(), copy);
+        struct stat info {};
+        if (::lstat(candidate.c_str(), &info) != 0) return candidate;
+    }
+    return JString();
+}
+
+// Tab, CR and LF are the only control bytes a configuration file holds:
+// storedForm drops every other one, so any other was not written by the
+// program. The offset of the first such byte, or npos.
+std::size_t firstForeignByte(const std::vector<char>& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        if ((b < 0x20 && b != '\t' && b != '\r' && b != '\n') || b == 0x7F) return i;
+    }
+    return JString::npos;
+}
+
+}  // namespace
 
 MemoryIniFile::MemoryIniFile(const JString& name) : fileName(name) {
     if (fileName.empty()) return;
@@ -27,7 +65,63 @@ MemoryIniFile::MemoryIniFile(const JString& name) : fileName(name) {
     parse(reinterpret_cast<const char*>(file.data), file.size);
 }
 
+MemoryIniFile::MemoryIniFile(const JString& name, UserFile) : fileName(name) {
+    if (!fileName.empty()) readUserFile();
+}
+
 MemoryIniFile::~MemoryIniFile() = default;
+
+void MemoryIniFile::readUserFile() {
+    const int fd = openRegularFile(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    int error = fd < 0 ? errno : 0;
+    std::vector<char> text;
+    if (fd >= 0) {
+        char block[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd, block, sizeof block);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) error = errno;
+            if (n <= 0) break;
+            text.insert(text.end(), block, block + n);
+        }
+        ::close(fd);
+    }
+    if (error == ENOENT || error == ENOTDIR) return;
+    if (error != 0) {
+        bKeepAsItIs = true;
+        JOV_LOG("MemoryIniFile", "'%s' could not be read (%s); the defaults are used, and the file is left as it is.",
+                fileName.c_str(), openErrorText(error).c_str());
+        return;
+    }
+    const std::size_t badByte = firstForeignByte(text);
+    if (badByte != JString::npos) {
+        keepDamagedUserFile(badByte);
+        return;
+    }
+    parse(text.data(), text.size());
+}
+
+void MemoryIniFile::keepDamagedUserFile(std::size_t badByte) {
+    const JString kept = damagedPath(fileName);
+    if (kept.empty()) {
+        bKeepAsItIs = true;
+        JOV_LOG("MemoryIniFile",
+                "'%s' is damaged (a control byte at offset %zu), and no name is left to keep it under; the "
+                "defaults are used, and the file is left as it is.",
+                fileName.c_str(), badByte);
+    } else if (std::rename(fileName.c_str(), kept.c_str()) != 0) {
+        bKeepAsItIs = true;
+        JOV_LOG("MemoryIniFile",
+                "'%s' is damaged (a control byte at offset %zu) and could not be kept as '%s' (%s); the defaults "
+                "are used, and the file is left as it is.",
+                fileName.c_str(), badByte, kept.c_str(), std::strerror(errno));
+    } else {
+        JOV_LOG("MemoryIniFile",
+                "'%s' is damaged (a control byte at offset %zu); it is kept as '%s', and the defaults take its "
+                "place.",
+                fileName.c_str(), badByte, kept.c_str());
+    }
+}
 
 void MemoryIniFile::parse(const char* text, std::size_t length) {
     JString current;
@@ -90,6 +184,10 @@ JString MemoryIniFile::toText() const {
 }
 
 bool MemoryIniFile::save() {
+    if (bKeepAsItIs) {
+        JOV_LOG("save", "'%s' was there but could not be read or kept, so it is not replaced.", fileName.c_str());
+        return false;
+    }
     const JString text = toText();
     return SafeFileWriter::writeFile(fileName, text.data(), text.size());
 }

@@ -21,6 +21,18 @@ public:
     // missing file, or an empty name, gives an empty content; the name is
     // kept for save either way.
     explicit MemoryIniFile(const JString& fileName);
+
+    // Marks the player's own file (the user configuration): read from the
+    // disk whatever the file manager's mode, and never silently replaced by
+    // defaults. One that is there but cannot be read (no permission, or a
+    // link, a folder, a pipe or a device in its place) is logged and left as
+    // it is, and save() then leaves it alone. One holding bytes that no
+    // configuration holds (control bytes other than tab, CR and LF) is
+    // logged and kept beside itself as "<name>.damaged" (".damaged.2" ...
+    // when that is taken), and save() writes the defaults in its place. In
+    // both cases the content starts empty.
+    struct UserFile {};
+    MemoryIniFile(const JString& fileName, UserFile);
     virtual ~MemoryIniFile();
     MemoryIniFile(const MemoryIniFile&) = delete;
     MemoryIniFile& operator=(const MemoryIniFile&) = delete;
@@ -42,7 +54,8 @@ public:
 
     // Replaces the file with the content, through a temporary file beside it,
     // so a failed save leaves the previous file whole. False when the file
-    // could not be written; the content in memory stays as it is.
+    // could not be written, or is a user file left as it is (logged); the
+    // content in memory stays as it is.
     bool save();
 
     Section& getSection(const JString& section);
@@ -66,6 +79,10 @@ public:
     const SectionMap& getSections() const { return sections; }
 
 private:
+    void readUserFile();
+    void keepDamagedUserFile(std::size_t badByte);
+
     JString fileName;
     SectionMap sections;
+    bool bKeepAsItIs = false;
 };

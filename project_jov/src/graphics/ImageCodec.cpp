@@ -1,5 +1,8 @@
 #include "ImageCodec.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +11,8 @@
 extern "C" {
 #include <jpeglib.h>
 }
+
+#include "RegularFile.h"
 
 // ---------------------------------------------------------------- TGA
 
@@ -199,8 +204,11 @@ JpegWriteResult writeJPEG(const char* fileName, const uint32_t* pixels, int32_t 
     }
     jpeg_create_compress(&cinfo);
 
-    file = std::fopen(fileName, "wb");
+    // Never through a link or into a pipe or device planted in the file's place.
+    const int fd = openRegularFile(fileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC);
+    file = fd < 0 ? nullptr : fdopen(fd, "wb");
     if (!file) {
+        if (fd >= 0) close(fd);
         jpeg_destroy_compress(&cinfo);
         return JpegWriteResult::NotOpened;
     }

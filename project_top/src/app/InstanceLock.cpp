@@ -6,15 +6,21 @@
 
 #include <cerrno>
 
+#include "RegularFile.h"
+
 InstanceLock::InstanceLock(const std::string& path) {
     // Never truncated: a run that finds the lock taken changes nothing.
-    fd = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return;
+    fd = openRegularFile(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return;
+    }
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
         current = State::Held;
         return;
     }
-    if (errno == EWOULDBLOCK) current = State::Busy;
+    error = errno;
+    if (error == EWOULDBLOCK) current = State::Busy;
     close(fd);
     fd = -1;
 }

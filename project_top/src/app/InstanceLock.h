@@ -14,14 +14,19 @@ public:
     };
 
     // Creates the file when needed and tries to lock it, without waiting.
+    // Only a regular file serves: a link, a folder, a pipe or a device in its
+    // place leaves the lock Unavailable.
     explicit InstanceLock(const std::string& path);
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
     ~InstanceLock();
 
     State state() const { return current; }
+    // Why the lock is Unavailable (an errno, words by openErrorText).
+    int failure() const { return error; }
 
 private:
     int fd = -1;
     State current = State::Unavailable;
+    int error = 0;
 };

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -120,12 +123,59 @@ TEST_F(LoggerTest, UnwritableLogGoesToStandardErrorAndLeavesAnEmptyCrashLog) {
     logger.log("after the crash copy");
     const std::string seen = testing::internal::GetCapturedStderr();
     EXPECT_EQ(seen.rfind("\tApplication: Dodazed version 2.80\n", 0), 0u) << seen;
-    EXPECT_NE(seen.find("\tThe log file could not be opened: its lines go to standard error.\n"), std::string::npos)
+    EXPECT_NE(seen.find("\tThe log file could not be opened (a folder is in its place): its lines go to standard "
+                        "error.\n"),
+              std::string::npos)
         << seen;
     EXPECT_TRUE(std::regex_search(seen, std::regex("\n(\t|\\+[0-9]+\t)Probe\\(\\): still seen\n"))) << seen;
     EXPECT_EQ(seen.find("after the crash copy"), std::string::npos);
     ASSERT_TRUE(fileExists(portableFolder() + "crash.Dodazed.log"));
     EXPECT_EQ(readWholeFile(portableFolder() + "crash.Dodazed.log"), "");
+}
+
+// A link planted as the log or as the crash log is never written through,
+// and a pipe there cannot hold the start: the lines go to standard error,
+// and each file that could not be used is named there with the reason.
+TEST_F(LoggerTest, NoLogIsWrittenThroughALinkOrIntoAPipe) {
+    alarm(60);  // an open that blocks on the pipe fails the test instead of hanging it
+    testsupport::TempDir elsewhere;
+    const std::string victim = elsewhere.file("precious");
+    testsupport::writeWholeFile(victim, "not the log's");
+    const std::string crashLog = portableFolder() + "crash.Dodazed.log";
+    mkdir(portableFolder().c_str(), 0755);
+    ASSERT_EQ(symlink(victim.c_str(), crashLog.c_str()), 0);
+    struct Case {
+        const char* what;
+        std::function<int()> plant;
+        const char* reason;
+    } cases[] = {
+        {"link", [&] { return symlink(victim.c_str(), "Dodazed.log"); }, "a symbolic link is in its place"},
+        {"pipe", [] { return mkfifo("Dodazed.log", 0644); },
+         "it is not a regular file: a pipe, socket or device is in its place"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.plant(), 0) << c.what;
+        testing::internal::CaptureStderr();
+        {
+            Logger logger;
+            EXPECT_FALSE(logger.stream) << c.what;
+            // A crash by signal writes its note with the same care as the
+            // crash log's copy.
+            logger.writeCrashNote("note\n", 5, crashLog.c_str());
+            logger.copyToCrashLog();
+        }
+        const std::string seen = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(testsupport::contains(seen, std::string("\tThe log file could not be opened (") + c.reason +
+                                                    "): its lines go to standard error.\n"))
+            << seen;
+        EXPECT_TRUE(testsupport::contains(
+            seen, "The crash log '" + crashLog + "' could not be written: a symbolic link is in its place.\n"))
+            << seen;
+        EXPECT_TRUE(testsupport::contains(seen, "The crash log '" + crashLog + "' could not be written.\n")) << seen;
+        EXPECT_EQ(readWholeFile(victim), "not the log's") << c.what;
+        ASSERT_EQ(unlink("Dodazed.log"), 0);
+    }
+    alarm(0);
 }
 
 // A second run on the same log leaves the first run's file whole: not

@@ -336,6 +336,15 @@ TEST_F(FileManagerTest, DamagedArchivesAreFatalWithAClearMessage) {
             c.message);
     }
     EXPECT_JOV_FATAL(files().useWad("missing.dat"), "File 'missing.dat' does not exist.");
+    // A pipe in the archive's place would hold an open for good; a folder
+    // opens with a nonsense length. Each is said for what it is.
+    ASSERT_EQ(mkfifo("pipe.dat", 0644), 0);
+    EXPECT_FALSE(FileManager::fileExistsDisk("pipe.dat"));
+    EXPECT_JOV_FATAL(files().useWad("pipe.dat"),
+                     "File 'pipe.dat' cannot be read: it is not a regular file: a pipe, socket or device is in its "
+                     "place.");
+    ASSERT_EQ(mkdir("folder.dat", 0755), 0);
+    EXPECT_JOV_FATAL(files().useWad("folder.dat"), "File 'folder.dat' cannot be read: a folder is in its place.");
 }
 
 TEST_F(FileManagerTest, AnArchiveCutShortAfterUseIsFatalWhenAnEntryIsOpened) {

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
+#include "FileAccessOverride.h"
 #include "FileManager.h"
 #include "FileTestSupport.h"
 #include "MemoryIniFile.h"
 #include "TestEngine.h"
+#include "TestSupport.h"
 
 using testsupport::fileExists;
 using testsupport::readWholeFile;
@@ -228,6 +231,98 @@ TEST_F(MemoryIniFileTest, ArchivedIniFilesReadThroughTheArchive) {
     EXPECT_EQ(ini.getInt("Skin 0", "left"), 4);
     MemoryIniFile absent("other.ini");
     EXPECT_TRUE(absent.getSections().empty());
+}
+
+// The player's configuration is never silently replaced by defaults: one
+// that cannot be read stays exactly as it is, one damaged is kept aside.
+TEST_F(MemoryIniFileTest, AnUnreadableUserFileIsLeftAsItIs) {
+    alarm(60);  // an open that blocks on the pipe fails the test instead of hanging it
+    const std::string settings = "[JovGraphics]\nbFullScreen=No\n";
+    writeWholeFile("locked.cfg", settings);
+    ASSERT_EQ(chmod("locked.cfg", 0), 0);
+    ASSERT_EQ(mkfifo("pipe.cfg", 0644), 0);
+    ASSERT_EQ(mkdir("folder.cfg", 0755), 0);
+    struct Case {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"locked.cfg", "Permission denied"},
+        {"pipe.cfg", "it is not a regular file: a pipe, socket or device is in its place"},
+        {"folder.cfg", "a folder is in its place"},
+    };
+    for (const Case& c : cases) {
+        {
+            testsupport::WithoutFileAccessOverride asAnyUser;
+            MemoryIniFile ini(c.name, MemoryIniFile::UserFile{});
+            EXPECT_TRUE(ini.getSections().empty()) << c.name;
+            ini.setBool("JovGraphics", "bFullScreen", true);
+            EXPECT_FALSE(ini.save()) << c.name;
+        }
+        const std::string log = logText();
+        EXPECT_TRUE(testsupport::contains(log, std::string("MemoryIniFile(): '") + c.name + "' could not be read (" +
+                                                   c.reason +
+                                                   "); the defaults are used, and the file is left as it is."))
+            << log;
+        EXPECT_TRUE(testsupport::contains(log, std::string("save(): '") + c.name +
+                                                   "' was there but could not be read or kept, so it is not replaced."))
+            << log;
+    }
+    alarm(0);
+    struct stat info {};
+    ASSERT_EQ(stat("locked.cfg", &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0u);
+    ASSERT_EQ(chmod("locked.cfg", 0644), 0);
+    EXPECT_EQ(readWholeFile("locked.cfg"), settings);
+    ASSERT_EQ(lstat("pipe.cfg", &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+    // A missing one is no fault: it starts empty and is written at the end.
+    MemoryIniFile fresh("fresh.cfg", MemoryIniFile::UserFile{});
+    EXPECT_TRUE(fresh.save());
+    EXPECT_TRUE(fileExists("fresh.cfg"));
+}
+
+TEST_F(MemoryIniFileTest, ADamagedUserFileIsKeptAsideBeforeTheDefaultsReplaceIt) {
+    // A NUL where "=" was would make the line a section header, and the
+    // keys after it would change sections; DEL or another control byte is
+    // never written either. Tab, CR and LF are.
+    writeWholeFile("tabs.cfg", "[Jov]\r\n\tdebugLevel=3\r\n");
+    MemoryIniFile tabs("tabs.cfg", MemoryIniFile::UserFile{});
+    EXPECT_EQ(tabs.getInt("Jov", "debugLevel"), 3);
+
+    for (const std::string& damaged : {std::string("[JovGraphics]\nbFullScreen") + '\0' + "No\nwidth=800\n",
+                                       std::string("[Jov]\ndebug\x7fLevel=1\n"), std::string("[Jov]\x1b\n")}) {
+        writeWholeFile("user.cfg", damaged);
+        writeWholeFile("user.cfg.damaged", "an older damaged copy");
+        {
+            MemoryIniFile ini("user.cfg", MemoryIniFile::UserFile{});
+            EXPECT_TRUE(ini.getSections().empty());
+            ini.setBool("JovGraphics", "bFullScreen", true);
+            ASSERT_TRUE(ini.save());
+        }
+        const std::size_t offset = damaged.find_first_of(std::string("\0\x7f\x1b", 3));
+        EXPECT_TRUE(testsupport::contains(
+            logText(), "MemoryIniFile(): 'user.cfg' is damaged (a control byte at offset " + std::to_string(offset) +
+                           "); it is kept as 'user.cfg.damaged.2', and the defaults "
+                           "take its place."))
+            << logText();
+        EXPECT_EQ(readWholeFile("user.cfg.damaged.2"), damaged);
+        EXPECT_EQ(readWholeFile("user.cfg.damaged"), "an older damaged copy");
+        EXPECT_EQ(readWholeFile("user.cfg"), "[JovGraphics]\nbFullScreen=Yes\n\n");
+        ASSERT_EQ(unlink("user.cfg.damaged.2"), 0);
+    }
+
+    // With every name for a copy taken, the damaged file stays and is not saved over.
+    writeWholeFile("full.cfg", std::string("[A]\0", 4));
+    writeWholeFile("full.cfg.damaged", "1");
+    for (int copy = 2; copy <= 9; ++copy) writeWholeFile("full.cfg.damaged." + std::to_string(copy), "1");
+    MemoryIniFile full("full.cfg", MemoryIniFile::UserFile{});
+    EXPECT_FALSE(full.save());
+    EXPECT_EQ(readWholeFile("full.cfg"), std::string("[A]\0", 4));
+    EXPECT_TRUE(testsupport::contains(logText(),
+                                      "'full.cfg' is damaged (a control byte at offset 3), and no name is "
+                                      "left to keep it under"))
+        << logText();
 }
 
 // Tools read their ini files without an engine, straight from the disk.
