@@ -59,8 +59,10 @@ JovInput::JovInput() {
         SDL_EnableUNICODE(1);
         // Repeats come only from getKeyPressedRepeat.
         SDL_EnableKeyRepeat(0, 0);
-        if (!DesktopKeyRepeat::sendPressesOnly()) {
+        bDesktopSendsPressesOnly = DesktopKeyRepeat::sendPressesOnly();
+        if (!bDesktopSendsPressesOnly) {
             JOV_LOG(SECTION, "The desktop repeats held keys as releases and presses.");
+            if (!DesktopKeyRepeat::noteKeyTimes()) JOV_LOG(SECTION, "Its key events come without time stamps.");
         }
     }
     if (bTrackMouse) {
@@ -152,10 +154,11 @@ void JovInput::onSdlEvent(const SDL_Event& event) {
             if (symbol < 0 || symbol >= SDL_KEY_SYMBOL_COUNT) return;
             const std::int32_t code = sdlKeyToCode[symbol];
             if (code == 0) return;
+            const int scanCode = event.key.keysym.scancode;
             if (event.type == SDL_KEYDOWN) {
-                onKeyDown(code, symbol, event.key.keysym.unicode);
+                onKeyDown(code, scanCode, symbol, event.key.keysym.unicode);
             } else {
-                onKeyUp(code);
+                onKeyUp(code, scanCode);
             }
             break;
         }
@@ -229,13 +232,15 @@ void JovInput::onJoystickAxis(const SDL_JoyAxisEvent& axis) {
     }
 }
 
-void JovInput::onKeyDown(std::int32_t code, int symbol, unsigned unicode) {
-    // X repeats a held key as a release and a press with nothing between
-    // (SDL drops such a pair only when both are queued when it looks), or,
-    // asked to, as a press alone. A key that is pressed and released within
-    // one frame is never taken for one, so quick typing of a double letter
-    // keeps both.
-    const bool autoRepeat = code == releasedHeldKey || keysPending[code] != 0;
+void JovInput::onKeyDown(std::int32_t code, int scanCode, int symbol, unsigned unicode) {
+    // X repeats a held key, asked to, as a press alone, else as a release
+    // and a press with the same time stamp (SDL drops such a pair only when
+    // both are queued when it looks). A player's release and press of a
+    // double letter can fall on either side of a frame boundary too: only
+    // the time stamp tells them from a repeat.
+    const bool repeatPair = !bDesktopSendsPressesOnly && code == releasedHeldKey &&
+                            DesktopKeyRepeat::pressedAt(scanCode, releasedHeldKeyTime);
+    const bool autoRepeat = repeatPair || keysPending[code] != 0;
     releasedHeldKey = 0;
     if (!autoRepeat) keysDownPending[code] = 1;
     keysPending[code] = 1;
@@ -250,9 +255,10 @@ void JovInput::onKeyDown(std::int32_t code, int symbol, unsigned unicode) {
     }
 }
 
-void JovInput::onKeyUp(std::int32_t code) {
+void JovInput::onKeyUp(std::int32_t code, int scanCode) {
     const bool heldSinceLastUpdate = keysPending[code] != 0 && keysDownPending[code] == 0;
     releasedHeldKey = heldSinceLastUpdate ? code : 0;
+    releasedHeldKeyTime = DesktopKeyRepeat::releaseTime(scanCode);
     keysPending[code] = 0;
 }
 

@@ -108,9 +108,14 @@ public:
     char typedText[TYPED_CAPACITY] = {};
     int typedCount = 0;
     // The key whose release was the last key event, when it had been down
-    // since before the last update; 0 otherwise. Its press as the next key
-    // event is the desktop's auto-repeat, not a new press.
+    // since before the last update; 0 otherwise. Where the desktop repeats
+    // with releases, its press as the next key event is the desktop's
+    // auto-repeat when X stamped it with the release's time.
     std::int32_t releasedHeldKey = 0;
+    std::uint32_t releasedHeldKeyTime = 0;
+    // The desktop sends a held key's repeats as presses alone (SDL drops
+    // them): every release and press is then the player's.
+    bool bDesktopSendsPressesOnly = false;
 
     // Used by getDisplay while the engine has no graphics device (tools, tests).
     Display displayFallback;
@@ -120,6 +125,7 @@ private:
     void openJoystick();
     void onJoystickAxis(const SDL_JoyAxisEvent& axis);
     void deriveModifierState();
-    void onKeyDown(std::int32_t code, int symbol, unsigned unicode);
-    void onKeyUp(std::int32_t code);
+    // scanCode is SDL's, the X key code on X.
+    void onKeyDown(std::int32_t code, int scanCode, int symbol, unsigned unicode);
+    void onKeyUp(std::int32_t code, int scanCode);
 };

@@ -6,10 +6,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "DesktopKeyRepeat.h"
 #include "InputTestEngine.h"
 #include "Jov.h"
 #include "KeyCodes.h"
@@ -60,6 +62,15 @@ class JovInputTest : public InputTestEngine {
 protected:
     void press(SDLKey symbol, Uint16 unicode = 0) { input->onSdlEvent(keyEvent(SDL_KEYDOWN, symbol, unicode)); }
     void release(SDLKey symbol) { input->onSdlEvent(keyEvent(SDL_KEYUP, symbol, 0)); }
+    // A key event as it comes from X: Xlib notes its time stamp as it reads
+    // it, then SDL hands it over with the X key code as its scancode.
+    void xKey(bool down, SDLKey symbol, Uint16 unicode, std::uint32_t time) {
+        const Uint8 scanCode = static_cast<Uint8>(symbol + 8);
+        DesktopKeyRepeat::noteKeyEvent(scanCode, down, time);
+        SDL_Event event = keyEvent(down ? SDL_KEYDOWN : SDL_KEYUP, symbol, down ? unicode : 0);
+        event.key.keysym.scancode = scanCode;
+        input->onSdlEvent(event);
+    }
     void send(const SDL_Event& event) { input->onSdlEvent(event); }
     void frame(double delta = 0.02) { input->update(delta); }
 };
@@ -209,11 +220,13 @@ TEST_F(JovInputTest, EveryCharacterTypedBetweenTwoFramesArrivesInOrder) {
     }
 }
 
-// X repeats a held key as a release and a press with nothing between. The
-// repeats are neither presses nor characters; only getKeyPressedRepeat
-// repeats, on its own timer.
+// Where the desktop declined to send repeats as presses alone, X repeats a
+// held key as a release and a press with the same time stamp. The repeats
+// are neither presses nor characters; only getKeyPressedRepeat repeats, on
+// its own timer.
 TEST_F(JovInputTest, AHeldKeyThatTheDesktopRepeatsStaysOnePress) {
     startInput();
+    input->bDesktopSendsPressesOnly = false;
     std::string typed;
     int presses = 0;
     std::vector<std::int32_t> repeats;
@@ -224,16 +237,18 @@ TEST_F(JovInputTest, AHeldKeyThatTheDesktopRepeatsStaysOnePress) {
         repeats.push_back(input->getKeyPressedRepeat());
         EXPECT_EQ(input->keys[DIK_L], 1);
     };
-    press(SDLK_l, 'l');
+    std::uint32_t time = 5000;
+    const auto repeat = [&] {
+        time += 33;
+        xKey(false, SDLK_l, 0, time);
+        xKey(true, SDLK_l, 'l', time);
+    };
+    xKey(true, SDLK_l, 'l', time);
     run();
     for (int i = 0; i < 6; ++i) {
-        release(SDLK_l);
-        press(SDLK_l, 'l');
-        if (i % 2 == 1) {  // two pairs in one frame
-            release(SDLK_l);
-            press(SDLK_l, 'l');
-        }
-        if (i == 4) press(SDLK_l, 'l');  // a repeat sent as a press alone
+        repeat();
+        if (i % 2 == 1) repeat();                         // two pairs in one frame
+        if (i == 4) xKey(true, SDLK_l, 'l', time += 33);  // a repeat sent as a press alone
         run();
     }
     EXPECT_EQ(typed, "l");
@@ -241,21 +256,57 @@ TEST_F(JovInputTest, AHeldKeyThatTheDesktopRepeatsStaysOnePress) {
     EXPECT_EQ(repeats, (std::vector<std::int32_t>{DIK_L, 0, 0, 0, DIK_L, 0, DIK_L}));
 
     // Released for good, then a new press in a later frame: a second letter.
-    release(SDLK_l);
+    xKey(false, SDLK_l, 0, time += 100);
     frame();
     EXPECT_EQ(input->keys[DIK_L], 0);
-    press(SDLK_l, 'l');
+    xKey(true, SDLK_l, 'l', time += 100);
     frame();
     EXPECT_EQ(input->getTypedText(), "l");
     EXPECT_EQ(input->getKeyPressed(), DIK_L);
 
     // Released and pressed again with another key between: a new letter too.
     frame();
-    release(SDLK_l);
-    press(SDLK_o, 'o');
-    press(SDLK_l, 'l');
+    xKey(false, SDLK_l, 0, time += 100);
+    xKey(true, SDLK_o, 'o', time += 100);
+    xKey(true, SDLK_l, 'l', time += 100);
     frame();
     EXPECT_EQ(input->getTypedText(), "ol");
+}
+
+// A fast typist's double letter: the first press is taken by one frame,
+// its release and the second press by the next. Only a desktop that repeats
+// with releases can send such a pair itself, and then with one time stamp.
+TEST_F(JovInputTest, AReleaseAndPressAcrossAFrameBoundaryIsARepeatOnlyByItsTimeStamp) {
+    startInput();
+    struct Case {
+        const char* what;
+        bool pressesOnly;
+        std::uint32_t releaseTime;
+        std::uint32_t pressTime;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a double letter where repeats are presses alone", true, 20015, 20030, "tt"},
+        {"the same with one time stamp: still the player's", true, 21015, 21015, "tt"},
+        {"a repeat where the desktop repeats with releases", false, 22500, 22500, "t"},
+        {"a press after a release where the desktop repeats with releases", false, 23015, 23030, "tt"},
+    };
+    for (const Case& c : cases) {
+        input->bDesktopSendsPressesOnly = c.pressesOnly;
+        xKey(true, SDLK_t, 't', c.releaseTime - 15);
+        frame();
+        std::string typed(input->getTypedText());
+        xKey(false, SDLK_t, 0, c.releaseTime);
+        xKey(true, SDLK_t, 't', c.pressTime);
+        frame();
+        typed += input->getTypedText();
+        EXPECT_EQ(typed, c.text) << c.what;
+        EXPECT_EQ(input->keys[DIK_T], 1) << c.what;
+        xKey(false, SDLK_t, 0, c.pressTime + 15);
+        frame();
+        EXPECT_EQ(input->keys[DIK_T], 0) << c.what;
+        frame();
+    }
 }
 
 TEST_F(JovInputTest, KeysWithoutACodeChangeNothing) {
