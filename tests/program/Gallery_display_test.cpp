@@ -104,7 +104,7 @@ protected:
     void keep(const std::string& name) {
         const char* folder = std::getenv("PLUMORA_TEST_SCREENSHOTS");
         if (folder == nullptr) return;
-        char number[8];
+        char number[12];
         std::snprintf(number, sizeof number, "%02d", ++kept);
         const std::string target =
             std::string(folder) + "/gallery-" + LANGUAGE_NAMES[GetParam()] + "-" + number + "-" + name + ".jpg";
