@@ -123,7 +123,7 @@ TEST_F(FontLayout, WordSpacesAreWideEnoughToSeparateWords) {
     const std::string after = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789(";
     for (const fontdata::Recipe& recipe : fontdata::recipes()) {
         const std::string name = recipe.name;
-        if (name != "small" && name != "medium") continue;
+        if (name == "large") continue;
         SCOPED_TRACE(name);
         BuiltFont built(recipe);
         const int wanted = (built.font.lineHeight + 3) / 4;
@@ -147,10 +147,17 @@ TEST_F(FontLayout, WordSpacesAreWideEnoughToSeparateWords) {
                 if (gap < tightest) tightest = gap, closest = pair;
             }
         EXPECT_LE(widest, smallest) << "\"" << loosest << "\" against \"" << narrowest << "\"";
-        // The small font's letters hug their ink, so at its size a pixel more
-        // between two letters than between others splits a word ("rig hts").
+        if (name == "medium") continue;
+        // The two text fonts' letters hug their ink, so at their size a pixel
+        // more between two letters than between others splits a word ("pla yers").
+        EXPECT_LE(widest - tightest, 1) << "\"" << loosest << "\" against \"" << closest << "\"";
+        // In the small hints a word space must stand out from the letter gaps
+        // by more than a pixel, and at this size two pixels between letters
+        // already read as a break, so only a space of three letter gaps or
+        // more keeps "sur la" from reading "surla".
         if (name == "small") {
-            EXPECT_LE(widest - tightest, 1) << "\"" << loosest << "\" against \"" << closest << "\"";
+            EXPECT_GE(smallest - widest, 2) << "\"" << loosest << "\" against \"" << narrowest << "\"";
+            EXPECT_GE(smallest, 3 * widest) << "\"" << loosest << "\" against \"" << narrowest << "\"";
         }
     }
 }

@@ -89,7 +89,10 @@ GlyphCell GlyphRasterizer::renderCell(std::uint32_t codePoint, int trimRight, in
             }
         if (firstInk < lastInk) firstColumn = firstInk;
         inkX = snugBothSides ? std::max(1, snugGap) : 0;
-        width = inkX + std::max(lastInk - firstColumn, solidRight - firstColumn + snugGap);
+        // Faint ink past the gap is cut: a pale tip after a letter's last stroke
+        // widens its gap to the next as much as a blank column does.
+        const int end = solidRight > firstColumn ? solidRight + snugGap : lastInk + snugGap;
+        width = inkX + std::max(1, end - firstColumn);
     }
 
     GlyphCell cell(width, cellHeightPx);

@@ -113,9 +113,11 @@ int main(int argc, char** argv) {
 
     using Hinting = GlyphRasterizer::Hinting;
     const std::vector<FontRecipe> fonts = {
-        {"font-tiny", "dejavu/DejaVuSans.ttf", 10, 4, 33, 1, -1, 1, 0, Hinting::Vertical},
-        // A narrow face: an award's caption and its points share 104 pixels of the HUD.
-        {"font-small", "liberation/LiberationSansNarrow-Bold.ttf", 10, 1, 0, 1, 1, 1, 1, Hinting::Face},
+        // Cut to the ink like the small font, or its soft-edged letters stand unevenly apart ("pla yers").
+        {"font-tiny", "dejavu/DejaVuSans.ttf", 10, 4, 33, 1, 1, 1, 0, Hinting::Vertical},
+        // A narrow face: an award's caption and its points share 104 pixels of the HUD. Its
+        // letters touch the font's one-pixel spacing, so its three-pixel word space reads.
+        {"font-small", "liberation/LiberationSansNarrow-Bold.ttf", 10, 1, 0, 1, 0, 1, 1, Hinting::Face},
         // One accent offset serves capitals and small letters: with the heights
         // on whole pixels the small letters stand as close under it as they can.
         {"font-medium", "dejavu/DejaVuSansCondensed-Bold.ttf", 14, 4, 0, 1, -1, 1, 0, Hinting::Auto},
