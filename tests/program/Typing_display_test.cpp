@@ -3,8 +3,10 @@
 // flag answers the first start's question, a name typed fast with Shifted
 // capitals, and one letter held long enough for the desktop to repeat it,
 // becomes the profile's name exactly, and a click on Quit ends the program.
+// Names with double letters typed fast keep both letters of each pair.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "ProgramPlayer.h"
@@ -16,6 +18,14 @@ using namespace testsupport;
 namespace {
 
 constexpr double START_SECONDS = 90.0;
+
+// The name typed as xdotool types, a key every 30 ms with Shift for the
+// capitals, then Return.
+void typeFast(ProgramRun& run, const std::string& name) {
+    run.xdotool("type --delay 30 '" + name + "'");
+    run.xdotool("key Return");
+    Player::pause(1.0);
+}
 
 }  // namespace
 
@@ -55,4 +65,35 @@ TEST(Typing, QuickClicksAndFastTypingAreAllTaken) {
     // The X server sends the repeats of a held key as presses alone.
     EXPECT_FALSE(contains(log, "The desktop repeats held keys as releases and presses.")) << log;
     EXPECT_TRUE(contains(readWholeFile(run.savedFile("Dodazed.cfg")), "defaultLanguage=2"));
+}
+
+// The second letter of a double letter comes a frame after the first's
+// release, or in the frame that takes it: either way a second letter.
+TEST(Typing, DoubleLettersTypedFastKeepBothLetters) {
+    const char* names[] = {"Anna Moss", "Otto Hill", "Lee Mann", "Bess Kidd", "Ella Voss"};
+    ProgramRun run;
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.waitForLog("Global initialization complete at t=", START_SECONDS)) << run.output();
+    const std::string window = run.focusWindow();
+    ASSERT_FALSE(window.empty()) << run.output();
+    Player player(run, window);
+    player.passTheLogo();
+    Player::pause(1.0);
+    typeFast(run, names[0]);
+    // Each further name through the greeting's profile manager and its Add.
+    for (std::size_t i = 1; i < std::size(names); ++i) {
+        player.clickView(0, 60);
+        player.clickView(-160, -128);
+        typeFast(run, names[i]);
+    }
+    player.clickView(-220, -190);  // Quit
+    ASSERT_EQ(run.waitForExit(60.0), 0) << run.output();
+    // The log reaches its file in blocks: read it once the program has ended.
+    const std::string log = run.log();
+    for (const char* name : names) {
+        EXPECT_TRUE(contains(log, "Changing profile to '" + std::string(name) + "'...")) << name << "\n" << log;
+    }
+    // Xvfb, like most X servers, sends a held key's repeats as presses
+    // alone: every release and press reaches the program as the player's.
+    EXPECT_FALSE(contains(log, "The desktop repeats held keys as releases and presses.")) << log;
 }
