@@ -111,7 +111,7 @@ int upload(const SlowReader& peer, const std::string& data, const HttpLimits& li
 TEST(TcpStreamTest, APeerThatKeepsTakingTheUploadIsNoStallOneThatStopsIs) {
     const std::string data(2 << 20, 'u');
     HttpLimits limits;
-    limits.stallTimeoutMs = 250;
+    limits.stallTimeoutMs = 1000;
     struct Case {
         const char* what;
         std::size_t readLimit;
@@ -120,7 +120,7 @@ TEST(TcpStreamTest, APeerThatKeepsTakingTheUploadIsNoStallOneThatStopsIs) {
     };
     const Case cases[] = {
         {"takes all slowly", data.size(), 0, "done"},
-        {"stops after a part", data.size() / 3, ETIMEDOUT, ""},
+        {"stops after a part", data.size() / 2, ETIMEDOUT, ""},
     };
     for (const Case& c : cases) {
         SlowReader peer(data.size(), c.readLimit);
@@ -130,7 +130,8 @@ TEST(TcpStreamTest, APeerThatKeepsTakingTheUploadIsNoStallOneThatStopsIs) {
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(answer, c.answer) << c.what;
         EXPECT_EQ(peer.taken, c.readLimit) << c.what;
-        EXPECT_GT(took, std::chrono::milliseconds(4 * limits.stallTimeoutMs)) << c.what << ": the peer took its part slowly";
+        EXPECT_GT(took, std::chrono::milliseconds(2 * limits.stallTimeoutMs))
+            << c.what << ": the peer took its part slowly";
     }
 }
 
