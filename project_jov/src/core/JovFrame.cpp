@@ -145,6 +145,7 @@ void Jov::frame(Context* root) {
     if (graphics != nullptr) {
         graphics->present();
     }
+    if (logger != nullptr) logger->flush();
 
     if (running) {
         times.presentEnd = now();

@@ -91,6 +91,11 @@ void Logger::log(const char* fmt, ...) {
     lastTick = tick;
 }
 
+void Logger::flush() {
+    std::lock_guard<std::mutex> guard(lock);
+    if (stream) stream->flush();
+}
+
 JString Logger::makeRecord(std::uint32_t lastTick, std::uint32_t tick, const JString& text) {
     if (lastTick == 0 || tick == lastTick) {
         return format("\t%s", text.c_str());

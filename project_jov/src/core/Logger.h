@@ -29,6 +29,11 @@ public:
     // One record: "+ms\t" (or a lone tab for the first record and for one in
     // the same millisecond as the previous), the text and a line feed.
     void log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+    // Writes out the buffered lines. Each frame ends with it, so the file
+    // holds every line of the frames before: one who follows a run by its log
+    // sees each line within a frame, and a killed run loses at most one
+    // frame's lines.
+    void flush();
     // Closes the log and copies it to the crash log; nothing is logged after.
     // Without a file of its own the crash log is left empty.
     void copyToCrashLog();

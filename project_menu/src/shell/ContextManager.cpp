@@ -8,11 +8,17 @@
 #include "JovGraphics.h"
 #include "JovInput.h"
 #include "Language.h"
+#include "Logger.h"
 #include "MenuLook.h"
 #include "MousePointer.h"
 #include "RadialFader.h"
 #include "TimeKeeper.h"
 #include "VertexBuffer.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
 
 JOV_IMPLEMENT_RUNTIME_CLASS(ContextManager, Context::staticRuntimeClass(), nullptr)
 
@@ -26,6 +32,16 @@ bool newlyPressed(const JovInput* input, int code) {
 
 void clearFocus() {
     if (theJov->eventManager != nullptr) theJov->eventManager->setFocus(nullptr);
+}
+
+// The screen's class by its source name: a crash log then tells which screen
+// the player was on, and one following a run by its log sees each screen come.
+void logShown(const Context* context) {
+    const char* mangled = typeid(*context).name();
+    int status = 0;
+    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    JOV_LOG("activateTop", "Showing %s.", status == 0 && readable != nullptr ? readable : mangled);
+    std::free(readable);
 }
 }  // namespace
 
@@ -92,6 +108,7 @@ void ContextManager::activateTop() {
     const bool first = pTopContext->bFirstActivation;
     pTopContext->onActivate(first);
     pTopContext->bFirstActivation = false;
+    logShown(pTopContext);
     pRadialFader->target = 0.0f;
     pActiveContext = pTopContext;
 }
