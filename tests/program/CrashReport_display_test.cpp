@@ -77,8 +77,7 @@ TEST(CrashReport, ACrashIsReportedAtTheNextStartAndItsFilesGoOnlyOnceTheUploadWe
     EXPECT_FALSE(contains(crashing.log(), "An error report has been found")) << "no crash yet, no report";
     Player player(crashing, crashing.focusWindow());
     player.passTheLogo();
-    player.type("Ada");
-    player.key("Return");
+    ASSERT_TRUE(player.enterName("Ada"));
     player.key("ctrl+alt+x");
     ASSERT_EQ(crashing.waitForExit(60.0), 255) << crashing.output();
     EXPECT_TRUE(contains(crashing.output(), "Crash requested.")) << crashing.output();
@@ -97,12 +96,13 @@ TEST(CrashReport, ACrashIsReportedAtTheNextStartAndItsFilesGoOnlyOnceTheUploadWe
         const std::string window = startToWindow(failing, START_SECONDS);
         ASSERT_FALSE(window.empty());
         Player report(failing, window);
+        ASSERT_TRUE(report.on("ContextErrorReport"));
         report.clickView(220, -190);  // Next
         const std::string request = server.request();
         EXPECT_TRUE(contains(request, "POST /qro/crashreport.php HTTP/1.0\r\n")) << request.substr(0, 400);
         EXPECT_TRUE(contains(request, "filename=\"crash.Dodazed.log\"")) << request.substr(0, 400);
         EXPECT_TRUE(contains(request, crashLog)) << "the crash log's bytes";
-        Player::pause(1.0);
+        EXPECT_TRUE(failing.waitForLog("addMessage(): > Failed with HTTP status code 503", 60.0));
         report.clickView(-220, -190);  // Cancel
         failing.signal(SIGTERM);
         ASSERT_EQ(failing.waitForExit(60.0), 0) << failing.output();
@@ -127,20 +127,20 @@ TEST(CrashReport, ACrashIsReportedAtTheNextStartAndItsFilesGoOnlyOnceTheUploadWe
         const std::string window = startToWindow(succeeding, START_SECONDS);
         ASSERT_FALSE(window.empty());
         Player report(succeeding, window);
+        ASSERT_TRUE(report.on("ContextErrorReport"));
         report.clickView(220, -190);  // Next
         EXPECT_TRUE(contains(server.request(), crashLog));
-        Player::pause(1.0);
+        EXPECT_TRUE(succeeding.waitForLog("addMessage(): > Done.", 60.0));
         EXPECT_TRUE(crashFilesPresent(succeeding)) << "the files go with the screen";
         report.clickView(220, -190);  // Finish
-        EXPECT_TRUE(succeeding.waitFor([&] { return !fileExists(succeeding.savedFile(CRASH_FILES[0])); }, 10.0));
+        EXPECT_TRUE(succeeding.waitFor([&] { return !fileExists(succeeding.savedFile(CRASH_FILES[0])); }, 60.0));
         EXPECT_FALSE(fileExists(succeeding.savedFile(CRASH_FILES[1])));
 
         // On to the world-wide tables: High scores, More options..., World-wide scores.
         report.passTheLogo();
-        report.type("Ada");
-        report.key("Return");
-        report.clickView(0, -40);
-        report.clickView(172, -190);
+        ASSERT_TRUE(report.enterName("Ada"));
+        ASSERT_TRUE(report.clickTo(0, -40, "ContextHighScores"));
+        ASSERT_TRUE(report.clickTo(172, -190, "ContextHighScoresOptions"));
         report.clickView(0, 80);
         ASSERT_EQ(succeeding.waitForExit(60.0), 0) << succeeding.output();
     }

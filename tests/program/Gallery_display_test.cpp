@@ -112,12 +112,13 @@ protected:
             "cp \"$(ls '" + run->appData + "/2.80/'Dodazed*.jpg | sort | tail -n 1)\" '" + target + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
     }
-    // Opens a screen by a click at a point of the view, keeps it, and leaves it with Escape.
-    void visit(int x, int y, const std::string& name) {
-        player->clickView(x, y);
+    // Opens a screen by a click at a point of the view, keeps it, and leaves
+    // it with Escape for the screen it came from.
+    void visit(int x, int y, const std::string& name, const std::string& screen, const std::string& back) {
+        ASSERT_TRUE(player->clickTo(x, y, screen)) << name;
         player->moveTo(620, 20);  // off the widgets: no hover, no key bound by accident
         shoot(name);
-        player->key("Escape");
+        ASSERT_TRUE(player->keyTo("Escape", back)) << name;
     }
 
     std::unique_ptr<ProgramRun> run;
@@ -150,40 +151,53 @@ TEST_P(Gallery, EveryScreenAPlayerReads) {
         << "the title";
     keep("title");
     player->passTheLogo();
+    ASSERT_TRUE(player->on("ContextNewUser"));
     shoot("name");
-    player->type("Ada");
-    player->key("Return");
+    ASSERT_TRUE(player->enterName("Ada"));
     player->moveTo(620, 20);
     shoot("menu");
 
-    visit(0, 70, "players");  // the greeting opens the profile manager
+    // The greeting opens the profile manager.
+    visit(0, 70, "players", "ContextUserManager", "MyContextMain");
 
-    player->clickView(0, -80);
+    ASSERT_TRUE(player->clickTo(0, -80, "ContextOptions"));
     player->moveTo(620, 20);
     shoot("options");
     const Kept hub = previous;
     const struct {
         int y;
         const char* name;
-    } pages[] = {{80, "gameplay"}, {40, "controls"}, {0, "graphics"}, {-40, "sound"}, {-80, "network"}};
+        const char* screen;
+    } pages[] = {{80, "gameplay", "ContextOptionsGameplay"},
+                 {40, "controls", "ContextOptionsControls"},
+                 {0, "graphics", "ContextOptionsGraphics"},
+                 {-40, "sound", "ContextOptionsSound"},
+                 {-80, "network", "ContextNetworkWizard1"}};
     for (const auto& page : pages) {
-        visit(0, page.y, page.name);
+        visit(0, page.y, page.name, page.screen, "ContextOptions");
         previous = hub;
     }
-    visit(0, -190, "help");
+    visit(0, -190, "help", "ContextHelp", "ContextOptions");
     previous = hub;
-    player->key("Escape");  // back to the main menu
+    ASSERT_TRUE(player->keyTo("Escape", "MyContextMain"));
 
-    player->clickView(0, -40);
+    ASSERT_TRUE(player->clickTo(0, -40, "ContextHighScores"));
     player->moveTo(620, 20);
     shoot("highscores");
-    visit(172, -190, "highscore-options");
-    player->key("Escape");
+    visit(172, -190, "highscore-options", "ContextHighScoresOptions", "ContextHighScores");
+    ASSERT_TRUE(player->keyTo("Escape", "MyContextMain"));
 
-    player->clickView(0, -120);
-    Player::pause(10.0);  // the music lines scroll in
+    ASSERT_TRUE(player->clickTo(0, -120, "ContextCredits"));
+    // The music lines scroll in behind the first ones.
+    EXPECT_TRUE(run->waitFor(
+        [&] {
+            const DecodedImage shot = player->screenshot();
+            return shot.width == 640 && brightPixels(shot, 120, 0, 520, 240) > 200;
+        },
+        60.0))
+        << "the credits' first lines risen past the middle";
     shoot("credits");
-    player->key("Escape");
+    ASSERT_TRUE(player->keyTo("Escape", "MyContextMain"));
 
     // A game of two: the selection, then play until awards stand in the HUD.
     player->clickView(0, 0);
@@ -194,7 +208,7 @@ TEST_P(Gallery, EveryScreenAPlayerReads) {
             const DecodedImage shot = player->screenshot();
             return shot.width == 640 && awningPixels(shot) > 500;
         },
-        40.0))
+        90.0))
         << "the player selection";
     keep("selection");
     ASSERT_TRUE(run->waitFor(
@@ -202,7 +216,7 @@ TEST_P(Gallery, EveryScreenAPlayerReads) {
             run->xdotool("keydown space keydown Shift_L sleep 0.4 keyup space keyup Shift_L");
             return reddish(run->pixelOf("root", 85, 10)) && reddish(run->pixelOf("root", 531, 10));
         },
-        60.0))
+        90.0))
         << "both players' HUDs";
     shoot("hud");
     // Both players fire and sweep until an award stands in a HUD's column
@@ -222,7 +236,7 @@ TEST_P(Gallery, EveryScreenAPlayerReads) {
     if (awards) keep("hud-awards");
     previous = Kept();
 
-    player->key("Escape");
+    ASSERT_TRUE(player->keyTo("Escape", "ContextInGameMenu"));
     player->moveTo(620, 20);
     shoot("pause");
 }

@@ -25,8 +25,7 @@ std::string reachMenu(ProgramRun& run) {
     if (window.empty()) return window;
     Player player(run, window);
     player.passTheLogo();
-    player.type("Ada");
-    player.key("Return");
+    if (!player.enterName("Ada")) return "";
     return window;
 }
 
@@ -78,7 +77,7 @@ TEST_F(HelpAndCredits, TheCreditsRiseForTheirMinuteAndGiveTheMenuBackThenTheOnLi
     Player player(run, window);
     ASSERT_TRUE(menuShown(player.screenshot()));
 
-    player.clickView(0, -120);  // Credits
+    ASSERT_TRUE(player.clickTo(0, -120, "ContextCredits"));
     const auto opened = std::chrono::steady_clock::now();
     // The first lines come up from below the view.
     Player::pause(8.0);
@@ -92,18 +91,15 @@ TEST_F(HelpAndCredits, TheCreditsRiseForTheirMinuteAndGiveTheMenuBackThenTheOnLi
     EXPECT_GE(rise(lightRows(early), lightRows(later)), 15) << "30 pixels a second, upwards";
 
     // Nothing pressed: the credits end on their own, not before a minute.
-    bool back = false;
-    while (!back && std::chrono::steady_clock::now() - opened < std::chrono::seconds(240)) {
-        Player::pause(5.0);
-        back = menuShown(player.screenshot());
-    }
+    const bool back = run.waitForScreen("MyContextMain", 240.0);
     const double shownFor = std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
     ASSERT_TRUE(back) << "the menu never came back";
     EXPECT_GE(shownFor, 59.0);
+    EXPECT_TRUE(menuShown(player.screenshot()));
 
     // Options, Help, On-line help.
-    player.clickView(0, -80);
-    player.clickView(0, -190);
+    ASSERT_TRUE(player.clickTo(0, -80, "ContextOptions"));
+    ASSERT_TRUE(player.clickTo(0, -190, "ContextHelp"));
     player.clickView(0, 0);
     ASSERT_EQ(run.waitForExit(60.0), 0) << run.output();
     EXPECT_EQ(opener.arguments(), "http://plumora.invalid/qro/onlinehelp.php\n");
@@ -111,9 +107,9 @@ TEST_F(HelpAndCredits, TheCreditsRiseForTheirMinuteAndGiveTheMenuBackThenTheOnLi
 
 TEST_F(HelpAndCredits, TheDocumentationLinkOpensTheLocalReadmeByItsFullPathAfterExit) {
     Player player(run, window);
-    player.clickView(0, -80);   // Options
-    player.clickView(0, -190);  // Help
-    player.clickView(0, 50);    // Documentation
+    ASSERT_TRUE(player.clickTo(0, -80, "ContextOptions"));
+    ASSERT_TRUE(player.clickTo(0, -190, "ContextHelp"));
+    player.clickView(0, 50);  // Documentation
     ASSERT_EQ(run.waitForExit(60.0), 0) << run.output();
     EXPECT_EQ(opener.arguments(), run.runFolder + "/readme.htm\n");
 }

@@ -9,11 +9,12 @@
 #include <string>
 #include <thread>
 
+#include "ProgramPlayer.h"
 #include "ProgramRun.h"
 #include "TestSupport.h"
 
-using testsupport::ProgramRun;
 using testsupport::contains;
+using testsupport::ProgramRun;
 
 namespace {
 
@@ -48,10 +49,10 @@ TEST_P(LanguageFirstStart, TheFlagGivesTheMenusInItsLanguageAndIsSaved) {
         testsupport::writeWholeFile(run.savedFile("Dodazed.cfg"), "[JovGraphics]\nbFullScreen=No\n");
         ASSERT_TRUE(run.start());
         ASSERT_FALSE(run.focusWindow().empty()) << run.output();
-        // The log is written in blocks: the question is seen on the screen,
-        // by its dark blue beside the flags.
-        // The window stands at the display's corner (no window manager); the
-        // pixel is away from where the system pointer may stand.
+        // The question, drawn: its dark blue beside the flags. The window
+        // stands at the display's corner (no window manager); the pixel is
+        // away from where the system pointer may stand.
+        ASSERT_TRUE(run.waitForScreen("ContextLanguageSelect", START_SECONDS)) << run.output();
         ASSERT_TRUE(run.waitFor([&] { return run.pixelOf("root", 600, 20) == "#001030"; }, START_SECONDS)) << run.log();
         const std::string window = run.focusWindow();
 
@@ -62,14 +63,21 @@ TEST_P(LanguageFirstStart, TheFlagGivesTheMenusInItsLanguageAndIsSaved) {
 
         // The program holds the pointer; past the window's edge it lets it go,
         // and the next click takes it back where it lands.
+        // Clicked until the question goes: the first click may only take the
+        // pointer back.
         for (int i = 0; i < 5; ++i) run.xdotool("mousemove_relative -- -150 -150 sleep 0.1");
-        run.xdotool("mousemove --window " + window + " 320 " + std::to_string(flagRow(language)) +
-                    " sleep 0.3 mousedown 1 sleep 0.15 mouseup 1 sleep 0.3 mousedown 1 sleep 0.15 mouseup 1");
+        run.xdotool("mousemove --window " + window + " 320 " + std::to_string(flagRow(language)) + " sleep 0.3");
+        for (int i = 0; i < 5 && run.screen() == "ContextLanguageSelect"; ++i) {
+            run.xdotool("mousedown 1 sleep 0.15 mouseup 1");
+            run.waitFor([&] { return run.screen() != "ContextLanguageSelect"; }, 5.0);
+        }
         ASSERT_TRUE(run.waitForLog("Global initialization complete at t=", START_SECONDS)) << run.output();
-        // The maker's logo stands for 3.5 s, then the main menu shows.
-        std::this_thread::sleep_for(std::chrono::milliseconds(5000));
+        // Past the maker's logo and the intro, the name question in the language chosen.
+        testsupport::Player player(run, window);
+        player.passTheLogo();
+        ASSERT_TRUE(player.on("ContextNewUser"));
         run.pressKey("F9");
-        EXPECT_TRUE(run.waitFor([&] { return std::system(screenshotsOf(run).c_str()) == 0; }, 10.0));
+        EXPECT_TRUE(run.waitFor([&] { return std::system(screenshotsOf(run).c_str()) == 0; }, 30.0));
         keepScreenshots(run, language);
         run.pressKey("alt+F4");
         EXPECT_EQ(run.waitForExit(30.0), 0) << run.output();

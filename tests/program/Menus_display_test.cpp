@@ -40,9 +40,10 @@ TEST(Menus, FirstStartAsksForANameThenTheMenuGreetsItAndAChosenProfileLastsToThe
     Player player(first, window);
 
     // No way out of the name: Escape does nothing. The 16th letter is refused.
+    ASSERT_TRUE(player.on("ContextNewUser"));
     player.key("Escape");
     player.type("Adalovelacexyzwq");
-    player.key("Return");
+    ASSERT_TRUE(player.keyTo("Return", "MyContextMain"));
 
     // The main menu: the High scores button's frame at (0, -40), 200 x 32
     // around it, and Quit's at (-220, -190), 128 wide. The drifting nebula
@@ -59,24 +60,24 @@ TEST(Menus, FirstStartAsksForANameThenTheMenuGreetsItAndAChosenProfileLastsToThe
     }
 
     // The table of ten default entries: the first row's "100,000" ends at x = 250.
-    player.clickView(0, -40);
+    ASSERT_TRUE(player.clickTo(0, -40, "ContextHighScores"));
     const DecodedImage table = player.screenshot();
     ASSERT_EQ(table.width, 640);
     EXPECT_GT(brightPixels(table, 500, 88, 572, 108), 40) << "the first row's score";
     EXPECT_GT(brightPixels(table, 500, 358, 572, 378), 30) << "the tenth row's score";
     EXPECT_GT(brightPixels(table, 70, 88, 100, 108), 0) << "the first row's empty name, \"...\" at x = -250";
-    player.clickView(-220, -190);  // OK
+    ASSERT_TRUE(player.clickTo(-220, -190, "MyContextMain"));  // OK
 
     // The profile manager through the greeting; Add asks for the second name.
-    player.clickView(0, 60);
-    player.clickView(-160, -128);
+    ASSERT_TRUE(player.clickTo(0, 60, "ContextUserManager"));
+    ASSERT_TRUE(player.clickTo(-160, -128, "ContextNewUser"));
     player.type("Bob");
-    player.key("Return");
+    ASSERT_TRUE(player.keyTo("Return", "MyContextMain"));
     // Back to the first profile: its row is the first.
-    player.clickView(0, 60);
+    ASSERT_TRUE(player.clickTo(0, 60, "ContextUserManager"));
     player.clickView(-100, 135);
-    player.clickView(160, -128);   // Done
-    player.clickView(-220, -190);  // Quit
+    ASSERT_TRUE(player.clickTo(160, -128, "MyContextMain"));  // Done
+    player.clickView(-220, -190);                             // Quit
     ASSERT_EQ(first.waitForExit(60.0), 0) << first.output();
     // The log reaches its file in pieces: read it once the program has ended.
     const std::string log = first.log();
@@ -118,14 +119,15 @@ TEST(Menus, APressOnTheDeleteButtonNeverAlsoPicksTheProfileRowUnderIt) {
     const std::string window = reachMenu(run);
     ASSERT_FALSE(window.empty()) << run.output();
     Player player(run, window);
-    player.clickView(0, 60);  // the greeting: the profile manager
+    ASSERT_TRUE(player.on("MyContextMain"));
+    ASSERT_TRUE(player.clickTo(0, 60, "ContextUserManager"));  // the greeting
     // Row 9's band (-150 < y <= -120) lies under the Delete button (0, -128).
     // Delete asks first; "Yes" removes the current profile, Ann, and Ben moves into her row.
-    player.clickView(0, -130);
-    player.clickView(-85, -25);    // "Yes"
-    player.clickView(-100, 105);   // row 1, away from the buttons: now Cid
-    player.clickView(160, -128);   // Done
-    player.clickView(-220, -190);  // Quit
+    ASSERT_TRUE(player.clickTo(0, -130, "ContextDialog"));
+    ASSERT_TRUE(player.clickTo(-85, -25, "ContextUserManager"));  // "Yes"
+    player.clickView(-100, 105);                                  // row 1, away from the buttons: now Cid
+    ASSERT_TRUE(player.clickTo(160, -128, "MyContextMain"));      // Done
+    player.clickView(-220, -190);                                 // Quit
     ASSERT_EQ(run.waitForExit(60.0), 0) << run.output();
     const std::string log = run.log();
     EXPECT_TRUE(contains(log, "Changing profile to 'Cid'...")) << log;

@@ -124,42 +124,40 @@ TEST(Options, EveryPageChangesAValueThatTheNextStartKeeps) {
     Player player(first, window);
     // Past the logo, then the first start's name.
     player.passTheLogo();
-    player.type("Tester");
-    player.key("Return");
-    Player::pause(0.5);
+    ASSERT_TRUE(player.enterName("Tester"));
 
-    player.clickView(0, -80);  // Options...
+    ASSERT_TRUE(player.clickTo(0, -80, "ContextOptions"));
     const DecodedImage hubBefore = player.screenshot();
     expectHubDrawn(player, hubBefore, "640 x 480");
 
     // Gameplay: veteran by the right arrow, shared lives off.
-    player.clickView(0, 80);
+    ASSERT_TRUE(player.clickTo(0, 80, "ContextOptionsGameplay"));
     player.clickView(151, 40);
     player.clickView(0, 0);
-    player.clickView(-220, -190);
+    ASSERT_TRUE(player.clickTo(-220, -190, "ContextOptions"));
 
     // Controls: player 2's left key (A) taken for player 1's fire, by a key
     // pressed while the pointer rests on the row.
     // A click on the row binds the mouse button first (a grabbed pointer
     // moves only where it is pressed); the key then replaces it.
-    player.clickView(0, 40);
+    ASSERT_TRUE(player.clickTo(0, 40, "ContextOptionsControls"));
     player.clickView(0, -40);
     player.key("a");
-    player.clickView(-220, -190);
+    ASSERT_TRUE(player.clickTo(-220, -190, "ContextOptions"));
 
     // Sound: a step down on both volumes, quality up, no music in the game.
-    player.clickView(0, -40);
+    ASSERT_TRUE(player.clickTo(0, -40, "ContextOptionsSound"));
     player.clickView(-12, 40);
     player.clickView(-12, 0);
     player.clickView(140, 80);
     player.clickView(-11, -40);
-    player.clickView(-220, -190);
+    ASSERT_TRUE(player.clickTo(-220, -190, "ContextOptions"));
 
     // Graphics: 800 x 600 by the right arrow; it takes effect on leaving.
-    player.clickView(0, 0);
+    ASSERT_TRUE(player.clickTo(0, 0, "ContextOptionsGraphics"));
     player.clickView(264, 80);
-    player.clickView(-220, -190);
-    ASSERT_TRUE(first.waitFor([&] { return windowSize(first, window) == "800x600"; }, 10.0))
+    ASSERT_TRUE(player.clickTo(-220, -190, "ContextOptions"));
+    ASSERT_TRUE(first.waitFor([&] { return windowSize(first, window) == "800x600"; }, 30.0))
         << windowSize(first, window);
     Player::pause(1.0);
     player.viewScale = 800.0 / 640.0;
@@ -167,8 +165,8 @@ TEST(Options, EveryPageChangesAValueThatTheNextStartKeeps) {
     expectHubDrawn(player, hubAfter, "800 x 600");
     EXPECT_EQ(hubAfter.height, 600);
 
-    player.clickView(-220, -190);  // Back to the main menu
-    player.clickView(-220, -190);  // Quit
+    ASSERT_TRUE(player.clickTo(-220, -190, "MyContextMain"));  // Back
+    player.clickView(-220, -190);                              // Quit
     ASSERT_EQ(first.waitForExit(30.0), 0) << first.output();
     EXPECT_NE(first.log().find("Changing profile to 'Tester'..."), std::string::npos);
     EXPECT_NE(first.log().find("Restarting to apply configuration."), std::string::npos);
@@ -200,7 +198,7 @@ TEST(Options, EveryPageChangesAValueThatTheNextStartKeeps) {
     ASSERT_TRUE(FileManager::saveSealedFile(second.appData + "/2.80", "Dodazed.hst", "2.80", saved.bytes, RECORD_SIZE));
     const std::string secondWindow = testsupport::startToWindow(second, START_SECONDS);
     ASSERT_FALSE(secondWindow.empty());
-    EXPECT_TRUE(second.waitFor([&] { return windowSize(second, secondWindow) == "800x600"; }, 10.0))
+    EXPECT_TRUE(second.waitFor([&] { return windowSize(second, secondWindow) == "800x600"; }, 30.0))
         << windowSize(second, secondWindow);
     Player::pause(5.0);
     second.signal(SIGTERM);

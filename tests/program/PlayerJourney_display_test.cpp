@@ -87,13 +87,14 @@ void fireBoth(ProgramRun& run, double seconds) {
 // From the main menu: Start, past the warp to the player selection, both
 // players joined by their fire keys; true once both HUDs show their hearts.
 bool startAGameOfTwo(ProgramRun& run, Player& player) {
+    if (!player.on("MyContextMain")) return false;
     player.clickView(0, 0);
     return run.waitFor(
         [&] {
             fireBoth(run, 0.4);
             return reddish(run.pixelOf("root", 85, 10)) && reddish(run.pixelOf("root", 531, 10));
         },
-        60.0);
+        90.0);
 }
 
 void expectCleanExit(ProgramRun& run, int status) {
@@ -112,16 +113,19 @@ TEST(PlayerJourney, FirstStartPlaysAndQuitsThenTheNextStartsKeepItsStateThroughA
     writeWholeFile(first.savedFile("Dodazed.cfg"), "[JovGraphics]\nbFullScreen=No\n");
     ASSERT_TRUE(first.start());
     ASSERT_FALSE(first.focusWindow().empty()) << first.output();
-    // The question's dark blue beside the flags (read from the screen: the
-    // log is written in blocks); English is the first flag.
+    // The question's dark blue beside the flags; English is the first flag.
+    ASSERT_TRUE(first.waitForScreen("ContextLanguageSelect", START_SECONDS)) << first.output();
     ASSERT_TRUE(first.waitFor([&] { return first.pixelOf("root", 600, 20) == "#001030"; }, START_SECONDS))
         << first.output();
     {
-        // Two quick clicks: the first may only take the pointer back from
-        // the system; both land while the flags stand.
+        // A click may only take the pointer back from the system: clicked
+        // until the question goes.
         Player asking(first, first.focusWindow());
         asking.moveTo(320, 90);
-        first.xdotool("mousedown 1 sleep 0.15 mouseup 1 sleep 0.3 mousedown 1 sleep 0.15 mouseup 1");
+        for (int i = 0; i < 5 && first.screen() == "ContextLanguageSelect"; ++i) {
+            first.xdotool("mousedown 1 sleep 0.15 mouseup 1");
+            first.waitFor([&] { return first.screen() != "ContextLanguageSelect"; }, 5.0);
+        }
     }
     // The maker's logo: its name in white letters under the planet, watched
     // on the screen (the log may tell of the end of loading only after it).
@@ -136,8 +140,7 @@ TEST(PlayerJourney, FirstStartPlaysAndQuitsThenTheNextStartsKeepItsStateThroughA
 
     // Fire leaves the logo and the intro; the new profile's name, then the menu.
     player.passTheLogo();
-    player.type("Ada");
-    player.key("Return");
+    ASSERT_TRUE(player.enterName("Ada"));
     expectMainMenu(player.screenshot(), "after the name");
 
     // A game of two, played with both fire keys held while both fighters
@@ -158,50 +161,57 @@ TEST(PlayerJourney, FirstStartPlaysAndQuitsThenTheNextStartsKeepItsStateThroughA
 
     // Pause: the panel's Resume button at the centre (the pointer may stand
     // on its middle); the HUD is not drawn under it.
-    player.key("Escape");
+    ASSERT_TRUE(player.keyTo("Escape", "ContextInGameMenu"));
     const DecodedImage paused = player.screenshot();
     ASSERT_EQ(paused.width, 640);
     EXPECT_GE(blueAt(paused, 240, 244), 100) << "the Resume button";
     EXPECT_EQ(redPixels(paused, PLAYER1_HEARTS_LEFT, HEARTS_TOP, PLAYER2_HEARTS_RIGHT, HEARTS_BOTTOM), 0);
-    player.clickView(0, 0);  // Resume
+    ASSERT_TRUE(player.clickTo(0, 0, "GameController"));  // Resume
     const DecodedImage resumed = player.screenshot();
     ASSERT_EQ(resumed.width, 640);
     EXPECT_GT(redPixels(resumed, PLAYER1_HEARTS_LEFT, HEARTS_TOP, PLAYER2_HEARTS_RIGHT, HEARTS_BOTTOM), 20)
         << "the game again";
     // Quit game asks first; Yes ends the game and the main menu is on top again.
-    player.key("Escape");
-    player.clickView(0, -40);
-    player.clickView(-85, -25);
+    ASSERT_TRUE(player.keyTo("Escape", "ContextInGameMenu"));
+    ASSERT_TRUE(player.clickTo(0, -40, "ContextDialog"));
+    ASSERT_TRUE(player.clickTo(-85, -25, "MyContextMain"));
     expectMainMenu(player.screenshot(), "after the game");
 
     // The high-score table: the first row's score ends at x = 250.
-    player.clickView(0, -40);
+    ASSERT_TRUE(player.clickTo(0, -40, "ContextHighScores"));
     const DecodedImage table = player.screenshot();
     ASSERT_EQ(table.width, 640);
     EXPECT_GT(brightPixels(table, 500, 88, 572, 108), 40) << "the first row's score";
-    player.clickView(-220, -190);  // OK
+    ASSERT_TRUE(player.clickTo(-220, -190, "MyContextMain"));  // OK
 
     // Each settings page of the options, opened and left by Back.
-    player.clickView(0, -80);
+    ASSERT_TRUE(player.clickTo(0, -80, "ContextOptions"));
     const DecodedImage hub = player.screenshot();
     ASSERT_EQ(hub.width, 640);
-    for (const int row : {80, 40, 0, -40}) {
-        player.clickView(0, row);
+    const struct {
+        int row;
+        const char* screen;
+    } pages[] = {{80, "ContextOptionsGameplay"},
+                 {40, "ContextOptionsControls"},
+                 {0, "ContextOptionsGraphics"},
+                 {-40, "ContextOptionsSound"}};
+    for (const auto& [row, screen] : pages) {
+        ASSERT_TRUE(player.clickTo(0, row, screen));
         // Off the rows: a key pressed over a key's row would rebind it, F9 too.
         player.moveTo(620, 20);
         const DecodedImage page = player.screenshot();
         ASSERT_EQ(page.width, 640);
         EXPECT_GT(changedPixels(hub, page, 160, 40, 480, 400), 2000) << "the page of the button at " << row;
-        player.clickView(-220, -190);
+        ASSERT_TRUE(player.clickTo(-220, -190, "ContextOptions"));
     }
-    player.clickView(-220, -190);  // Back to the main menu
+    ASSERT_TRUE(player.clickTo(-220, -190, "MyContextMain"));  // Back
 
     // The credits: dark where the menu's buttons stood; Escape leaves them.
-    player.clickView(0, -120);
+    ASSERT_TRUE(player.clickTo(0, -120, "ContextCredits"));
     const DecodedImage credits = player.screenshot();
     ASSERT_EQ(credits.width, 640);
     EXPECT_LE(blueAt(credits, 60, 430), 85) << "no Quit button over the credits";
-    player.key("Escape");
+    ASSERT_TRUE(player.keyTo("Escape", "MyContextMain"));
     expectMainMenu(player.screenshot(), "after the credits");
 
     player.clickView(-220, -190);  // Quit
@@ -236,6 +246,7 @@ TEST(PlayerJourney, FirstStartPlaysAndQuitsThenTheNextStartsKeepItsStateThroughA
     ASSERT_FALSE(window3.empty());
     Player player3(crashing, window3);
     player3.passTheLogo();
+    ASSERT_TRUE(player3.on("MyContextMain"));
     player3.key("ctrl+alt+x");
     EXPECT_EQ(crashing.waitForExit(60.0), 255) << crashing.output();
     EXPECT_TRUE(contains(crashing.output(), "Crash requested.")) << crashing.output();

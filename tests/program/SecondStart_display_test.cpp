@@ -55,15 +55,14 @@ TEST(SecondStart, WithoutASoundDeviceItPlaysMutedAndASecondStartOnItsFoldersLeav
     // A game of one: the sounds of the shots play on no device.
     Player player(first, window);
     player.passTheLogo();
-    player.type("Ada");
-    player.key("Return");
+    ASSERT_TRUE(player.enterName("Ada"));
     player.clickView(0, 0);  // Start
     EXPECT_TRUE(first.waitFor(
         [&] {
             first.xdotool("keydown space sleep 0.4 keyup space");
             return reddish(first.pixelOf("root", 85, 10));
         },
-        60.0))
+        90.0))
         << "player 1's HUD";
     first.xdotool("keydown space keydown Left sleep 2 keyup Left keydown Right sleep 2 keyup Right keyup space");
 

@@ -81,12 +81,43 @@ public:
         decodeJPEG(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false, image, error);
         return image;
     }
-    // Player 2's fire key, which leaves the maker's logo and types nothing.
+    // Player 2's fire key, which leaves the maker's logo and the intro and
+    // types nothing, pressed until neither is on top (nor the loader under
+    // them): a press that a busy machine took late is answered, not repeated
+    // blindly, and one that came too early is pressed again.
     void passTheLogo() {
-        for (int i = 0; i < 3; ++i) {
+        const auto before = [](const std::string& screen) {
+            return screen.empty() || screen == "Loader" || screen == "ContextAutoConfigure" ||
+                   screen == "ContextOrvLogo" || screen == "ContextLogo";
+        };
+        for (int i = 0; i < 60 && before(run.screen()); ++i) {
+            const int changes = run.screenChanges();
             key("Shift_L");
-            pause(0.8);
+            run.waitFor([&] { return run.screenChanges() > changes; }, 3.0);
         }
+    }
+    // Waits for the named screen on top (the class the log names at each
+    // change); the failure tells which screen stood there instead.
+    ::testing::AssertionResult on(const std::string& screen) {
+        if (run.waitForScreen(screen)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "waited for " << screen << ", the screen is '" << run.screen() << "'";
+    }
+    // A click or a key that leads to another screen, and the wait for it:
+    // the next input then goes to the screen meant for it.
+    ::testing::AssertionResult clickTo(int x, int y, const std::string& screen) {
+        clickView(x, y);
+        return on(screen);
+    }
+    ::testing::AssertionResult keyTo(const std::string& keys, const std::string& screen) {
+        key(keys);
+        return on(screen);
+    }
+    // A first start's name, typed once the question stands, and the main
+    // menu after it.
+    ::testing::AssertionResult enterName(const std::string& name) {
+        if (::testing::AssertionResult asked = on("ContextNewUser"); !asked) return asked;
+        type(name);
+        return keyTo("Return", "MyContextMain");
     }
     static void pause(double seconds) { usleep(useconds_t(seconds * 1e6)); }
 

@@ -183,6 +183,33 @@ public:
     bool waitForLog(const std::string& text, double seconds) {
         return waitFor([&] { return log().find(text) != std::string::npos; }, seconds);
     }
+    // The screen on top, as the log names it at each change ("Showing
+    // ContextMain."): empty before the first.
+    std::string screen() const {
+        const std::string text = log();
+        const std::string mark = "activateTop(): Showing ";
+        const std::size_t at = text.rfind(mark);
+        if (at == std::string::npos) return "";
+        const std::size_t from = at + mark.size();
+        const std::size_t end = text.find(".\n", from);
+        return end == std::string::npos ? "" : text.substr(from, end - from);
+    }
+    // How many screen changes the log holds so far.
+    int screenChanges() const {
+        const std::string text = log();
+        int n = 0;
+        for (std::size_t at = text.find("activateTop(): Showing "); at != std::string::npos;
+             at = text.find("activateTop(): Showing ", at + 1))
+            ++n;
+        return n;
+    }
+    // Polls until the named screen is on top; the bound is a failure limit
+    // for a loaded machine, not a pace.
+    bool waitForScreen(const std::string& name, double seconds = SCREEN_SECONDS) {
+        return waitFor([&] { return screen() == name; }, seconds);
+    }
+    static constexpr double SCREEN_SECONDS = 90.0;
+
     template <class Condition>
     bool waitFor(Condition condition, double seconds) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
