@@ -20,11 +20,11 @@ namespace {
 constexpr double START_SECONDS = 90.0;
 
 // The name typed as xdotool types, a key every 30 ms with Shift for the
-// capitals, then Return.
-void typeFast(ProgramRun& run, const std::string& name) {
+// capitals, once the question stands; then Return, and the main menu.
+::testing::AssertionResult typeFast(ProgramRun& run, Player& player, const std::string& name) {
+    if (::testing::AssertionResult asked = player.on("ContextNewUser"); !asked) return asked;
     run.xdotool("type --delay 30 '" + name + "'");
-    run.xdotool("key Return");
-    Player::pause(1.0);
+    return player.keyTo("Return", "MyContextMain");
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ TEST(Typing, QuickClicksAndFastTypingAreAllTaken) {
     run.xdotool("click 1");
     ASSERT_TRUE(run.waitForLog("Global initialization complete at t=", START_SECONDS)) << run.output();
     player.passTheLogo();
-    Player::pause(1.0);
+    ASSERT_TRUE(player.on("ContextNewUser"));
 
     // The name, typed a key every 10 ms with Shift for the capitals; one
     // letter is held for 1.5 s, past the desktop's repeat delay.
@@ -53,7 +53,7 @@ TEST(Typing, QuickClicksAndFastTypingAreAllTaken) {
     run.xdotool("keydown z sleep 1.5 keyup z");
     run.xdotool("type --delay 10 xcvbnm");
     run.xdotool("key Return");
-    Player::pause(1.0);
+    ASSERT_TRUE(player.on("MyContextMain"));
 
     // Quit, on the main menu at (-220, -190): one click, no hold.
     player.moveTo(player.windowX(-220), player.windowY(-190));
@@ -78,13 +78,12 @@ TEST(Typing, DoubleLettersTypedFastKeepBothLetters) {
     ASSERT_FALSE(window.empty()) << run.output();
     Player player(run, window);
     player.passTheLogo();
-    Player::pause(1.0);
-    typeFast(run, names[0]);
+    ASSERT_TRUE(typeFast(run, player, names[0]));
     // Each further name through the greeting's profile manager and its Add.
     for (std::size_t i = 1; i < std::size(names); ++i) {
-        player.clickView(0, 60);
-        player.clickView(-160, -128);
-        typeFast(run, names[i]);
+        ASSERT_TRUE(player.clickTo(0, 60, "ContextUserManager"));
+        ASSERT_TRUE(player.clickTo(-160, -128, "ContextNewUser"));
+        ASSERT_TRUE(typeFast(run, player, names[i])) << names[i];
     }
     player.clickView(-220, -190);  // Quit
     ASSERT_EQ(run.waitForExit(60.0), 0) << run.output();
