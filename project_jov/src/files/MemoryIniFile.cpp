@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "DamagedFile.h"
 #include "ErrorManager.h"
 #include "FileManager.h"
 #include "FileStream.h"
@@ -19,21 +20,6 @@
 #include "SafeFileWriter.h"
 
 namespace {
-
-// As the sealed save files do: earlier damaged copies stay, so a file
-// damaged again never takes the place of the copy of the first damage.
-constexpr int DAMAGED_COPIES = 9;
-
-// The first of "<path>.damaged", "<path>.damaged.2" ... that is free, or
-// empty when all are taken.
-JString damagedPath(const JString& path) {
-    for (int copy = 1; copy <= DAMAGED_COPIES; ++copy) {
-        const JString candidate = copy == 1 ? path + ".damaged" : format("%s.damaged.%d", path.c_str(), copy);
-        struct stat info {};
-        if (::lstat(candidate.c_str(), &info) != 0) return candidate;
-    }
-    return JString();
-}
 
 // Tab, CR and LF are the only control bytes a configuration file holds:
 // storedForm drops every other one, so any other was not written by the
@@ -102,25 +88,8 @@ void MemoryIniFile::readUserFile() {
 }
 
 void MemoryIniFile::keepDamagedUserFile(std::size_t badByte) {
-    const JString kept = damagedPath(fileName);
-    if (kept.empty()) {
-        bKeepAsItIs = true;
-        JOV_LOG("MemoryIniFile",
-                "'%s' is damaged (a control byte at offset %zu), and no name is left to keep it under; the "
-                "defaults are used, and the file is left as it is.",
-                fileName.c_str(), badByte);
-    } else if (std::rename(fileName.c_str(), kept.c_str()) != 0) {
-        bKeepAsItIs = true;
-        JOV_LOG("MemoryIniFile",
-                "'%s' is damaged (a control byte at offset %zu) and could not be kept as '%s' (%s); the defaults "
-                "are used, and the file is left as it is.",
-                fileName.c_str(), badByte, kept.c_str(), std::strerror(errno));
-    } else {
-        JOV_LOG("MemoryIniFile",
-                "'%s' is damaged (a control byte at offset %zu); it is kept as '%s', and the defaults take its "
-                "place.",
-                fileName.c_str(), badByte, kept.c_str());
-    }
+    const JString detail = format(" (a control byte at offset %zu)", badByte);
+    if (!DamagedFile::keep(fileName, "MemoryIniFile", detail)) bKeepAsItIs = true;
 }
 
 void MemoryIniFile::parse(const char* text, std::size_t length) {
