@@ -30,6 +30,6 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # The programs that start the whole game wait on it most of the time, using a
-# fraction of a core: three of them run side by side, on top of the other
+# fraction of a core: four of them run side by side, on top of the other
 # tests' one job a core.
-ctest --test-dir build-asan -j "$(( jobs + 3 ))" --output-on-failure
+ctest --test-dir build-asan -j "$(( jobs + 4 ))" --output-on-failure
