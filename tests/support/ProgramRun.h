@@ -87,8 +87,10 @@ private:
             usleep(100 * 1000);
         }
     }
+    // Only by the process that started it: a child forked from the test
+    // (a death test) that exits runs this too, and must leave the server up.
     void stop() {
-        if (pid > 0) {
+        if (pid > 0 && getpid() == owner) {
             kill(pid, SIGTERM);
             waitpid(pid, nullptr, 0);
         }
@@ -105,6 +107,7 @@ private:
     }
 
     pid_t pid = -1;
+    pid_t owner = getpid();
 };
 
 class ProgramRun {

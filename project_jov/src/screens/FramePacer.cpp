@@ -24,6 +24,7 @@ void FramePacer::start(double newPeriod) {
 void FramePacer::wait() {
     TimeKeeper& keeper = clock();
     const double remaining = (frameStart + period) - keeper.getTime();
+    remainingAtWait = remaining;
     if (remaining > 0.0) {
         // Wake up a granularity early: the sleep overshoots by about that.
         const double sleep = std::min(remaining - keeper.sleepGranularity, LONGEST_PERIOD);

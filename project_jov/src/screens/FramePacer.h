@@ -23,6 +23,9 @@ public:
 
     // now - scheduled end of the frame, at the end of the last wait.
     double lateness = 0.0;
+    // What was left of the period when the last wait began: negative when
+    // the frame's own work ran over it, and the wait slept nothing.
+    double remainingAtWait = 0.0;
     double frameStart = 0.0;
     double previousFrameStart = 0.0;
     double period = 0.0;

@@ -31,6 +31,7 @@
 #include "Logger.h"
 #include "MemoryImageFile.h"
 #include "Platform.h"
+#include "ProgramRun.h"
 #include "TestEngine.h"
 #include "TimeKeeper.h"
 
@@ -72,19 +73,39 @@ std::string commandOutput(const std::string& command) {
     return out;
 }
 
-// Frame deltas of a paced run: never much shorter than the period (the pacer
-// wakes at most a sleep granularity early) and mostly on it; a loaded
-// machine may stretch a few frames.
-void expectPacedAt(std::vector<double> deltas, double period) {
-    std::sort(deltas.begin(), deltas.end());
+// A paced frame: its length, and what was left of the period for the pacer
+// to wait when its work was done.
+struct PacedFrame {
+    double length = 0.0;
+    double remaining = 0.0;
+};
+
+// Frames of a paced run: never much shorter than the period (the pacer wakes
+// at most a sleep granularity early), and those the pacer waited in mostly on
+// it. A frame whose own work outlasts the period, as on a loaded machine, is
+// longer without any wait: only the pacer's frames can show an oversleep.
+void expectPacedAt(const std::vector<PacedFrame>& frames, double period) {
+    std::vector<double> all, paced;
+    for (const PacedFrame& frame : frames) {
+        all.push_back(frame.length);
+        if (frame.remaining > 0.002) paced.push_back(frame.length);
+    }
+    std::sort(all.begin(), all.end());
     // The clock counts whole milliseconds: a reading may be up to one early.
-    EXPECT_GE(deltas.front(), period - theJov->timeKeeper->sleepGranularity - 0.0035);
-    EXPECT_NEAR(deltas[deltas.size() / 2], period, 0.004);
+    EXPECT_GE(all.front(), period - theJov->timeKeeper->sleepGranularity - 0.0035);
+    if (paced.empty()) return;
+    std::sort(paced.begin(), paced.end());
+    EXPECT_NEAR(paced[paced.size() / 2], period, 0.004);
 }
 
 class EngineStartup : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Keys and focus go through the display from outside: a display of
+        // the program's own, which no test beside it moves the focus on.
+        static testsupport::PrivateDisplay display;
+        ASSERT_FALSE(display.name.empty());
+        setenv("DISPLAY", display.name.c_str(), 1);
         DriverKeeper::keepOpenGLDriverLoaded();
         testsupport::writeWholeFile("Dodazed.cfg.static", STATIC_CONFIGURATION);
         testsupport::writeWholeFile(configPath(), USER_CONFIGURATION);
@@ -120,6 +141,11 @@ protected:
             engine->sdlOnEvent(&event);
         }
         engine->frame(root);
+    }
+    // A turn, and the length of the frame it ended with what its pacer had left to wait.
+    PacedFrame pacedTurn() {
+        turn();
+        return PacedFrame{engine->getFrameDelta(), engine->timer.remainingAtWait};
     }
     // Runs the main loop while the shell command runs, then until done holds
     // (at most about ten seconds of frames).
@@ -228,11 +254,8 @@ TEST_F(EngineStartup, StartsInOrderRunsAndShutsDownSavingTheConfiguration) {
 
     // Paced frames at the configured period, on the engine's own clock.
     for (int i = 0; i < 5; ++i) turn();
-    std::vector<double> periods;
-    for (int i = 0; i < 40; ++i) {
-        turn();
-        periods.push_back(engine->getFrameDelta());
-    }
+    std::vector<PacedFrame> periods;
+    for (int i = 0; i < 40; ++i) periods.push_back(pacedTurn());
     expectPacedAt(periods, 0.015);
     EXPECT_EQ(root->ticks, engine->frameCount);
 
@@ -274,10 +297,7 @@ TEST_F(EngineStartup, StartsInOrderRunsAndShutsDownSavingTheConfiguration) {
     EXPECT_EQ(engine->console->commandLine, "");
     EXPECT_TRUE(runWhile(toggleConsole(), [this] { return !engine->console->bShown; }));
     periods.clear();
-    for (int i = 0; i < 20; ++i) {
-        turn();
-        periods.push_back(engine->getFrameDelta());
-    }
+    for (int i = 0; i < 20; ++i) periods.push_back(pacedTurn());
     expectPacedAt(periods, 0.02);
 
     const int frames = engine->frameCount;
