@@ -221,17 +221,26 @@ TEST_P(Gallery, EveryScreenAPlayerReads) {
     shoot("hud");
     // Both players fire and sweep until an award stands in a HUD's column
     // (white captions and points below the score panels); an award stays
-    // about two seconds, so the column is looked at often.
+    // about two seconds, so the column is looked at often. A held key fires
+    // once: each sweep taps fire, so that a machine slow to take the
+    // screenshots between sweeps still sees the first kill early. The column
+    // is read only while the game stands: a game lost meanwhile ends the
+    // search instead of passing the scores' white text off as an award.
+    const auto playing = [&] { return run->screen() == "GameController"; };
+    std::string taps;
+    for (int tap = 0; tap < 4; ++tap)
+        taps += " keydown space keydown Shift_L sleep 0.15 keyup space keyup Shift_L sleep 0.1";
     bool awards = false;
-    for (int i = 0; i < 60 && !awards; ++i) {
+    for (int i = 0; i < 60 && !awards && playing(); ++i) {
         // Player 1 steers with the arrows, player 2 with a and d; they sweep apart and back.
         const std::string steer = i % 2 ? "Left keydown d" : "Right keydown a";
         const std::string release = i % 2 ? "Left keyup d" : "Right keyup a";
-        run->xdotool("keydown space keydown Shift_L keydown " + steer +
-                     " sleep 0.2 keyup space keyup Shift_L sleep 0.2 keyup " + release);
+        run->xdotool("keydown " + steer + taps + " keyup " + release);
         const DecodedImage shot = player->screenshot();
-        awards = shot.width == 640 && brightPixels(shot, 2, 22, 108, 130) + brightPixels(shot, 532, 22, 638, 130) >= 30;
+        awards = playing() && shot.width == 640 &&
+                 brightPixels(shot, 2, 22, 108, 130) + brightPixels(shot, 532, 22, 638, 130) >= 30;
     }
+    ASSERT_TRUE(playing()) << "the game lost before an award came";
     EXPECT_TRUE(awards) << "no award in either HUD";
     if (awards) keep("hud-awards");
     previous = Kept();
