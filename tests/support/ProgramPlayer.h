@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ImageCodec.h"
+#include "PointerGrab.h"
 #include "ProgramRun.h"
 #include "TestSupport.h"
 
@@ -43,14 +44,20 @@ public:
             pause(0.1);
         }
     }
-    // The pointer over a window pixel, released from the program's grab.
+    // The pointer over a window pixel, released from the program's grab. The
+    // program lets go only at its next frame, and then puts the pointer at
+    // the edge it crossed: the pixel is reached once it has let go, and
+    // again if the pointer did not stay there.
     void moveTo(int x, int y) {
-        for (int i = 0; i < 3; ++i) {
-            run.xdotool("mousemove_relative -- -3000 0");
-            pause(0.2);
+        const std::string to = "mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const bool released = releasePointer();
+            run.xdotool(to);
+            const std::string placed = run.xdotool("getmouselocation");
+            pause(0.3);
+            // A screen without a pointer keeps the grab: nothing to wait for.
+            if (!released || run.xdotool("getmouselocation") == placed) return;
         }
-        run.xdotool("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
-        pause(0.3);
     }
     void clickAt(int x, int y) {
         moveTo(x, y);
@@ -124,6 +131,15 @@ public:
     double viewScale = 1.0;
 
 private:
+    // Pushes the pointer past the window's left edge until the program hands
+    // the system pointer back; false while it keeps it.
+    bool releasePointer() {
+        for (int push = 0; push < 3; ++push) {
+            run.xdotool("mousemove_relative -- -3000 0");
+            if (run.waitFor([&] { return !pointerGrabbed(run.display.name); }, 2.0)) return true;
+        }
+        return false;
+    }
     std::vector<std::string> shots() const {
         std::vector<std::string> names;
         const std::string command = "ls '" + run.appData + "/2.80/' 2>/dev/null | grep '^Dodazed.*jpg$' | sort";
