@@ -33,9 +33,13 @@ public:
         Silent,
         // Sends the reply only after release().
         AnswerWhenReleased,
-        // A slow peer that keeps moving: takes the request at most 1 MB per
-        // 100 ms and sends the reply in ten slices 100 ms apart.
+        // A slow peer that keeps moving: takes the request at most 256 KB
+        // per 100 ms and sends the reply in 32 slices 100 ms apart.
         Slow,
+        // Takes the connection and never reads from it: an upload stops
+        // moving once the buffers are full. Records no request; closes when
+        // the server goes.
+        Stalled,
     };
 
     // acceptLimit: how long the server waits for its client; a whole
@@ -51,7 +55,9 @@ public:
         // A small window, so a slow reader holds the client back instead of
         // the system taking the whole request into its buffers.
         const int window = 64 * 1024;
-        if (mode == Mode::Slow) setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+        if (mode == Mode::Slow || mode == Mode::Stalled) {
+            setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+        }
         if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
             listen(listener, 1) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
             throw std::runtime_error("cannot open the scripted server");
@@ -102,7 +108,8 @@ public:
 
 private:
     static constexpr std::chrono::seconds LIMIT{5};
-    static constexpr std::size_t SLOW_READ = 1 << 20;
+    static constexpr std::size_t SLOW_READ = 256 << 10;
+    static constexpr std::size_t SLOW_SLICES = 32;
     static constexpr std::chrono::milliseconds SLOW_GAP{100};
 
     // Bounded poll for one descriptor; false on time-out or when stopping.
@@ -156,16 +163,16 @@ private:
         if (!waitReadable(listener, acceptLimit)) return;
         const int connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection < 0) return;
-        readRequest(connection);
+        if (mode != Mode::Stalled) readRequest(connection);
         if (mode == Mode::AnswerWhenReleased) {
             std::unique_lock<std::mutex> lock(mutex);
             changed.wait_for(lock, LIMIT, [this] { return bReleased; });
         }
-        if (mode == Mode::Silent) {
+        if (mode == Mode::Silent || mode == Mode::Stalled) {
             std::unique_lock<std::mutex> lock(mutex);
             changed.wait(lock, [this] { return bStopping; });
         } else {
-            const std::size_t slice = mode == Mode::Slow ? replyBytes.size() / 10 + 1 : replyBytes.size();
+            const std::size_t slice = mode == Mode::Slow ? replyBytes.size() / SLOW_SLICES + 1 : replyBytes.size();
             std::size_t sent = 0;
             while (sent < replyBytes.size()) {
                 if (mode == Mode::Slow && sent > 0 && sent % slice == 0) std::this_thread::sleep_for(SLOW_GAP);

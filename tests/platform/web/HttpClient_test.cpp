@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <future>
 #include <string>
 #include <thread>
 
@@ -159,15 +160,22 @@ TEST_F(HttpClientTest, BrokenRepliesFailWithTheirReason) {
 // that keep moving complete however long they take in all, a stalled
 // upload still ends.
 TEST_F(HttpClientTest, AStallEndsTheCallButSlowProgressDoesNot) {
-    const std::string body(24 << 20, 'b');
+    // More than the system's buffers hold, so the upload waits on the server.
+    const std::string body(8 << 20, 'b');
     const std::string reply = "HTTP/1.0 200 OK\r\n\r\n" + std::string(1000, 'r');
     HttpRequestInfo info;
     info.body = body.data();
     info.bodyLength = static_cast<std::int32_t>(body.size());
-    // Longer than the server's pauses; far shorter than the whole request
-    // takes to drain from the client's buffers at its pace, which counts as
-    // progress too.
-    info.limits.stallTimeoutMs = 1000;
+    // Thirty times the slow server's pauses, so a loaded machine that leaves
+    // its thread unscheduled for a second or two is no stall; shorter than
+    // the upload and the reply each take at its pace.
+    info.limits.stallTimeoutMs = 3000;
+
+    // Never read: the upload stops moving once the buffers are full. It runs
+    // beside the slow exchange, which takes longer.
+    ScriptedHttpServer stalled("", ScriptedHttpServer::Mode::Stalled);
+    auto stall = std::async(std::launch::async,
+                            [&] { return http_request((stalled.hostAndPort() + "/up").c_str(), &info, HTTP_POST, 0); });
 
     ScriptedHttpServer slow(reply, ScriptedHttpServer::Mode::Slow);
     const auto start = std::chrono::steady_clock::now();
@@ -178,10 +186,7 @@ TEST_F(HttpClientTest, AStallEndsTheCallButSlowProgressDoesNot) {
     EXPECT_GT(took, std::chrono::milliseconds(2 * info.limits.stallTimeoutMs)) << "the exchange was slow throughout";
     EXPECT_EQ(slow.request().size(), slow.request().find("\r\n\r\n") + 4 + body.size());
 
-    // Never read: the upload stops moving once the buffers are full.
-    ScriptedHttpServer stalled("", ScriptedHttpServer::Mode::Silent);
-    const HttpResponse stall = http_request((stalled.hostAndPort() + "/up").c_str(), &info, HTTP_POST, 0);
-    EXPECT_EQ(stall.errorNumber, ETIMEDOUT);
+    EXPECT_EQ(stall.get().errorNumber, ETIMEDOUT);
 }
 
 TEST_F(HttpClientTest, CancelEndsAWaitingCall) {

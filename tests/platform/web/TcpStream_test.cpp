@@ -12,9 +12,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <future>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "HttpClient.h"
 #include "TcpStream.h"
@@ -52,9 +54,11 @@ public:
     std::atomic<std::size_t> taken{0};
 
 private:
-    static constexpr std::size_t SLICE = 16 * 1024;
-    static constexpr std::chrono::milliseconds PAUSE{20};
-    static constexpr std::chrono::seconds LIMIT{20};
+    static constexpr std::size_t SLICE = 8 * 1024;
+    static constexpr std::chrono::milliseconds PAUSE{25};
+    // Several times what the slowest upload takes at the peer's pace, so a
+    // loaded machine's longer pauses still end within it.
+    static constexpr std::chrono::seconds LIMIT{60};
 
     bool readable(int fd, std::chrono::steady_clock::time_point until) {
         while (!bDone && std::chrono::steady_clock::now() < until) {
@@ -105,13 +109,15 @@ int upload(const SlowReader& peer, const std::string& data, const HttpLimits& li
     }
 }
 
-// The peer takes about 0.8 MB a second, so the system's send buffer alone
-// holds far more than the stall limit's worth of it once the last byte is
-// handed over.
+// The peer takes about 0.3 MB a second, so the system's send buffer alone
+// holds twice the stall limit's worth of it once the last byte is handed
+// over.
 TEST(TcpStreamTest, APeerThatKeepsTakingTheUploadIsNoStallOneThatStopsIs) {
     const std::string data(2 << 20, 'u');
     HttpLimits limits;
-    limits.stallTimeoutMs = 1000;
+    // More than a hundred times the peer's pauses, so a loaded machine that leaves its
+    // thread unscheduled for a second or two is no stall.
+    limits.stallTimeoutMs = 3000;
     struct Case {
         const char* what;
         std::size_t readLimit;
@@ -122,15 +128,32 @@ TEST(TcpStreamTest, APeerThatKeepsTakingTheUploadIsNoStallOneThatStopsIs) {
         {"takes all slowly", data.size(), 0, "done"},
         {"stops after a part", data.size() / 2, ETIMEDOUT, ""},
     };
-    for (const Case& c : cases) {
-        SlowReader peer(data.size(), c.readLimit);
+    struct Outcome {
+        int result;
         std::string answer;
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(upload(peer, data, limits, answer), c.result) << c.what;
-        const auto took = std::chrono::steady_clock::now() - start;
-        EXPECT_EQ(answer, c.answer) << c.what;
-        EXPECT_EQ(peer.taken, c.readLimit) << c.what;
-        EXPECT_GT(took, std::chrono::milliseconds(2 * limits.stallTimeoutMs))
+        std::size_t taken;
+        std::chrono::steady_clock::duration took;
+    };
+    // Side by side: each takes a few limits' time.
+    std::vector<std::future<Outcome>> outcomes;
+    for (const Case& c : cases) {
+        outcomes.push_back(std::async(std::launch::async, [&data, &limits, c] {
+            SlowReader peer(data.size(), c.readLimit);
+            Outcome outcome;
+            const auto start = std::chrono::steady_clock::now();
+            outcome.result = upload(peer, data, limits, outcome.answer);
+            outcome.took = std::chrono::steady_clock::now() - start;
+            outcome.taken = peer.taken;
+            return outcome;
+        }));
+    }
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        const Case& c = cases[i];
+        const Outcome outcome = outcomes[i].get();
+        EXPECT_EQ(outcome.result, c.result) << c.what;
+        EXPECT_EQ(outcome.answer, c.answer) << c.what;
+        EXPECT_EQ(outcome.taken, c.readLimit) << c.what;
+        EXPECT_GT(outcome.took, std::chrono::milliseconds(2 * limits.stallTimeoutMs))
             << c.what << ": the peer took its part slowly";
     }
 }
