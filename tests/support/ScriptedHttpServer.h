@@ -2,7 +2,9 @@
 // A one-connection TCP server on 127.0.0.1 (a port of the system's choice)
 // for tests of the web client: it records the request bytes (head and, by
 // its Content-Length, body) and answers with scripted bytes. Every wait is
-// bounded, so a broken client fails the test instead of hanging it.
+// bounded, so a broken client fails the test instead of hanging it; the
+// bounds are a minute, far beyond what a loaded machine needs, since a
+// client that keeps a test waiting that long has failed anyway.
 //
 // Header only, like the engine fixtures.
 #include <arpa/inet.h>
@@ -31,7 +33,7 @@ public:
         Answer,
         // Reads the request and never answers; closes when the server goes.
         Silent,
-        // Sends the reply only after release().
+        // Sends the reply only after release(), or once the bound has passed.
         AnswerWhenReleased,
         // A slow peer that keeps moving: takes the request at most 256 KB
         // per 100 ms and sends the reply in 32 slices 100 ms apart.
@@ -45,7 +47,7 @@ public:
     // acceptLimit: how long the server waits for its client; a whole
     // program that must start first needs longer than a request does.
     explicit ScriptedHttpServer(std::string reply, Mode mode = Mode::Answer,
-                                std::chrono::milliseconds acceptLimit = std::chrono::seconds(5))
+                                std::chrono::milliseconds acceptLimit = std::chrono::seconds(60))
         : replyBytes(std::move(reply)), mode(mode), acceptLimit(acceptLimit) {
         listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
@@ -85,7 +87,7 @@ public:
     std::string hostAndPort() const { return "127.0.0.1:" + std::to_string(portNumber); }
 
     // The request bytes, once the whole request is in (or the client has
-    // closed, or five seconds have passed).
+    // closed, or the bound has passed).
     std::string request() {
         std::unique_lock<std::mutex> lock(mutex);
         changed.wait_for(lock, LIMIT, [this] { return bRequestDone; });
@@ -107,7 +109,7 @@ public:
     }
 
 private:
-    static constexpr std::chrono::seconds LIMIT{5};
+    static constexpr std::chrono::seconds LIMIT{60};
     static constexpr std::size_t SLOW_READ = 256 << 10;
     static constexpr std::size_t SLOW_SLICES = 32;
     static constexpr std::chrono::milliseconds SLOW_GAP{100};

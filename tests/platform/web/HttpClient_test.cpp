@@ -124,7 +124,10 @@ TEST_F(HttpClientTest, RepliesOfEveryShape) {
 TEST_F(HttpClientTest, BrokenRepliesFailWithTheirReason) {
     HttpLimits small;
     small.maxReplyBytes = 1000;
-    small.stallTimeoutMs = 200;
+    // Only the silent server meets the short stall limit: one that answers
+    // is given the time a loaded machine may take to schedule it.
+    const std::int32_t silentStallMs = 200;
+    const std::int32_t answeringStallMs = 60000;
     struct Row {
         const char* name;
         std::string reply;
@@ -145,6 +148,7 @@ TEST_F(HttpClientTest, BrokenRepliesFailWithTheirReason) {
         ScriptedHttpServer server(row.reply, row.mode);
         HttpRequestInfo info;
         info.limits = small;
+        info.limits.stallTimeoutMs = row.mode == ScriptedHttpServer::Mode::Silent ? silentStallMs : answeringStallMs;
         const HttpResponse response = http_request((server.hostAndPort() + "/").c_str(), &info, HTTP_GET, 0);
         EXPECT_EQ(response.errorNumber, row.errorNumber);
         EXPECT_EQ(response.errorText, row.errorText);

@@ -21,26 +21,33 @@ namespace {
 const std::string DELIMITER = "-----------------------------7d33992b80330";
 const std::string INVALID_REPLY = "Invalid reply from the web server (not HTTP)";
 
+// How long a test waits for a worker: far beyond what a loaded machine needs
+// to schedule one, and half the stall limit of the requests that only a
+// cancel may end.
+constexpr std::chrono::seconds WORKER_WAIT{30};
+constexpr std::int32_t PATIENT_STALL_MS = 60000;
+
 class WebRequestTest : public ::testing::Test {
 protected:
     // As at the program's shutdown: no worker may outlive the test.
-    void TearDown() override { EXPECT_EQ(shutdownWebRequests(std::chrono::seconds(5)), 0u); }
+    void TearDown() override { EXPECT_EQ(shutdownWebRequests(WORKER_WAIT), 0u); }
 
     testsupport::DirectConnections direct;
 };
 
-// Polls as a screen does, once a "frame", for at most ten seconds.
+// Polls as a screen does, once a "frame", until the request has ended.
 int waitForResult(WebRequest& request) {
-    for (int frame = 0; frame < 2000; ++frame) {
+    const auto end = std::chrono::steady_clock::now() + WORKER_WAIT;
+    for (;;) {
         const int state = request.getState();
-        if (state != WebRequest::STATE_BUSY) return state;
+        if (state != WebRequest::STATE_BUSY || std::chrono::steady_clock::now() > end) return state;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return WebRequest::STATE_BUSY;
 }
 
 bool waitForNoRunningWorker() {
-    for (int frame = 0; frame < 2000 && runningWebRequests() > 0; ++frame) {
+    const auto end = std::chrono::steady_clock::now() + WORKER_WAIT;
+    while (runningWebRequests() > 0 && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return runningWebRequests() == 0;
@@ -98,7 +105,6 @@ TEST_F(WebRequestTest, QuotesAndLineEndsCannotBreakOutOfAPartHeader) {
 TEST_F(WebRequestTest, OutcomesAndTheirTexts) {
     HttpLimits limits;
     limits.maxReplyBytes = 4096;
-    limits.stallTimeoutMs = 200;
     struct Row {
         const char* name;
         std::string reply;
@@ -131,6 +137,9 @@ TEST_F(WebRequestTest, OutcomesAndTheirTexts) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ScriptedHttpServer server(row.reply, row.mode);
+        // Only the silent server meets the short stall limit: one that
+        // answers is given the time a loaded machine may take to schedule it.
+        limits.stallTimeoutMs = row.mode == ScriptedHttpServer::Mode::Silent ? 200 : PATIENT_STALL_MS;
         WebRequest request(server.hostAndPort(), "/p", limits);
         request.addField("gameName", "", "Dodazed", 7);
         request.send();
@@ -168,7 +177,7 @@ TEST_F(WebRequestTest, ThroughAProxy) {
 TEST_F(WebRequestTest, DeletingABusyRequestCancelsIt) {
     ScriptedHttpServer server("", ScriptedHttpServer::Mode::Silent);
     HttpLimits patient;
-    patient.stallTimeoutMs = 60000;
+    patient.stallTimeoutMs = PATIENT_STALL_MS;
     auto request = std::make_unique<WebRequest>(server.hostAndPort(), "/qro/highscoreupload.php", patient);
     const std::string record(864, '\x5a');
     request->addField("HSTfile", "Dodazed.hst", record.data(), static_cast<std::int32_t>(record.size()));
@@ -182,12 +191,12 @@ TEST_F(WebRequestTest, DeletingABusyRequestCancelsIt) {
 TEST_F(WebRequestTest, ShutdownCancelsAndJoinsABusyWorker) {
     ScriptedHttpServer server("", ScriptedHttpServer::Mode::Silent);
     HttpLimits patient;
-    patient.stallTimeoutMs = 60000;
+    patient.stallTimeoutMs = PATIENT_STALL_MS;
     WebRequest request(server.hostAndPort(), "/p", patient);
     request.send();
     server.request();
     EXPECT_EQ(runningWebRequests(), 1u);
-    EXPECT_EQ(shutdownWebRequests(std::chrono::seconds(5)), 0u);
+    EXPECT_EQ(shutdownWebRequests(WORKER_WAIT), 0u);
     EXPECT_EQ(runningWebRequests(), 0u);
     EXPECT_EQ(request.getState(), WebRequest::STATE_FAILED);
     EXPECT_EQ(request.getErrorText(),

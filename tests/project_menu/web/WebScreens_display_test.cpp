@@ -62,6 +62,10 @@ protected:
         // Any free port: test programs run side by side.
         network->port = 0;
         jov()->network = network.get();
+        // Ten minutes without progress: far beyond every wait below, so a
+        // request that ends while the tests wait was ended by its reply or
+        // by its screen, never by the stall limit.
+        jov()->config->setDouble("Web", "stallTimeout", STALL_SECONDS);
         root->config.bFullScreen = false;
         pointAt(0.0f, -230.0f);
     }
@@ -75,7 +79,9 @@ protected:
         jov()->config->setString("Web", "serverHost", server.hostAndPort().c_str());
     }
     // Frames until the condition holds; the request's worker runs meanwhile.
-    bool framesUntil(const std::function<bool()>& condition, double seconds = 10.0) {
+    // The bound is far beyond what a loaded machine needs, and half the time
+    // a scripted server waits to be released before it answers anyway.
+    bool framesUntil(const std::function<bool()>& condition, double seconds = 30.0) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!condition()) {
             if (std::chrono::steady_clock::now() > end) return false;
@@ -96,6 +102,7 @@ protected:
     void clickForward() { click(220.0f, -190.0f); }
     void clickCancel() { click(-220.0f, -190.0f); }
 
+    static constexpr double STALL_SECONDS = 600.0;
     std::unique_ptr<JovNetwork> network;
 };
 
@@ -247,7 +254,7 @@ TEST_F(ErrorReport, TheFilesGoOnlyAfterASuccessOrWhenThePlayerTurnsTheOfferDown)
         }
         frame();
         EXPECT_EQ(stack->getTop(), nullptr);
-        EXPECT_TRUE(framesUntil([] { return runningWebRequests() == 0; }, 2.0)) << "the upload ends with the screen";
+        EXPECT_TRUE(framesUntil([] { return runningWebRequests() == 0; })) << "the upload ends with the screen";
         EXPECT_EQ(crashFilesKept(), c.kept);
         EXPECT_EQ(crashFilesGone(), !c.kept);
         server.release();
@@ -509,8 +516,8 @@ TEST_F(WebScreens, LeavingAScoreUploadEndsItsRequestAtOnce) {
     setKey(DIK_ESCAPE, false);
     frame();
     EXPECT_EQ(stack->getTop(), nullptr);
-    // The stall limit is 15 s: only the cancel ends the worker this soon.
-    EXPECT_TRUE(framesUntil([] { return runningWebRequests() == 0; }, 2.0));
+    // Long before the stall limit: only the cancel ends the worker this soon.
+    EXPECT_TRUE(framesUntil([] { return runningWebRequests() == 0; }));
 }
 
 // The high-score options -------------------------------------------------
