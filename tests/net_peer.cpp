@@ -1,14 +1,19 @@
 // The peer program of the two-process network test. "net_peer server"
 // binds a UDP port on 127.0.0.1, prints "PORT <n>" and waits for a client;
 // "net_peer client <n>" connects to it. Once connected each side sends three
-// messages of its own and waits for the other side's three; it prints
-// "OK" and ends with status 0 when they arrived exactly, else status 1.
-// Both sides give up after 20 seconds.
+// messages of its own and waits for the other side's three, printing
+// "ARRIVED 3" when they are in. It goes on serving its connection until its
+// input ends, so the other side's requests for lost datagrams are answered
+// however long that side takes; then it prints "OK" and ends with status 0
+// when exactly the three messages arrived, else status 1. Both sides give up
+// after two minutes.
+#include <poll.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Jov.h"
@@ -68,21 +73,26 @@ int run(bool server, int port) {
     }
     const auto start = std::chrono::steady_clock::now();
     bool sent = false;
-    auto doneSince = std::chrono::steady_clock::time_point::max();
-    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+    bool arrived = false;
+    while (std::chrono::steady_clock::now() - start < std::chrono::minutes(2)) {
         host.send("");
         host.service();
         if (!sent && host.nodes.getCount() == 1) {
             for (int i = 0; i < 3; ++i) host.send(messageOf(server, i));
             sent = true;
         }
-        if (host.received.size() >= 3 && doneSince == std::chrono::steady_clock::time_point::max()) {
-            doneSince = std::chrono::steady_clock::now();
+        if (!arrived && host.received.size() >= 3) {
+            std::printf("ARRIVED %zu\n", host.received.size());
+            std::fflush(stdout);
+            arrived = true;
         }
-        // Stay a while, so the other side's requests for lost datagrams
-        // are still answered.
-        if (std::chrono::steady_clock::now() - doneSince > std::chrono::milliseconds(500)) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // The end of the input is the word to go; the wait for it paces the
+        // loop.
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        if (poll(&input, 1, 5) > 0) {
+            char byte;
+            if (read(STDIN_FILENO, &byte, 1) <= 0) break;
+        }
     }
     bool exact = host.received.size() == 3;
     for (int i = 0; exact && i < 3; ++i) exact = host.received[static_cast<std::size_t>(i)] == messageOf(!server, i);

@@ -19,18 +19,28 @@ namespace {
 
 const std::string PEER = JOV_BINARY_DIR "/tests/net_peer";
 
-// One child process with its output on a pipe, in a folder of its own (its
-// log goes there). Killed if still running when the test lets it go.
+// How long a step of the exchange may take: far beyond what two sanitized
+// processes need on a loaded machine.
+constexpr std::chrono::seconds STEP_LIMIT{60};
+
+// One child process with its input and output on pipes, in a folder of its
+// own (its log goes there). Killed if still running when the test lets it go.
 class Peer {
 public:
     explicit Peer(const std::vector<std::string>& args) {
-        int fds[2];
-        if (pipe(fds) != 0) return;
+        // Close-on-exec: a second peer must not hold this one's input open.
+        int output[2];
+        int input[2];
+        if (pipe2(output, O_CLOEXEC) != 0) return;
+        if (pipe2(input, O_CLOEXEC) != 0) {
+            close(output[0]);
+            close(output[1]);
+            return;
+        }
         pid = fork();
         if (pid == 0) {
-            dup2(fds[1], STDOUT_FILENO);
-            close(fds[0]);
-            close(fds[1]);
+            dup2(output[1], STDOUT_FILENO);
+            dup2(input[0], STDIN_FILENO);
             if (chdir(folder.path().c_str()) != 0) _exit(3);
             std::vector<char*> argv;
             argv.push_back(const_cast<char*>(PEER.c_str()));
@@ -39,10 +49,13 @@ public:
             execv(PEER.c_str(), argv.data());
             _exit(4);
         }
-        close(fds[1]);
-        out = fds[0];
+        close(output[1]);
+        close(input[0]);
+        out = output[0];
+        in = input[1];
     }
     ~Peer() {
+        finish();
         if (pid > 0 && status < 0) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
@@ -50,50 +63,65 @@ public:
         if (out >= 0) close(out);
     }
 
-    // The next line of output, or "" when none comes within the time.
-    std::string readLine(std::chrono::milliseconds limit) {
-        const auto end = std::chrono::steady_clock::now() + limit;
+    // The next line of output, or "" when none comes within the limit or the
+    // output ends first.
+    std::string readLine() {
+        const auto end = std::chrono::steady_clock::now() + STEP_LIMIT;
         std::string line;
-        while (std::chrono::steady_clock::now() < end) {
+        for (;;) {
             pollfd p{out, POLLIN, 0};
-            if (poll(&p, 1, 50) <= 0) continue;
-            char c;
-            if (read(out, &c, 1) != 1) break;
-            if (c == '\n') return line;
-            line += c;
+            if (poll(&p, 1, 50) > 0) {
+                char c;
+                if (read(out, &c, 1) != 1) return "";
+                if (c == '\n') return line;
+                line += c;
+            } else if (std::chrono::steady_clock::now() > end) {
+                return "";
+            }
         }
-        return "";
+    }
+    // Ends the input: the word for the peer to finish.
+    void finish() {
+        if (in >= 0) close(in);
+        in = -1;
     }
     // The exit status, or -1 when the process is still running at the end.
-    int wait(std::chrono::milliseconds limit) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
+    int wait() {
+        const auto end = std::chrono::steady_clock::now() + STEP_LIMIT;
+        for (;;) {
             int raw = 0;
             if (waitpid(pid, &raw, WNOHANG) == pid) {
                 status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128;
                 return status;
             }
+            if (std::chrono::steady_clock::now() > end) return -1;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        return -1;
     }
 
 private:
     testsupport::TempDir folder;
     pid_t pid = -1;
     int out = -1;
+    int in = -1;
     int status = -1;
 };
 
 TEST(NetPeer, TwoProcessesConnectOverUdpAndExchangeMessages) {
     Peer server({"server"});
-    const std::string portLine = server.readLine(std::chrono::seconds(10));
+    const std::string portLine = server.readLine();
     ASSERT_EQ(portLine.rfind("PORT ", 0), 0u) << "server said: " << portLine;
     Peer client({"client", portLine.substr(5)});
-    EXPECT_EQ(client.wait(std::chrono::seconds(25)), 0);
-    EXPECT_EQ(client.readLine(std::chrono::seconds(1)), "OK received 3");
-    EXPECT_EQ(server.wait(std::chrono::seconds(5)), 0);
-    EXPECT_EQ(server.readLine(std::chrono::seconds(1)), "OK received 3");
+    // Both stay until both have the other's messages: a side that left
+    // early could leave the other's requests for lost datagrams unanswered.
+    EXPECT_EQ(client.readLine(), "ARRIVED 3");
+    EXPECT_EQ(server.readLine(), "ARRIVED 3");
+    client.finish();
+    server.finish();
+    EXPECT_EQ(client.readLine(), "OK received 3");
+    EXPECT_EQ(client.wait(), 0);
+    EXPECT_EQ(server.readLine(), "OK received 3");
+    EXPECT_EQ(server.wait(), 0);
 }
 
 }  // namespace
