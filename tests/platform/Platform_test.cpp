@@ -165,7 +165,9 @@ TEST(Clock, DelayWaitsAtLeastTheGivenTime) {
     delayMs(30);
     std::uint32_t elapsed = getTicksMs() - start;
     EXPECT_GE(elapsed, 30u);
-    EXPECT_LT(elapsed, 5000u);
+    // Far beyond what a loaded machine oversleeps, and half what a delay
+    // counted in seconds would take.
+    EXPECT_LT(elapsed, 15000u);
     SDL_Quit();
 }
 

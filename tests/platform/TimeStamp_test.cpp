@@ -23,10 +23,11 @@ TEST(TimeStamp, TextIsUtc) {
 }
 
 TEST(TimeStamp, NowIsTheCurrentTime) {
-    std::int64_t before = static_cast<std::int64_t>(std::time(nullptr));
+    const std::int64_t before = static_cast<std::int64_t>(std::time(nullptr));
     TimeStamp now;
+    const std::int64_t after = static_cast<std::int64_t>(std::time(nullptr));
     EXPECT_GE(now.seconds, before);
-    EXPECT_LE(now.seconds, before + 5);
+    EXPECT_LE(now.seconds, after);
     EXPECT_EQ(now.toString().size(), 19u);
 }
 

@@ -26,13 +26,15 @@ protected:
     static std::string textOf(const Packet* p) {
         return std::string(reinterpret_cast<const char*>(p->getData()), static_cast<std::size_t>(p->getDataLength()));
     }
-    // A real socket may take a moment to see its datagram; bounded.
+    // A real socket may take a moment to see its datagram; bounded far
+    // beyond what a loaded machine needs.
     static Packet* receiveSoon(NetConnection& c) {
-        for (int i = 0; i < 200; ++i) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (;;) {
             if (Packet* p = c.receiveRaw()) return p;
+            if (std::chrono::steady_clock::now() > end) return nullptr;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return nullptr;
     }
 
     testsupport::ScopedVirtualTime time{0, 5000};
