@@ -10,10 +10,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Console.h"
@@ -33,6 +36,7 @@
 #include "Platform.h"
 #include "ProgramRun.h"
 #include "TestEngine.h"
+#include "TickSource.h"
 #include "TimeKeeper.h"
 
 // Last: the X11 headers define names such as None and Bool.
@@ -73,29 +77,97 @@ std::string commandOutput(const std::string& command) {
     return out;
 }
 
-// A paced frame: its length, and what was left of the period for the pacer
-// to wait when its work was done.
-struct PacedFrame {
-    double length = 0.0;
-    double remaining = 0.0;
+// SDL's clock and sleep for the engine's time keeper, with each sleep noted
+// beside the clock reading that came before it: what the frame pacer asked
+// for, whatever the system's scheduler then made of it. Only the engine's
+// own thread is noted.
+class NotingClock : public TickSource {
+public:
+    struct Sleep {
+        std::uint32_t afterMs;  // the reading the sleep followed
+        std::uint32_t askedMs;
+    };
+    std::uint32_t getTicksMs() override {
+        const std::uint32_t now = TickSource::system().getTicksMs();
+        if (std::this_thread::get_id() == owner) lastReadingMs = now;
+        return now;
+    }
+    void delayMs(std::uint32_t milliseconds) override {
+        if (std::this_thread::get_id() == owner) sleeps.push_back({lastReadingMs, milliseconds});
+        TickSource::system().delayMs(milliseconds);
+    }
+
+    std::vector<Sleep> sleeps;
+
+private:
+    const std::thread::id owner = std::this_thread::get_id();
+    std::uint32_t lastReadingMs = 0;
 };
 
-// Frames of a paced run: never much shorter than the period (the pacer wakes
-// at most a sleep granularity early), and those the pacer waited in mostly on
-// it. A frame whose own work outlasts the period, as on a loaded machine, is
-// longer without any wait: only the pacer's frames can show an oversleep.
-void expectPacedAt(const std::vector<PacedFrame>& frames, double period) {
-    std::vector<double> all, paced;
-    for (const PacedFrame& frame : frames) {
-        all.push_back(frame.length);
-        if (frame.remaining > 0.002) paced.push_back(frame.length);
+// The running engine's time keeper swapped for one on the noting clock, on
+// the same time, for as long as the object lives; the engine's own is back
+// for its shutdown.
+class NotedTime {
+public:
+    explicit NotedTime(Jov& engine) : engine(engine), own(engine.timeKeeper) {
+        keeper = std::make_unique<TimeKeeper>(&clock);
+        keeper->discardedTime = own->discardedTime;
+        engine.timeKeeper = keeper.get();
+        clock.sleeps.clear();
     }
-    std::sort(all.begin(), all.end());
-    // The clock counts whole milliseconds: a reading may be up to one early.
-    EXPECT_GE(all.front(), period - theJov->timeKeeper->sleepGranularity - 0.0035);
-    if (paced.empty()) return;
-    std::sort(paced.begin(), paced.end());
-    EXPECT_NEAR(paced[paced.size() / 2], period, 0.004);
+    ~NotedTime() { engine.timeKeeper = own; }
+    NotedTime(const NotedTime&) = delete;
+    NotedTime& operator=(const NotedTime&) = delete;
+
+    NotingClock clock;
+
+private:
+    Jov& engine;
+    TimeKeeper* own;
+    std::unique_ptr<TimeKeeper> keeper;
+};
+
+// A paced frame: its start and length, what was left of the period for the
+// pacer to wait when its work was done, and the sleep the pacer asked for.
+struct PacedFrame {
+    double start = 0.0;
+    double length = 0.0;
+    double remaining = 0.0;
+    std::vector<NotingClock::Sleep> sleeps;
+};
+
+// Frames of a paced run. How late a loaded machine wakes the engine from a
+// sleep says nothing of the pacer, so what is checked is what it asked: a
+// frame with time left when its work was done asks the time keeper for the
+// rest of the configured period less the sleep granularity, in whole
+// milliseconds cut toward zero (a millisecond at most where less than that
+// is left past the granularity; the pacer's own test pins that arithmetic);
+// a frame whose work ran over asks for nothing. No frame is shorter than the
+// period allows either, since the pacer wakes at most a granularity early.
+void expectPacedAt(const std::vector<PacedFrame>& frames, double period) {
+    const TimeKeeper& keeper = *theJov->timeKeeper;
+    for (const PacedFrame& frame : frames) {
+        SCOPED_TRACE(testing::Message() << "frame at " << frame.start << " s");
+        // The clock counts whole milliseconds: a reading may be up to one early.
+        EXPECT_GE(frame.length, period - keeper.sleepGranularity - 0.0035);
+        if (frame.remaining <= 0.0) {
+            EXPECT_TRUE(frame.sleeps.empty());
+            continue;
+        }
+        ASSERT_EQ(frame.sleeps.size(), 1u);
+        const double waitBegan = frame.sleeps[0].afterMs / 1000.0 - keeper.discardedTime;
+        const double rest = (frame.start + period) - waitBegan;
+        EXPECT_NEAR(frame.remaining, rest, 1e-9);
+        const double asked = frame.sleeps[0].askedMs / 1000.0;
+        const double due = rest - keeper.sleepGranularity;
+        if (due < 0.001) {
+            EXPECT_LE(frame.sleeps[0].askedMs, 1u);
+        } else {
+            // Seconds from millisecond readings: equal up to rounding.
+            EXPECT_LE(asked, due + 1e-9);
+            EXPECT_GT(asked, due - 0.001 - 1e-9);
+        }
+    }
 }
 
 class EngineStartup : public ::testing::Test {
@@ -120,6 +192,7 @@ protected:
         root = new CountingScreen();
     }
     void endEngine() {
+        notedTime.reset();
         delete root;
         root = nullptr;
         delete engine;
@@ -142,10 +215,26 @@ protected:
         }
         engine->frame(root);
     }
-    // A turn, and the length of the frame it ended with what its pacer had left to wait.
-    PacedFrame pacedTurn() {
-        turn();
-        return PacedFrame{engine->getFrameDelta(), engine->timer.remainingAtWait};
+    // Turns of the main loop until `frames` frames ran, and until at least
+    // `waited` of them had time left to wait (at most a thousand frames):
+    // each frame with its pacer's wait. A turn that only changed the
+    // engine's mode ran no frame.
+    std::vector<PacedFrame> pacedFrames(int frames, int waited) {
+        if (!notedTime) notedTime = std::make_unique<NotedTime>(*engine);
+        std::vector<PacedFrame> paced;
+        int withTimeLeft = 0;
+        for (int turns = 0; turns < 1000 && (int(paced.size()) < frames || withTimeLeft < waited); ++turns) {
+            notedTime->clock.sleeps.clear();
+            const int frameCount = engine->frameCount;
+            turn();
+            if (engine->frameCount == frameCount) continue;
+            const FramePacer& pacer = engine->timer;
+            paced.push_back(
+                {pacer.previousFrameStart, engine->getFrameDelta(), pacer.remainingAtWait, notedTime->clock.sleeps});
+            if (pacer.remainingAtWait > 0.0) ++withTimeLeft;
+        }
+        EXPECT_GE(withTimeLeft, waited) << "frames with time left to wait";
+        return paced;
     }
     // Runs the main loop while the shell command runs, then until done holds
     // (at most about ten seconds of frames).
@@ -191,13 +280,22 @@ protected:
         names.push_back("Return");
         return keys(names);
     }
-    static const std::string& toggleConsole() {
-        static const std::string command =
-            "xdotool keydown Shift_L sleep 0.05 keydown grave sleep 0.08 keyup grave sleep 0.05 keyup Shift_L";
-        return command;
+    // Left Shift + back-quote. The console takes the combination in the
+    // update that sees the back-quote's press with Shift still down, and a
+    // loaded frame can outlast any fixed hold: Shift is let go only once the
+    // console has answered.
+    bool toggleConsole() {
+        const bool shown = engine->console->bShown;
+        const bool toggled = runWhile("xdotool keydown Shift_L sleep 0.05 keydown grave sleep 0.08 keyup grave",
+                                      [&] { return engine->console->bShown != shown; });
+        const bool released =
+            runWhile("xdotool keyup Shift_L", [this] { return engine->input->keys[DIK_LSHIFT] == 0; });
+        return toggled && released;
     }
 
     Jov* engine = nullptr;
+    // Once made, the engine's clock until its shutdown.
+    std::unique_ptr<NotedTime> notedTime;
     // Made after the engine and deleted before it: screens are engine objects.
     CountingScreen* root = nullptr;
     std::string logPath;
@@ -254,9 +352,7 @@ TEST_F(EngineStartup, StartsInOrderRunsAndShutsDownSavingTheConfiguration) {
 
     // Paced frames at the configured period, on the engine's own clock.
     for (int i = 0; i < 5; ++i) turn();
-    std::vector<PacedFrame> periods;
-    for (int i = 0; i < 40; ++i) periods.push_back(pacedTurn());
-    expectPacedAt(periods, 0.015);
+    expectPacedAt(pacedFrames(40, 10), 0.015);
     EXPECT_EQ(root->ticks, engine->frameCount);
 
     focusWindow();
@@ -288,17 +384,17 @@ TEST_F(EngineStartup, StartsInOrderRunsAndShutsDownSavingTheConfiguration) {
     EXPECT_TRUE(runWhile(keys({"F9"}), [&] { return shots() == 1; })) << commandOutput(listing);
 
     // The console: shown with left Shift + back-quote, commands typed into it.
-    EXPECT_TRUE(runWhile(toggleConsole(), [this] { return engine->console->bShown; }));
+    EXPECT_TRUE(toggleConsole());
+    EXPECT_TRUE(engine->console->bShown);
     EXPECT_TRUE(runWhile(typed("fps 0.02"), [this] { return engine->timer.period == 0.02; }));
     EXPECT_TRUE(runWhile(typed("debug 3"), [this] { return engine->debugLevel == 3; }));
     EXPECT_TRUE(runWhile(typed("nonsense"), [this] { return !engine->console->history.empty(); }));
     ASSERT_EQ(engine->console->history.size(), 1u);
     EXPECT_EQ(engine->console->history[0], "Unknown command: nonsense");
     EXPECT_EQ(engine->console->commandLine, "");
-    EXPECT_TRUE(runWhile(toggleConsole(), [this] { return !engine->console->bShown; }));
-    periods.clear();
-    for (int i = 0; i < 20; ++i) periods.push_back(pacedTurn());
-    expectPacedAt(periods, 0.02);
+    EXPECT_TRUE(toggleConsole());
+    EXPECT_FALSE(engine->console->bShown);
+    expectPacedAt(pacedFrames(20, 5), 0.02);
 
     const int frames = engine->frameCount;
     endEngine();
