@@ -11,6 +11,7 @@
 #include "SoundChannel.h"
 #include "SoundStream.h"
 #include "TestEngine.h"
+#include "VirtualClock.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -24,6 +25,15 @@ using testsupport::sineOgg;
 using testsupport::writeWholeFile;
 
 namespace {
+
+// Holds the audio thread off for a scope (SDL's audio lock, which its
+// callback takes for each buffer and the mixer's operations take again).
+struct HeldAudio {
+    HeldAudio() { SDL_LockAudio(); }
+    ~HeldAudio() { SDL_UnlockAudio(); }
+    HeldAudio(const HeldAudio&) = delete;
+    HeldAudio& operator=(const HeldAudio&) = delete;
+};
 
 class AudioDeviceTest : public TestEngine {
 protected:
@@ -71,9 +81,22 @@ protected:
     // The last voice created: the one a one-shot play made.
     MixerChannel* newestVoice() const { return static_cast<MixerChannel*>(mixer()->tail); }
 
-    // Waits, with the audio thread mixing, until the condition holds; false after 5 s.
+    // Where the audio thread has got to in a live voice; -1 for none.
+    int playCursor(int id) const {
+        HeldAudio held;
+        const MixerChannel* voice = mixer()->findChannel(id);
+        return voice != nullptr ? voice->playCursor : -1;
+    }
+    // Waits until the audio thread has mixed the voice on from where it is now.
+    bool waitForMixing(int id) const {
+        const int from = playCursor(id);
+        return waitFor([&] { return playCursor(id) != from; });
+    }
+
+    // Waits, with the audio thread mixing, until the condition holds; false
+    // after 30 s, far beyond the few buffers of a loaded machine.
     static bool waitFor(const std::function<bool()>& condition) {
-        for (int i = 0; i < 500; ++i) {
+        for (int i = 0; i < 3000; ++i) {
             if (condition()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -195,11 +218,17 @@ TEST_F(AudioDeviceTest, SoundPlaysThroughTheDeviceToItsEnd) {
     openAudio();
     Sound* sound = loadSound(2205, false, 2);
     EXPECT_NE(logText().find("Sound(): Loading sound file 'effect.ogg'."), std::string::npos);
-    sound->play(1.0f);
-    ASSERT_EQ(mixer()->getCount(), 1);
-    MixerChannel* voice = newestVoice();
-    EXPECT_TRUE(mixer()->isPlaying(voice->id));
-    EXPECT_EQ(voice->frequency, 22050.0f);
+    MixerChannel* voice = nullptr;
+    {
+        // A sound this short can be mixed to its end while the test's thread
+        // waits for a core: the audio thread waits until it was seen playing.
+        HeldAudio held;
+        sound->play(1.0f);
+        ASSERT_EQ(mixer()->getCount(), 1);
+        voice = newestVoice();
+        EXPECT_TRUE(mixer()->isPlaying(voice->id));
+        EXPECT_EQ(voice->frequency, 22050.0f);
+    }
     // The audio thread mixes it to its end; the next update deletes it.
     EXPECT_TRUE(waitFor([&] { return voice->hasEnded(); }));
     audio->update();
@@ -222,11 +251,14 @@ TEST_F(AudioDeviceTest, FrequencyAbove100IsHertzOtherwiseARatio) {
 }
 
 TEST_F(AudioDeviceTest, MinimumRepeatIntervalRefusesAnEarlyPlayAfterBuildingItsVoice) {
+    // Engine time moves only when the test says so: the second play is early
+    // however long the test's thread waits for a core in between.
+    testsupport::ScopedVirtualTime time(0);
     openAudio();
     Sound* sound = loadSound(2000, true, 1);
     sound->minRepeatInterval = 0.4;
-    // As if it last played long ago: the clock here starts with the audio
-    // device, and a fast start would make the first play too early itself.
+    // As if it last played long ago, wherever the clock starts: an early
+    // start would make the first play too early itself.
     sound->lastPlayTime = SoundChannel::engineTime() - 1.0;
     sound->play(1.0f);
     ASSERT_NE(newestVoice(), nullptr);
@@ -238,13 +270,16 @@ TEST_F(AudioDeviceTest, MinimumRepeatIntervalRefusesAnEarlyPlayAfterBuildingItsV
     EXPECT_FALSE(mixer()->isPlaying(first));
     EXPECT_EQ(mixer()->getCount(), 0);
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(450));
+    time.clock.advance(450);
     sound->play(1.0f);
     EXPECT_EQ(mixer()->getCount(), 1);
     EXPECT_TRUE(mixer()->isPlaying(newestVoice()->id));
 }
 
 TEST_F(AudioDeviceTest, HandleControlsItsVoiceWhichOutlivesIt) {
+    // Engine time stands still: a play again is within the interval below
+    // however long the test's thread waits for a core.
+    testsupport::ScopedVirtualTime time(0);
     openAudio();
     Sound* sound = loadSound(2000, true, 4);
     int id;
@@ -254,8 +289,12 @@ TEST_F(AudioDeviceTest, HandleControlsItsVoiceWhichOutlivesIt) {
         EXPECT_FALSE(channel.isPlaying());
         channel.play();
         EXPECT_TRUE(channel.isPlaying());
-        channel.setPlayPosition(0.5f);
-        EXPECT_EQ(mixer()->findChannel(id)->playCursor, 2000);
+        {
+            // The voice plays: the audio thread would move the cursor on.
+            HeldAudio held;
+            channel.setPlayPosition(0.5f);
+            EXPECT_EQ(mixer()->findChannel(id)->playCursor, 2000);
+        }
         channel.setVolume(0.5f, 0.0);
         channel.setPan(-0.5f, 0.0);
         EXPECT_EQ(mixer()->findChannel(id)->volume, 500.0f);
@@ -340,8 +379,9 @@ TEST_F(AudioDeviceTest, SoundThatGoesAwayStopsItsVoices) {
     sounds.erase(sounds.begin());
     EXPECT_EQ(mixer()->getCount(), 1);
     // The audio thread goes on mixing the other one without touching freed samples.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_TRUE(mixer()->isPlaying(newestVoice()->id));
+    const int left = newestVoice()->id;
+    EXPECT_TRUE(waitForMixing(left));
+    EXPECT_TRUE(mixer()->isPlaying(left));
 }
 
 TEST_F(AudioDeviceTest, NullSoundIsFatal) {
@@ -358,12 +398,7 @@ TEST_F(AudioDeviceTest, MusicPlaysOnceAndRestartsFromTheBeginningAfterAStop) {
     EXPECT_TRUE(music->isPlaying());
     const int first = music->channelId;
     EXPECT_TRUE(mixer()->findChannel(first)->bMusic);
-    EXPECT_TRUE(waitFor([&] {
-        SDL_LockAudio();  // the audio thread moves the cursor
-        const bool moved = mixer()->findChannel(first)->playCursor > 0;
-        SDL_UnlockAudio();
-        return moved;
-    })) << "the audio thread plays it";
+    EXPECT_TRUE(waitFor([&] { return playCursor(first) > 0; })) << "the audio thread plays it";
     music->play();
     EXPECT_EQ(music->channelId, first) << "playing on, not restarted";
     audio->playMusic(music);
@@ -388,10 +423,15 @@ TEST_F(AudioDeviceTest, FadeToSilenceEndsTheMusicSoItCanPlayAgain) {
         audio->playMusic(music);
         const int id = music->channelId;
         ASSERT_TRUE(music->isPlaying()) << ramp;
-        audio->fadeMusic(0.0f, ramp);
-        EXPECT_EQ(audio->pMusic, nullptr);
-        music->play();
-        EXPECT_TRUE(ramp > 0.0 ? music->channelId == id : music->isPlaying()) << "a fading channel plays on";
+        {
+            // The fade is shorter than a buffer: the audio thread waits until
+            // the play during it was seen.
+            HeldAudio held;
+            audio->fadeMusic(0.0f, ramp);
+            EXPECT_EQ(audio->pMusic, nullptr);
+            music->play();
+            EXPECT_TRUE(ramp > 0.0 ? music->channelId == id : music->isPlaying()) << "a fading channel plays on";
+        }
         EXPECT_TRUE(waitFor([&] { return !mixer()->isPlaying(id); })) << ramp;
         audio->update();
         audio->playMusic(music);
@@ -444,7 +484,7 @@ TEST_F(AudioDeviceTest, DeviceClosesWhileVoicesPlay) {
     openAudio();
     Sound* sound = loadSound(2000, true, 4);
     for (int i = 0; i < 4; ++i) sound->play(1.0f + 0.25f * static_cast<float>(i));
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_TRUE(waitForMixing(newestVoice()->id));
     closeAudio();
     // The sound outlives the device and its mixer; it no longer reaches either.
     sound->play(1.0f);
