@@ -79,6 +79,7 @@ TEST_F(LoggerTest, TimedLinesAndMultiLineMessages) {
     Logger logger;
     logger.log("%s(): %s", "Probe", "one");
     logger.lastTick -= 15;  // as if 15 ms had passed, give or take the clock
+    const std::uint32_t shifted = logger.lastTick;
     logger.log("first line\nsecond line");
     const std::uint32_t before = logger.lastTick;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -88,8 +89,8 @@ TEST_F(LoggerTest, TimedLinesAndMultiLineMessages) {
     EXPECT_TRUE(std::regex_match(all[3], std::regex("(\t|\\+[0-9]+\t)Probe\\(\\): one"))) << all[3];
     std::smatch m;
     ASSERT_TRUE(std::regex_match(all[4], m, std::regex("\\+([0-9]+)\tfirst line"))) << all[4];
+    EXPECT_EQ(std::stoul(m[1]), before - shifted);
     EXPECT_GE(std::stoul(m[1]), 15u);
-    EXPECT_LT(std::stoul(m[1]), 1000u);
     EXPECT_EQ(all[5], "second line");  // only the first physical line has the prefix
     ASSERT_TRUE(std::regex_match(all[6], m, std::regex("\\+([0-9]+)\tlater"))) << all[6];
     EXPECT_EQ(std::stoul(m[1]), logger.lastTick - before);

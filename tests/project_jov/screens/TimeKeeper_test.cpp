@@ -46,14 +46,24 @@ TEST_F(TimeKeeperTest, MeasuresTheShortestSleepOrNothingOnAStalledMachine) {
     EXPECT_LT(log.find("origin:"), log.find("TimeKeeper(): Started."));
 }
 
+// Bracketed by readings of the system's counter, never bounded by how fast
+// the machine is: the shortest of the ten samples is at most their mean, and
+// their sleeps fall within the construction.
 TEST_F(TimeKeeperTest, RunsOnTheSystemTickCounterByDefault) {
+    const double built = getTicksMs() / 1000.0;
     TimeKeeper keeper;
-    EXPECT_GT(keeper.sleepGranularity, 0.0);
-    EXPECT_LT(keeper.sleepGranularity, 0.1);
     const double before = getTicksMs() / 1000.0;
     const double raw = keeper.getRawTime();
+    const double after = getTicksMs() / 1000.0;
+    if (keeper.sleepGranularity == 0.0) {
+        EXPECT_GE(before - built, 10.0) << "no measurement only when every sample stalled for a second";
+    } else {
+        // Differences of millisecond readings in seconds: equal up to rounding.
+        EXPECT_GE(keeper.sleepGranularity, 0.001 - 1e-9) << "a real sleep of 1 ms lasts at least that";
+        EXPECT_LE(keeper.sleepGranularity, (before - built) / 10.0 + 1e-9);
+    }
     EXPECT_GE(raw, before);
-    EXPECT_LT(raw - before, 0.05);
+    EXPECT_LE(raw, after);
     EXPECT_EQ(keeper.discardedTime, 0.0);
 }
 
