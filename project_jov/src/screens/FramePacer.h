@@ -13,8 +13,9 @@ public:
     // Restarts pacing with a new period (a duration, not a rate). The frame
     // delta is 0 until the next wait.
     void start(double newPeriod);
-    // Sleeps the rest of the period less the time keeper's sleep granularity
-    // (at least 1 ms when any time is left, none when the frame ran over),
+    // Sleeps the rest of the period less the time keeper's sleep granularity,
+    // in whole milliseconds cut toward zero (1 ms when no more than the
+    // granularity is left, none when the frame ran over),
     // then starts the next frame. A late frame is not made up for. The sleep
     // never exceeds LONGEST_PERIOD.
     void wait();

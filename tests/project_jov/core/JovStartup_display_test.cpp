@@ -140,10 +140,10 @@ struct PacedFrame {
 // sleep says nothing of the pacer, so what is checked is what it asked: a
 // frame with time left when its work was done asks the time keeper for the
 // rest of the configured period less the sleep granularity, in whole
-// milliseconds cut toward zero (a millisecond at most where less than that
-// is left past the granularity; the pacer's own test pins that arithmetic);
-// a frame whose work ran over asks for nothing. No frame is shorter than the
-// period allows either, since the pacer wakes at most a granularity early.
+// milliseconds cut toward zero, or one millisecond when no more than the
+// granularity is left; a frame whose work ran over asks for nothing. No
+// frame is shorter than the period allows either, since the pacer wakes at
+// most a granularity early.
 void expectPacedAt(const std::vector<PacedFrame>& frames, double period) {
     const TimeKeeper& keeper = *theJov->timeKeeper;
     for (const PacedFrame& frame : frames) {
@@ -159,11 +159,10 @@ void expectPacedAt(const std::vector<PacedFrame>& frames, double period) {
         const double rest = (frame.start + period) - waitBegan;
         EXPECT_NEAR(frame.remaining, rest, 1e-9);
         const double asked = frame.sleeps[0].askedMs / 1000.0;
-        const double due = rest - keeper.sleepGranularity;
-        if (due < 0.001) {
-            EXPECT_LE(frame.sleeps[0].askedMs, 1u);
+        const double due = frame.remaining - keeper.sleepGranularity;
+        if (due <= 0.0) {
+            EXPECT_EQ(frame.sleeps[0].askedMs, 1u) << "no more left than the granularity";
         } else {
-            // Seconds from millisecond readings: equal up to rounding.
             EXPECT_LE(asked, due + 1e-9);
             EXPECT_GT(asked, due - 0.001 - 1e-9);
         }
