@@ -78,7 +78,7 @@ TEST(CrashReport, ACrashIsReportedAtTheNextStartAndItsFilesGoOnlyOnceTheUploadWe
     Player player(crashing, crashing.focusWindow());
     player.passTheLogo();
     ASSERT_TRUE(player.enterName("Ada"));
-    player.key("ctrl+alt+x");
+    ASSERT_TRUE(player.holdUntil("ctrl+alt+x", [&] { return crashing.ended(); })) << crashing.output();
     ASSERT_EQ(crashing.waitForExit(60.0), 255) << crashing.output();
     EXPECT_TRUE(contains(crashing.output(), "Crash requested.")) << crashing.output();
     ASSERT_TRUE(crashFilesPresent(crashing));

@@ -247,7 +247,7 @@ TEST(PlayerJourney, FirstStartPlaysAndQuitsThenTheNextStartsKeepItsStateThroughA
     Player player3(crashing, window3);
     player3.passTheLogo();
     ASSERT_TRUE(player3.on("MyContextMain"));
-    player3.key("ctrl+alt+x");
+    EXPECT_TRUE(player3.holdUntil("ctrl+alt+x", [&] { return crashing.ended(); })) << crashing.output();
     EXPECT_EQ(crashing.waitForExit(60.0), 255) << crashing.output();
     EXPECT_TRUE(contains(crashing.output(), "Crash requested.")) << crashing.output();
     for (const char* file : {"crash.Dodazed.log", "crash.Dodazed.jpg"}) {

@@ -44,6 +44,19 @@ public:
             pause(0.1);
         }
     }
+    // Keys held down together (xdotool names, "ctrl+alt+x") until the
+    // condition holds or the failure limit passes, then let go: the program
+    // takes a combination at a frame that finds all its keys down, and a
+    // frame on a loaded machine outlasts any fixed hold. The display serves
+    // the test program's later runs, so no key is left down. False when the
+    // condition never held.
+    template <class Condition>
+    bool holdUntil(const std::string& keys, Condition condition, double seconds = HOLD_SECONDS) {
+        run.xdotool("keydown " + keys);
+        const bool held = run.waitFor(condition, seconds);
+        run.xdotool("keyup " + keys);
+        return held;
+    }
     // The pointer over a window pixel, released from the program's grab. The
     // program lets go only at its next frame, and then puts the pointer at
     // the edge it crossed: the pixel is reached once it has let go, and
@@ -127,6 +140,10 @@ public:
         return keyTo("Return", "MyContextMain");
     }
     static void pause(double seconds) { usleep(useconds_t(seconds * 1e6)); }
+
+    // A failure limit for a loaded machine, not a pace: the wait ends as
+    // soon as what it waits for shows.
+    static constexpr double HOLD_SECONDS = 60.0;
 
     double viewScale = 1.0;
 

@@ -218,7 +218,7 @@ public:
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < end) {
             if (condition()) return true;
-            if (exited()) return condition();
+            if (ended()) return condition();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return false;
@@ -226,7 +226,7 @@ public:
 
     // The exit status, or -1000 when it did not end in time (it is killed).
     int waitForExit(double seconds) {
-        if (!waitFor([&] { return exited(); }, seconds)) {
+        if (!waitFor([&] { return ended(); }, seconds)) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
             pid = -1;
@@ -274,8 +274,16 @@ public:
     }
     // Presses the keys (xdotool names, "alt+F4") as a person does, for a
     // tenth of a second: the program sees a press even when its frame on a
-    // busy machine outlasts it.
+    // busy machine outlasts it. A combination whose keys must still be down
+    // at the frame that reads them is held with Player::holdUntil instead.
     void pressKey(const std::string& keys) { xdotool("keydown " + keys + " sleep 0.1 keyup " + keys); }
+    // Whether the program has ended; its status stays for waitForExit.
+    bool ended() {
+        if (pid <= 0) return true;
+        if (done) return true;
+        if (waitpid(pid, &status, WNOHANG) == pid) done = true;
+        return done;
+    }
     void signal(int number) const { kill(pid, number); }
     pid_t processId() const { return pid; }
 
@@ -289,13 +297,6 @@ public:
     PrivateDisplay& display = sharedDisplay();
 
 private:
-    bool exited() {
-        if (pid <= 0) return true;
-        if (done) return true;
-        if (waitpid(pid, &status, WNOHANG) == pid) done = true;
-        return done;
-    }
-
     pid_t pid = -1;
     int status = 0;
     bool done = false;
