@@ -22,6 +22,10 @@ using namespace testsupport;
 namespace {
 
 constexpr double START_SECONDS = 90.0;
+// The intro, the credits, the warp and the selection run on the program's
+// own time, at most a twentieth of a second a frame: a loaded machine's
+// longer frames stretch them. A failure limit for each wait on them.
+constexpr double SCENE_SECONDS = 300.0;
 const char* const LANGUAGE_NAMES[] = {"english", "french", "german", "italian", "spanish"};
 
 // A screenshot's pixels kept to compare the next one with.
@@ -108,8 +112,7 @@ protected:
         std::snprintf(number, sizeof number, "%02d", ++kept);
         const std::string target =
             std::string(folder) + "/gallery-" + LANGUAGE_NAMES[GetParam()] + "-" + number + "-" + name + ".jpg";
-        const std::string command =
-            "cp \"$(ls '" + run->appData + "/2.80/'Dodazed*.jpg | sort | tail -n 1)\" '" + target + "'";
+        const std::string command = "cp '" + player->lastScreenshot() + "' '" + target + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
     }
     // Opens a screen by a click at a point of the view, keeps it, and leaves
@@ -147,7 +150,7 @@ TEST_P(Gallery, EveryScreenAPlayerReads) {
             const DecodedImage shot = player->screenshot();
             return shot.width == 640 && warmPixels(shot, 60, 200) > 2000;
         },
-        30.0))
+        SCENE_SECONDS))
         << "the title";
     keep("title");
     player->passTheLogo();
@@ -194,7 +197,7 @@ TEST_P(Gallery, EveryScreenAPlayerReads) {
             const DecodedImage shot = player->screenshot();
             return shot.width == 640 && brightPixels(shot, 120, 0, 520, 240) > 200;
         },
-        60.0))
+        SCENE_SECONDS))
         << "the credits' first lines risen past the middle";
     shoot("credits");
     ASSERT_TRUE(player->keyTo("Escape", "MyContextMain"));
@@ -208,7 +211,7 @@ TEST_P(Gallery, EveryScreenAPlayerReads) {
             const DecodedImage shot = player->screenshot();
             return shot.width == 640 && awningPixels(shot) > 500;
         },
-        90.0))
+        SCENE_SECONDS))
         << "the player selection";
     keep("selection");
     ASSERT_TRUE(run->waitFor(
@@ -216,7 +219,7 @@ TEST_P(Gallery, EveryScreenAPlayerReads) {
             run->xdotool("keydown space keydown Shift_L sleep 0.4 keyup space keyup Shift_L");
             return reddish(run->pixelOf("root", 85, 10)) && reddish(run->pixelOf("root", 531, 10));
         },
-        90.0))
+        SCENE_SECONDS))
         << "both players' HUDs";
     shoot("hud");
     // Both players fire and sweep until an award stands in a HUD's column

@@ -5,7 +5,7 @@
 // standing in for it) once the program has gone.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,6 +18,10 @@ using namespace testsupport;
 namespace {
 
 constexpr double START_SECONDS = 90.0;
+// The credits' minute counts the program's frames at most a twentieth of a
+// second each: on a loaded machine, whose frames take longer, it lasts
+// several minutes. A failure limit, far beyond that.
+constexpr double CREDITS_SECONDS = 480.0;
 
 // The main menu, after the logo and a first start's name.
 std::string reachMenu(ProgramRun& run) {
@@ -58,6 +62,22 @@ int rise(const std::vector<int>& before, const std::vector<int>& after) {
     return best;
 }
 
+// The seconds the log's clock counted from its first line holding the one
+// text to the next line after it holding the other: each line starts with
+// "+" and the milliseconds since the line before, when any passed.
+double secondsBetween(const std::string& log, const std::string& from, const std::string& to) {
+    const std::size_t start = log.find(from);
+    if (start == std::string::npos) return -1.0;
+    const std::size_t end = log.find(to, start);
+    if (end == std::string::npos) return -1.0;
+    long milliseconds = 0;
+    for (std::size_t line = log.find('\n', start); line != std::string::npos && line < end;
+         line = log.find('\n', line + 1)) {
+        if (log.compare(line + 1, 1, "+") == 0) milliseconds += std::atol(log.c_str() + line + 2);
+    }
+    return double(milliseconds) / 1000.0;
+}
+
 // A first start on the main menu, with the opener replaced.
 class HelpAndCredits : public ::testing::Test {
 protected:
@@ -78,23 +98,34 @@ TEST_F(HelpAndCredits, TheCreditsRiseForTheirMinuteAndGiveTheMenuBackThenTheOnLi
     ASSERT_TRUE(menuShown(player.screenshot()));
 
     ASSERT_TRUE(player.clickTo(0, -120, "ContextCredits"));
-    const auto opened = std::chrono::steady_clock::now();
-    // The first lines come up from below the view.
-    Player::pause(8.0);
-    const DecodedImage early = player.screenshot();
-    Player::pause(3.0);
-    const DecodedImage later = player.screenshot();
-    ASSERT_EQ(early.width, 640);
-    ASSERT_EQ(later.width, 640);
+    // The first lines come up from below the view, and go on rising.
+    DecodedImage early;
+    ASSERT_TRUE(run.waitFor(
+        [&] {
+            early = player.screenshot();
+            return early.width == 640 && brightPixels(early, 120, 0, 520, 440) > 200;
+        },
+        CREDITS_SECONDS))
+        << "lines of text";
     EXPECT_FALSE(menuShown(early)) << "the credits cover the menu";
-    EXPECT_GT(brightPixels(early, 120, 0, 520, 440), 200) << "lines of text";
-    EXPECT_GE(rise(lightRows(early), lightRows(later)), 15) << "30 pixels a second, upwards";
+    // The credits move by the program's own time, which a loaded machine's
+    // long frames hold back: later screenshots are taken until the text has
+    // risen, about half a second of that time at 30 pixels a second.
+    int risen = 0;
+    EXPECT_TRUE(run.waitFor(
+        [&] {
+            const DecodedImage later = player.screenshot();
+            if (later.width != 640) return false;
+            risen = rise(lightRows(early), lightRows(later));
+            return risen >= 15;
+        },
+        CREDITS_SECONDS))
+        << "upwards: " << risen << " pixels";
 
-    // Nothing pressed: the credits end on their own, not before a minute.
-    const bool back = run.waitForScreen("MyContextMain", 240.0);
-    const double shownFor = std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
-    ASSERT_TRUE(back) << "the menu never came back";
-    EXPECT_GE(shownFor, 59.0);
+    // Nothing pressed: the credits end on their own, not before a minute of
+    // the program's time, told by the log's own clock.
+    ASSERT_TRUE(run.waitForScreen("MyContextMain", CREDITS_SECONDS)) << "the menu never came back";
+    EXPECT_GE(secondsBetween(run.log(), "Showing ContextCredits.", "Showing MyContextMain."), 59.0);
     EXPECT_TRUE(menuShown(player.screenshot()));
 
     // Options, Help, On-line help.

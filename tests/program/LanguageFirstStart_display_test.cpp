@@ -3,11 +3,9 @@
 // menus in its language and is saved, and the next start does not ask.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "ProgramPlayer.h"
 #include "ProgramRun.h"
@@ -24,16 +22,12 @@ constexpr double START_SECONDS = 90.0;
 // 90 px from the top.
 int flagRow(int language) { return 90 + 75 * language; }
 
-std::string screenshotsOf(const ProgramRun& run) {
-    return "ls '" + run.appData + "/2.80/'Dodazed*.jpg >/dev/null 2>&1";
-}
-
-// The screenshots, kept for a person to look at when the variable names a folder.
-void keepScreenshots(const ProgramRun& run, int language) {
+// The screenshot, kept for a person to look at when the variable names a folder.
+void keepScreenshot(const std::string& file, int language) {
     const char* folder = std::getenv("PLUMORA_TEST_SCREENSHOTS");
     if (folder == nullptr) return;
-    const std::string command = "for f in '" + run.appData + "/2.80/'Dodazed*.jpg; do cp \"$f\" '" + folder +
-                                "/language" + std::to_string(language) + ".jpg'; done";
+    const std::string command =
+        "cp '" + file + "' '" + folder + "/language" + std::to_string(language) + ".jpg'";
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
@@ -55,32 +49,32 @@ TEST_P(LanguageFirstStart, TheFlagGivesTheMenusInItsLanguageAndIsSaved) {
         ASSERT_TRUE(run.waitForScreen("ContextLanguageSelect", START_SECONDS)) << run.output();
         ASSERT_TRUE(run.waitFor([&] { return run.pixelOf("root", 600, 20) == "#001030"; }, START_SECONDS)) << run.log();
         const std::string window = run.focusWindow();
+        testsupport::Player player(run, window);
 
         // Escape does not answer the question, and loading waits under it.
+        // Each screenshot is taken at a frame after the one that wrote the
+        // screenshot before it: by the third, the frame that took Escape and
+        // the next one, which would have shown the screen under the question,
+        // have run and logged.
         run.pressKey("Escape");
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        for (int shot = 0; shot < 3; ++shot) ASSERT_FALSE(player.screenshotFile().empty()) << run.output();
+        EXPECT_EQ(run.screen(), "ContextLanguageSelect");
         EXPECT_FALSE(contains(run.log(), "Global initialization complete"));
 
         // The program holds the pointer; past the window's edge it lets it go,
-        // and the next click takes it back where it lands.
-        // Clicked until the question goes: the first click may only take the
-        // pointer back.
-        for (int i = 0; i < 5; ++i) run.xdotool("mousemove_relative -- -150 -150 sleep 0.1");
-        run.xdotool("mousemove --window " + window + " 320 " + std::to_string(flagRow(language)) + " sleep 0.3");
-        for (int i = 0; i < 5 && run.screen() == "ContextLanguageSelect"; ++i) {
-            run.xdotool("mousedown 1 sleep 0.15 mouseup 1");
-            run.waitFor([&] { return run.screen() != "ContextLanguageSelect"; }, 5.0);
-        }
+        // and the next click takes it back where it lands: on the flag.
+        player.clickAt(320, flagRow(language));
+        ASSERT_TRUE(run.waitFor([&] { return run.screen() != "ContextLanguageSelect"; }, START_SECONDS))
+            << run.output();
         ASSERT_TRUE(run.waitForLog("Global initialization complete at t=", START_SECONDS)) << run.output();
         // Past the maker's logo and the intro, the name question in the language chosen.
-        testsupport::Player player(run, window);
         player.passTheLogo();
         ASSERT_TRUE(player.on("ContextNewUser"));
-        run.pressKey("F9");
-        EXPECT_TRUE(run.waitFor([&] { return std::system(screenshotsOf(run).c_str()) == 0; }, 30.0));
-        keepScreenshots(run, language);
+        const std::string named = player.screenshotFile();
+        EXPECT_FALSE(named.empty()) << "F9 writes a screenshot";
+        if (!named.empty()) keepScreenshot(named, language);
         run.pressKey("alt+F4");
-        EXPECT_EQ(run.waitForExit(30.0), 0) << run.output();
+        EXPECT_EQ(run.waitForExit(60.0), 0) << run.output();
         const std::string config = testsupport::readWholeFile(run.savedFile("Dodazed.cfg"));
         EXPECT_TRUE(contains(config, "defaultLanguage=" + std::to_string(language))) << config;
         EXPECT_TRUE(contains(run.log(), "loadStuff(): Multilanguage mode (-1)."));

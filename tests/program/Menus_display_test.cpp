@@ -43,7 +43,8 @@ TEST(Menus, FirstStartAsksForANameThenTheMenuGreetsItAndAChosenProfileLastsToThe
     ASSERT_TRUE(player.on("ContextNewUser"));
     player.key("Escape");
     player.type("Adalovelacexyzwq");
-    ASSERT_TRUE(player.keyTo("Return", "MyContextMain"));
+    player.key("Return");
+    ASSERT_TRUE(player.menuUncovered());
 
     // The main menu: the High scores button's frame at (0, -40), 200 x 32
     // around it, and Quit's at (-220, -190), 128 wide. The drifting nebula
@@ -97,7 +98,7 @@ TEST(Menus, FirstStartAsksForANameThenTheMenuGreetsItAndAChosenProfileLastsToThe
     ASSERT_TRUE(second.waitForLog("Global initialization complete at t=", START_SECONDS)) << second.output();
     EXPECT_TRUE(contains(second.log(), "Changing profile to 'Adalovelacexyzw'...")) << second.log();
     second.signal(SIGTERM);
-    EXPECT_EQ(second.waitForExit(30.0), 0);
+    EXPECT_EQ(second.waitForExit(60.0), 0);
 }
 
 TEST(Menus, APressOnTheDeleteButtonNeverAlsoPicksTheProfileRowUnderIt) {

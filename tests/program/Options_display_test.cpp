@@ -25,6 +25,10 @@ using testsupport::ProgramRun;
 namespace {
 
 constexpr double START_SECONDS = 90.0;
+// Failure limits for a loaded machine: the waits end when the window or the
+// program does what they wait for.
+constexpr double WAIT_SECONDS = 90.0;
+constexpr double EXIT_SECONDS = 60.0;
 constexpr std::uint32_t RECORD_SIZE = 864;
 
 // Offsets of the settings record's fields.
@@ -92,6 +96,25 @@ void expectHubDrawn(const Player& player, const DecodedImage& shot, const char* 
         << when << ": the title";
 }
 
+// Whether the key row at the view's height shows a name of one letter, read
+// from the screen: its text, lighter than the bar, stands only at the middle
+// (a longer name reaches further left; the pointer rests right of the middle).
+bool rowShowsOneLetter(const ProgramRun& run, const Player& player, int viewY) {
+    const int left = player.windowX(-88), top = player.windowY(viewY + 7);
+    const int width = player.windowX(-1) - left, height = player.windowY(viewY - 7) - top;
+    const std::string pixels = run.pixelsOf("root", left, top, width, height);
+    if (pixels.empty()) return false;
+    int beside = 0, middle = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = 3 * (std::size_t(y) * std::size_t(width) + std::size_t(x));
+            if (std::uint8_t(pixels[at]) <= 90 || std::uint8_t(pixels[at + 1]) <= 90) continue;
+            (left + x < player.windowX(-10) ? beside : middle) += 1;
+        }
+    }
+    return beside == 0 && middle > 0;
+}
+
 // The frames the log counts and the milliseconds it saw pass from the end of
 // the start-up to the start of the shutdown.
 struct Pace {
@@ -140,9 +163,13 @@ TEST(Options, EveryPageChangesAValueThatTheNextStartKeeps) {
     // pressed while the pointer rests on the row.
     // A click on the row binds the mouse button first (a grabbed pointer
     // moves only where it is pressed); the key then replaces it.
+    // The key is taken only at a frame that finds the pointer on the row:
+    // the pointer leaves once the row shows the new key's one letter.
     ASSERT_TRUE(player.clickTo(0, 40, "ContextOptionsControls"));
     player.clickView(0, -40);
     player.key("a");
+    EXPECT_TRUE(first.waitFor([&] { return rowShowsOneLetter(first, player, -40); }, WAIT_SECONDS))
+        << "the fire row shows A";
     ASSERT_TRUE(player.clickTo(-220, -190, "ContextOptions"));
 
     // Sound: a step down on both volumes, quality up, no music in the game.
@@ -157,9 +184,10 @@ TEST(Options, EveryPageChangesAValueThatTheNextStartKeeps) {
     ASSERT_TRUE(player.clickTo(0, 0, "ContextOptionsGraphics"));
     player.clickView(264, 80);
     ASSERT_TRUE(player.clickTo(-220, -190, "ContextOptions"));
-    ASSERT_TRUE(first.waitFor([&] { return windowSize(first, window) == "800x600"; }, 30.0))
+    ASSERT_TRUE(first.waitFor([&] { return windowSize(first, window) == "800x600"; }, WAIT_SECONDS))
         << windowSize(first, window);
-    Player::pause(1.0);
+    // F9 is taken by the first frame that runs after the change, once the
+    // window has its new size and the pictures are loaded anew.
     player.viewScale = 800.0 / 640.0;
     const DecodedImage hubAfter = player.screenshot();
     expectHubDrawn(player, hubAfter, "800 x 600");
@@ -167,7 +195,7 @@ TEST(Options, EveryPageChangesAValueThatTheNextStartKeeps) {
 
     ASSERT_TRUE(player.clickTo(-220, -190, "MyContextMain"));  // Back
     player.clickView(-220, -190);                              // Quit
-    ASSERT_EQ(first.waitForExit(30.0), 0) << first.output();
+    ASSERT_EQ(first.waitForExit(EXIT_SECONDS), 0) << first.output();
     EXPECT_NE(first.log().find("Changing profile to 'Tester'..."), std::string::npos);
     EXPECT_NE(first.log().find("Restarting to apply configuration."), std::string::npos);
 
@@ -198,11 +226,11 @@ TEST(Options, EveryPageChangesAValueThatTheNextStartKeeps) {
     ASSERT_TRUE(FileManager::saveSealedFile(second.appData + "/2.80", "Dodazed.hst", "2.80", saved.bytes, RECORD_SIZE));
     const std::string secondWindow = testsupport::startToWindow(second, START_SECONDS);
     ASSERT_FALSE(secondWindow.empty());
-    EXPECT_TRUE(second.waitFor([&] { return windowSize(second, secondWindow) == "800x600"; }, 30.0))
+    EXPECT_TRUE(second.waitFor([&] { return windowSize(second, secondWindow) == "800x600"; }, WAIT_SECONDS))
         << windowSize(second, secondWindow);
     Player::pause(5.0);
     second.signal(SIGTERM);
-    ASSERT_EQ(second.waitForExit(30.0), 0) << second.output();
+    ASSERT_EQ(second.waitForExit(EXIT_SECONDS), 0) << second.output();
 
     const Record kept = loadRecord(second);
     ASSERT_TRUE(kept.loaded);

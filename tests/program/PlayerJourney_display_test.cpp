@@ -22,6 +22,10 @@ using namespace testsupport;
 namespace {
 
 constexpr double START_SECONDS = 90.0;
+// The warp and the selection before play run on the program's own time, at
+// most a twentieth of a second a frame: a loaded machine's longer frames
+// stretch them. A failure limit.
+constexpr double PLAY_SECONDS = 300.0;
 
 // The HUD's hearts are a warm red (about 235, 66, 94).
 bool heartRed(int red, int green, int blue) { return red > 180 && green < 120 && blue < 130; }
@@ -94,7 +98,7 @@ bool startAGameOfTwo(ProgramRun& run, Player& player) {
             fireBoth(run, 0.4);
             return reddish(run.pixelOf("root", 85, 10)) && reddish(run.pixelOf("root", 531, 10));
         },
-        90.0);
+        PLAY_SECONDS);
 }
 
 void expectCleanExit(ProgramRun& run, int status) {
@@ -118,14 +122,11 @@ TEST(PlayerJourney, FirstStartPlaysAndQuitsThenTheNextStartsKeepItsStateThroughA
     ASSERT_TRUE(first.waitFor([&] { return first.pixelOf("root", 600, 20) == "#001030"; }, START_SECONDS))
         << first.output();
     {
-        // A click may only take the pointer back from the system: clicked
-        // until the question goes.
+        // The click takes the pointer back from the system on the flag.
         Player asking(first, first.focusWindow());
-        asking.moveTo(320, 90);
-        for (int i = 0; i < 5 && first.screen() == "ContextLanguageSelect"; ++i) {
-            first.xdotool("mousedown 1 sleep 0.15 mouseup 1");
-            first.waitFor([&] { return first.screen() != "ContextLanguageSelect"; }, 5.0);
-        }
+        asking.clickAt(320, 90);
+        ASSERT_TRUE(first.waitFor([&] { return first.screen() != "ContextLanguageSelect"; }, START_SECONDS))
+            << first.output();
     }
     // The maker's logo: its name in white letters under the planet, watched
     // on the screen (the log may tell of the end of loading only after it).
@@ -167,9 +168,15 @@ TEST(PlayerJourney, FirstStartPlaysAndQuitsThenTheNextStartsKeepItsStateThroughA
     EXPECT_GE(blueAt(paused, 240, 244), 100) << "the Resume button";
     EXPECT_EQ(redPixels(paused, PLAYER1_HEARTS_LEFT, HEARTS_TOP, PLAYER2_HEARTS_RIGHT, HEARTS_BOTTOM), 0);
     ASSERT_TRUE(player.clickTo(0, 0, "GameController"));  // Resume
-    const DecodedImage resumed = player.screenshot();
-    ASSERT_EQ(resumed.width, 640);
-    EXPECT_GT(redPixels(resumed, PLAYER1_HEARTS_LEFT, HEARTS_TOP, PLAYER2_HEARTS_RIGHT, HEARTS_BOTTOM), 20)
+    // The game comes back from behind the screens' fader, which opens over
+    // two seconds of the program's own time: the hearts show once it has.
+    EXPECT_TRUE(first.waitFor(
+        [&] {
+            const DecodedImage resumed = player.screenshot();
+            return resumed.width == 640 &&
+                   redPixels(resumed, PLAYER1_HEARTS_LEFT, HEARTS_TOP, PLAYER2_HEARTS_RIGHT, HEARTS_BOTTOM) > 20;
+        },
+        PLAY_SECONDS))
         << "the game again";
     // Quit game asks first; Yes ends the game and the main menu is on top again.
     ASSERT_TRUE(player.keyTo("Escape", "ContextInGameMenu"));

@@ -43,9 +43,9 @@ TEST(Program, RunsTheLoaderShowsTheLogoAndEndsOnAltF4WithF9Screenshot) {
     // The logo stands for 3.5 s of its own time: enough for both keys.
     run.pressKey("F9");
     const std::string screenshots = "ls '" + run.appData + "/2.80/'Dodazed*.jpg >/dev/null 2>&1";
-    EXPECT_TRUE(run.waitFor([&] { return std::system(screenshots.c_str()) == 0; }, 30.0)) << "F9 writes a screenshot";
+    EXPECT_TRUE(run.waitFor([&] { return std::system(screenshots.c_str()) == 0; }, 60.0)) << "F9 writes a screenshot";
     run.pressKey("alt+F4");
-    expectCleanExitWithFilesSaved(run, run.waitForExit(30.0));
+    expectCleanExitWithFilesSaved(run, run.waitForExit(60.0));
 
     const std::string log = run.log();
     EXPECT_TRUE(contains(log, "Loader(): Loading resources...")) << log;

@@ -1,8 +1,8 @@
 // The program on a machine without a usable sound device starts, plays a
 // game and ends cleanly, muted. While it runs, a second start on the same
 // folders (and the same display, with the pointer grabbed by the first) says
-// that the program is already running and ends within seconds, leaving every
-// file of the first run as it was.
+// that the program is already running and ends on its own, without waiting
+// for the pointer, leaving every file of the first run as it was.
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -20,6 +20,12 @@ using namespace testsupport;
 namespace {
 
 constexpr double START_SECONDS = 90.0;
+// The warp and the selection before play run on the program's own time, at
+// most a twentieth of a second a frame: a loaded machine's longer frames
+// stretch them. A failure limit.
+constexpr double PLAY_SECONDS = 300.0;
+// A second start that waited for the first's pointer would wait for good.
+constexpr double EXIT_SECONDS = 60.0;
 
 // The HUD's hearts are a warm red (about 235, 66, 94).
 bool reddish(const std::string& colour) {
@@ -62,7 +68,7 @@ TEST(SecondStart, WithoutASoundDeviceItPlaysMutedAndASecondStartOnItsFoldersLeav
             first.xdotool("keydown space sleep 0.4 keyup space");
             return reddish(first.pixelOf("root", 85, 10));
         },
-        90.0))
+        PLAY_SECONDS))
         << "player 1's HUD";
     first.xdotool("keydown space keydown Left sleep 2 keyup Left keydown Right sleep 2 keyup Right keyup space");
 
@@ -74,7 +80,7 @@ TEST(SecondStart, WithoutASoundDeviceItPlaysMutedAndASecondStartOnItsFoldersLeav
     ProgramRun second;
     second.shareFoldersWith(first);
     ASSERT_TRUE(second.start());
-    EXPECT_EQ(second.waitForExit(15.0), 0) << second.output();
+    EXPECT_EQ(second.waitForExit(EXIT_SECONDS), 0) << second.output();
     EXPECT_TRUE(contains(second.output(), "main(): The program is already running on the data folder '" + savedFolder +
                                               "/': this start ends."))
         << second.output();
@@ -84,7 +90,7 @@ TEST(SecondStart, WithoutASoundDeviceItPlaysMutedAndASecondStartOnItsFoldersLeav
 
     // The first run goes on, and ends cleanly with its files saved.
     first.signal(SIGTERM);
-    EXPECT_EQ(first.waitForExit(60.0), 0) << first.output();
+    EXPECT_EQ(first.waitForExit(EXIT_SECONDS), 0) << first.output();
     const std::string log = first.log();
     EXPECT_TRUE(contains(log, "Done. Clean exit.")) << log.substr(log.size() > 2000 ? log.size() - 2000 : 0);
     EXPECT_FALSE(contains(log, "already running"));

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +26,25 @@
 
 namespace testsupport {
 
+// Channels of a screenshot pixel (top row first; the bytes R, G, B, A).
+inline int greenAt(const DecodedImage& image, int x, int y) {
+    return int(image.pixels[size_t(y) * size_t(image.width) + size_t(x)] >> 8 & 0xFF);
+}
+inline int blueAt(const DecodedImage& image, int x, int y) {
+    return int(image.pixels[size_t(y) * size_t(image.width) + size_t(x)] >> 16 & 0xFF);
+}
+// Pixels with all three channels above 200 in the rectangle.
+inline int brightPixels(const DecodedImage& image, int left, int top, int right, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const uint32_t p = image.pixels[size_t(y) * size_t(image.width) + size_t(x)];
+            n += ((p >> 16 & 0xFF) > 200 && (p >> 8 & 0xFF) > 200 && (p & 0xFF) > 200) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
 class Player {
 public:
     Player(ProgramRun& run, std::string window) : run(run), window(std::move(window)) {}
@@ -33,8 +54,9 @@ public:
         pause(0.2);
     }
     // One character at a time, as a player types: Shift with the capitals,
-    // each key held a tenth of a second and a pause after it, so that
-    // successive letters never share a frame.
+    // each key held a tenth of a second and a pause after it. A character
+    // comes with its key's press, so letters that share a loaded frame are
+    // all taken.
     void type(const std::string& text) {
         for (char c : text) {
             const std::string name = c == ' ' ? "space" : std::string(1, c);
@@ -58,25 +80,26 @@ public:
         return held;
     }
     // The pointer over a window pixel, released from the program's grab. The
-    // program lets go only at its next frame, and then puts the pointer at
-    // the edge it crossed: the pixel is reached once it has let go, and
-    // again if the pointer did not stay there.
+    // program lets go only at a frame after the push past its edge, and then
+    // puts the pointer at the edge it crossed: the pixel is reached once that
+    // is done, and again if the pointer did not stay there.
     void moveTo(int x, int y) {
         const std::string to = "mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y);
         for (int attempt = 0; attempt < 3; ++attempt) {
             const bool released = releasePointer();
             run.xdotool(to);
-            const std::string placed = run.xdotool("getmouselocation");
-            pause(0.3);
             // A screen without a pointer keeps the grab: nothing to wait for.
-            if (!released || run.xdotool("getmouselocation") == placed) return;
+            if (!released || pointerAt(x, y)) return;
         }
     }
+    // A person's click, a tenth of a second. The press takes the pointer
+    // back at the pixel pressed, at the frame that acts on it: once the grab
+    // shows, that frame has the click, and the next move cannot undo it.
     void clickAt(int x, int y) {
         moveTo(x, y);
-        // A person's click: a tenth of a second.
+        const bool released = !pointerGrabbed(run.display.name);
         run.xdotool("mousedown 1 sleep 0.1 mouseup 1");
-        pause(0.5);
+        if (released) run.waitFor([&] { return pointerGrabbed(run.display.name); }, HOLD_SECONDS);
     }
     // Points of the 640 x 480 view (centred, y up), on a window viewScale
     // times its size.
@@ -84,23 +107,40 @@ public:
     int windowY(int viewY) const { return int(std::lround((240 - viewY) * viewScale)); }
     void clickView(int x, int y) { clickAt(windowX(x), windowY(y)); }
 
+    // F9, and the path of the screenshot it wrote, once written whole (a
+    // JPEG ends with its end marker); empty when none came. The program
+    // takes the press at its next frame, however long that is in coming.
+    std::string screenshotFile() {
+        const std::vector<std::string> before = shots();
+        std::string added;
+        const auto written = [&] {
+            for (const std::string& name : shots()) {
+                if (std::find(before.begin(), before.end(), name) != before.end()) continue;
+                const std::string bytes = readWholeFile(name);
+                if (bytes.size() < 2 || uint8_t(bytes[bytes.size() - 2]) != 0xFF || uint8_t(bytes.back()) != 0xD9)
+                    return false;
+                added = name;
+                return true;
+            }
+            return false;
+        };
+        run.pressKey("F9");
+        if (!run.waitFor(written, SHOT_SECONDS)) return std::string();
+        lastShot = added;
+        return added;
+    }
     // F9, then the new screenshot decoded; empty when none came.
     DecodedImage screenshot() {
-        const std::vector<std::string> before = shots();
         DecodedImage image;
-        // A press a loaded machine let slip between two frames is pressed again.
-        for (int attempt = 0; attempt < 3 && shots().size() == before.size(); ++attempt) {
-            key("F9");
-            run.waitFor([&] { return shots().size() > before.size(); }, 10.0);
-        }
-        const std::vector<std::string> after = shots();
-        if (after.size() <= before.size()) return image;
-        pause(0.5);  // written whole
-        const std::string bytes = readWholeFile(after.back());
+        const std::string file = screenshotFile();
+        if (file.empty()) return image;
+        const std::string bytes = readWholeFile(file);
         ImageError error;
         decodeJPEG(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false, image, error);
         return image;
     }
+    // The path of the last screenshot taken; empty before the first.
+    const std::string& lastScreenshot() const { return lastShot; }
     // Player 2's fire key, which leaves the maker's logo and the intro and
     // types nothing, pressed until neither is on top (nor the loader under
     // them): a press that a busy machine took late is answered, not repeated
@@ -133,29 +173,68 @@ public:
         return on(screen);
     }
     // A first start's name, typed once the question stands, and the main
-    // menu after it.
+    // menu after it, drawn whole.
     ::testing::AssertionResult enterName(const std::string& name) {
         if (::testing::AssertionResult asked = on("ContextNewUser"); !asked) return asked;
         type(name);
-        return keyTo("Return", "MyContextMain");
+        key("Return");
+        return menuUncovered();
+    }
+    // The main menu on top and drawn whole. After the intro it comes in from
+    // behind the screens' fader, which opens from the top left over two
+    // seconds of the program's own time: a loaded machine's long frames
+    // stretch them, and the Website button at the bottom right shows last.
+    ::testing::AssertionResult menuUncovered() {
+        if (::testing::AssertionResult shown = on("MyContextMain"); !shown) return shown;
+        const bool uncovered = run.waitFor(
+            [&] {
+                const DecodedImage shot = screenshot();
+                return shot.width == windowX(320) && blueAt(shot, windowX(260), windowY(-190)) >= 100;
+            },
+            ProgramRun::SCREEN_SECONDS);
+        if (uncovered) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the main menu's Website button never showed";
     }
     static void pause(double seconds) { usleep(useconds_t(seconds * 1e6)); }
 
-    // A failure limit for a loaded machine, not a pace: the wait ends as
+    // Failure limits for a loaded machine, not paces: every wait ends as
     // soon as what it waits for shows.
     static constexpr double HOLD_SECONDS = 60.0;
+    static constexpr double SHOT_SECONDS = 60.0;
 
     double viewScale = 1.0;
 
 private:
-    // Pushes the pointer past the window's left edge until the program hands
-    // the system pointer back; false while it keeps it.
+    // Pushes the pointer past the window's left edge until the program has
+    // handed the system pointer back and put it on that edge; false while it
+    // keeps it. While the program holds the pointer it puts it back in the
+    // middle of the window at each motion it takes: a push that finds it
+    // there again was taken without crossing the edge (the first motion
+    // after a grab is not counted, and a push moves the tracked pointer only
+    // so far), and the next push follows at once. The grab is read before
+    // the pointer: the program lets go first and then puts the pointer on
+    // the edge, so the pointer on the edge after the grab is gone is the
+    // program's doing.
     bool releasePointer() {
-        for (int push = 0; push < 3; ++push) {
+        for (int push = 0; push < 10; ++push) {
             run.xdotool("mousemove_relative -- -3000 0");
-            if (run.waitFor([&] { return !pointerGrabbed(run.display.name); }, 2.0)) return true;
+            bool released = false;
+            run.waitFor(
+                [&] {
+                    const bool grabbed = pointerGrabbed(run.display.name);
+                    int x = 0, y = 0;
+                    if (!pointerOverWindow(run.display.name, window, x, y)) return false;
+                    released = !grabbed && x <= 0;
+                    return released || (grabbed && x > 0);
+                },
+                HOLD_SECONDS);
+            if (released) return true;
         }
         return false;
+    }
+    bool pointerAt(int x, int y) const {
+        int atX = 0, atY = 0;
+        return pointerOverWindow(run.display.name, window, atX, atY) && atX == x && atY == y;
     }
     std::vector<std::string> shots() const {
         std::vector<std::string> names;
@@ -174,6 +253,7 @@ private:
 
     ProgramRun& run;
     std::string window;
+    std::string lastShot;
 };
 
 // Starts the run and waits out the start-up: the program's window, focused,
@@ -198,7 +278,8 @@ inline void copySavedFiles(const ProgramRun& from, ProgramRun& to) {
 
 // The desktop's opener, for the programs started while this lives, replaced
 // by a script that writes the arguments it was given, one a line, to a file
-// of the run's: the script is first on PATH.
+// of the run's: the script is first on PATH. It writes them beside the file
+// and then renames it into place, so the file is there only whole.
 class StandInOpener {
 public:
     explicit StandInOpener(const ProgramRun& run)
@@ -206,7 +287,8 @@ public:
         const char* path = std::getenv("PATH");
         keptPath = path != nullptr ? path : "/usr/bin:/bin";
         mkdir(folder.c_str(), 0755);
-        writeWholeFile(folder + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + received + "'\n");
+        writeWholeFile(folder + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + received + ".part'\nmv '" +
+                                                 received + ".part' '" + received + "'\n");
         EXPECT_EQ(chmod((folder + "/xdg-open").c_str(), 0755), 0);
         setenv("PATH", (folder + ":" + keptPath).c_str(), 1);
     }
@@ -215,10 +297,11 @@ public:
     StandInOpener& operator=(const StandInOpener&) = delete;
 
     // The arguments the opener received; it runs after the program has gone,
-    // on its own, so this waits a while for them. Empty when it never ran.
+    // on its own, so this waits for them, up to a failure limit for a loaded
+    // machine. Empty when it never ran.
     std::string arguments() const {
-        for (int i = 0; i < 100 && !fileExists(received); ++i) Player::pause(0.1);
-        Player::pause(0.1);  // written whole
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!fileExists(received) && std::chrono::steady_clock::now() < end) Player::pause(0.05);
         return fileExists(received) ? readWholeFile(received) : std::string();
     }
 
@@ -227,24 +310,5 @@ private:
     std::string received;
     std::string keptPath;
 };
-
-// Channels of a screenshot pixel (top row first; the bytes R, G, B, A).
-inline int greenAt(const DecodedImage& image, int x, int y) {
-    return int(image.pixels[size_t(y) * size_t(image.width) + size_t(x)] >> 8 & 0xFF);
-}
-inline int blueAt(const DecodedImage& image, int x, int y) {
-    return int(image.pixels[size_t(y) * size_t(image.width) + size_t(x)] >> 16 & 0xFF);
-}
-// Pixels with all three channels above 200 in the rectangle.
-inline int brightPixels(const DecodedImage& image, int left, int top, int right, int bottom) {
-    int n = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const uint32_t p = image.pixels[size_t(y) * size_t(image.width) + size_t(x)];
-            n += ((p >> 16 & 0xFF) > 200 && (p >> 8 & 0xFF) > 200 && (p & 0xFF) > 200) ? 1 : 0;
-        }
-    }
-    return n;
-}
 
 }  // namespace testsupport

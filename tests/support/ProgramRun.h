@@ -212,6 +212,7 @@ public:
         return waitFor([&] { return screen() == name; }, seconds);
     }
     static constexpr double SCREEN_SECONDS = 90.0;
+    static constexpr double WINDOW_SECONDS = 90.0;
 
     template <class Condition>
     bool waitFor(Condition condition, double seconds) {
@@ -262,11 +263,34 @@ public:
         const size_t hash = output.find("  #");
         return hash == std::string::npos ? "" : output.substr(hash + 2, 7);
     }
+    // The colours of a rectangle of a window of the display, read from
+    // outside the program as pixelOf reads one: the bytes R, G, B of each
+    // pixel, top row first; empty when none could be read.
+    std::string pixelsOf(const std::string& window, int x, int y, int width, int height) const {
+        const std::string command = "DISPLAY=" + display.name + " timeout 20 import -window " + window + " -crop " +
+                                    std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(x) +
+                                    "+" + std::to_string(y) + " -depth 8 rgb:- 2>/dev/null";
+        std::string output;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[4096];
+            for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+            pclose(pipe);
+        }
+        return output.size() == size_t(width) * size_t(height) * 3 ? output : std::string();
+    }
     // Finds the program's window, focuses it and puts the pointer over it,
-    // so that keys reach it. Empty when there is none.
+    // so that keys reach it. The window comes a while after the start, on a
+    // loaded machine many seconds later: it is looked for until it shows,
+    // the program ends or the failure limit passes. Empty when there is none.
     std::string focusWindow() {
-        std::string window = xdotool("search --sync --onlyvisible --class orv");
-        window = window.substr(0, window.find('\n'));
+        std::string window;
+        waitFor(
+            [&] {
+                window = xdotool("search --onlyvisible --class orv");
+                window = window.substr(0, window.find('\n'));
+                return !window.empty();
+            },
+            WINDOW_SECONDS);
         if (window.empty()) return window;
         xdotool("windowfocus --sync " + window);
         xdotool("mousemove --window " + window + " 10 10");
