@@ -3,7 +3,9 @@
 # with AddressSanitizer and UndefinedBehaviorSanitizer (tests, benchmarks, the
 # data set, and a replay program of each fuzz target for its committed
 # seeds), and runs every CTest test, the window tests on a private Xvfb
-# display. The libFuzzer build itself is scripts/fuzz.sh's.
+# display. The layers are shared libraries there, so that the two hundred
+# test programs do not each carry a copy. The libFuzzer build itself is
+# scripts/fuzz.sh's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -11,7 +13,7 @@ root=$(pwd)
 bash scripts/setup.sh
 
 jobs=$(nproc)
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJOV_SANITIZE=ON -DJOV_WERROR=ON
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJOV_SANITIZE=ON -DJOV_WERROR=ON -DJOV_SHARED_LAYERS=ON
 cmake --build build-asan -j "$jobs"
 
 source scripts/xvfb.sh
