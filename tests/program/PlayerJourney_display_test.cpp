@@ -214,20 +214,10 @@ TEST(PlayerJourney, FirstStartPlaysAndQuitsThenTheNextStartsKeepItsStateThroughA
     ASSERT_TRUE(player.clickTo(-220, -190, "MyContextMain"));  // Back
 
     // The credits: dark where the menu's buttons stood; Escape leaves them.
-    // Their lines rise through that corner at the credits' own pace, which
-    // a test held up on a loaded machine does not keep: the corner is looked
-    // at until it shows between two lines, the credits still on top.
     ASSERT_TRUE(player.clickTo(0, -120, "ContextCredits"));
-    int quitBlue = -1;
-    EXPECT_TRUE(first.waitFor(
-        [&] {
-            const DecodedImage credits = player.screenshot();
-            if (credits.width != 640 || first.screen() != "ContextCredits") return false;
-            quitBlue = blueAt(credits, 60, 430);
-            return quitBlue <= 85;
-        },
-        ProgramRun::SCREEN_SECONDS))
-        << "no Quit button over the credits: blue " << quitBlue << ", the screen '" << first.screen() << "'";
+    const DecodedImage credits = player.screenshot();
+    ASSERT_EQ(credits.width, 640);
+    EXPECT_LE(blueAt(credits, 60, 430), 85) << "no Quit button over the credits";
     ASSERT_TRUE(player.keyTo("Escape", "MyContextMain"));
     expectMainMenu(player.screenshot(), "after the credits");
 
