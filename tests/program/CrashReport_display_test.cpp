@@ -137,6 +137,11 @@ TEST(CrashReport, ACrashIsReportedAtTheNextStartAndItsFilesGoOnlyOnceTheUploadWe
         EXPECT_FALSE(fileExists(succeeding.savedFile(CRASH_FILES[1])));
 
         // On to the world-wide tables: High scores, More options..., World-wide scores.
+        // The files go as the report closes, and the log names the screen
+        // after it only at the end of that frame, a long one on a loaded
+        // machine: the logo is passed once the report is seen gone.
+        EXPECT_TRUE(succeeding.waitFor([&] { return succeeding.screen() != "ContextErrorReport"; },
+                                       ProgramRun::SCREEN_SECONDS));
         report.passTheLogo();
         ASSERT_TRUE(report.enterName("Ada"));
         ASSERT_TRUE(report.clickTo(0, -40, "ContextHighScores"));
