@@ -5,7 +5,6 @@
 // standing in for it) once the program has gone.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -62,22 +61,6 @@ int rise(const std::vector<int>& before, const std::vector<int>& after) {
     return best;
 }
 
-// The seconds the log's clock counted from its first line holding the one
-// text to the next line after it holding the other: each line starts with
-// "+" and the milliseconds since the line before, when any passed.
-double secondsBetween(const std::string& log, const std::string& from, const std::string& to) {
-    const std::size_t start = log.find(from);
-    if (start == std::string::npos) return -1.0;
-    const std::size_t end = log.find(to, start);
-    if (end == std::string::npos) return -1.0;
-    long milliseconds = 0;
-    for (std::size_t line = log.find('\n', start); line != std::string::npos && line < end;
-         line = log.find('\n', line + 1)) {
-        if (log.compare(line + 1, 1, "+") == 0) milliseconds += std::atol(log.c_str() + line + 2);
-    }
-    return double(milliseconds) / 1000.0;
-}
-
 // A first start on the main menu, with the opener replaced.
 class HelpAndCredits : public ::testing::Test {
 protected:
@@ -125,7 +108,8 @@ TEST_F(HelpAndCredits, TheCreditsRiseForTheirMinuteAndGiveTheMenuBackThenTheOnLi
     // Nothing pressed: the credits end on their own, not before a minute of
     // the program's time, told by the log's own clock.
     ASSERT_TRUE(run.waitForScreen("MyContextMain", CREDITS_SECONDS)) << "the menu never came back";
-    EXPECT_GE(secondsBetween(run.log(), "Showing ContextCredits.", "Showing MyContextMain."), 59.0);
+    EXPECT_GE(ProgramRun::millisecondsBetween(run.log(), "Showing ContextCredits.", "Showing MyContextMain.") / 1000.0,
+              59.0);
     EXPECT_TRUE(menuShown(player.screenshot()));
 
     // Options, Help, On-line help.

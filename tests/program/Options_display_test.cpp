@@ -124,14 +124,11 @@ struct Pace {
 
 Pace paceOf(const std::string& log) {
     Pace pace;
+    pace.millisecondsAfterStartUp =
+        ProgramRun::millisecondsBetween(log, "Global initialization complete", "Initiating shutdown...");
     std::istringstream lines(log);
     std::string line;
-    bool afterStartUp = false;
     while (std::getline(lines, line)) {
-        if (afterStartUp && line.size() > 1 && line[0] == '+')
-            pace.millisecondsAfterStartUp += std::atol(line.c_str() + 1);
-        if (line.find("Global initialization complete") != std::string::npos) afterStartUp = true;
-        if (line.find("Initiating shutdown...") != std::string::npos) afterStartUp = false;
         const std::size_t rendered = line.find("Rendered ");
         if (rendered != std::string::npos) pace.frames = std::atoi(line.c_str() + rendered + 9);
     }

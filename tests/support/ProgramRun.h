@@ -179,6 +179,22 @@ public:
         return fileExists(runFolder + "/Dodazed.log") ? readWholeFile(runFolder + "/Dodazed.log") : "";
     }
     std::string output() const { return readWholeFile(root.path() + "/stdout.txt"); }
+    // The milliseconds a log's clock counted from its first line holding the
+    // one text through the next line holding the other: each line starts
+    // with "+" and the milliseconds since the line before, when any passed.
+    // -1 when either line is missing.
+    static long millisecondsBetween(const std::string& log, const std::string& from, const std::string& to) {
+        const std::size_t start = log.find(from);
+        if (start == std::string::npos) return -1;
+        const std::size_t end = log.find(to, start);
+        if (end == std::string::npos) return -1;
+        long milliseconds = 0;
+        for (std::size_t line = log.find('\n', start); line != std::string::npos && line < end;
+             line = log.find('\n', line + 1)) {
+            if (log.compare(line + 1, 1, "+") == 0) milliseconds += std::atol(log.c_str() + line + 2);
+        }
+        return milliseconds;
+    }
     std::string savedFile(const std::string& name) const { return appData + "/2.80/" + name; }
 
     // Polls the log until it holds the text; false after the time-out or
@@ -238,27 +254,15 @@ public:
 
     // An xdotool command on the run's display; its output.
     std::string xdotool(const std::string& arguments) const {
-        const std::string command = "DISPLAY=" + display.name + " timeout 20 xdotool " + arguments + " 2>/dev/null";
-        std::string output;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[256];
-            while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-            pclose(pipe);
-        }
-        return output;
+        return outputOf("DISPLAY=" + display.name + " timeout 20 xdotool " + arguments + " 2>/dev/null");
     }
     // The colour ("#RRGGBB") of a pixel of a window of the display ("root"
     // for the whole screen), read from outside the program; empty when none
     // could be read.
     std::string pixelOf(const std::string& window, int x, int y) const {
-        const std::string command = "DISPLAY=" + display.name + " timeout 20 import -window " + window + " -crop 1x1+" +
-                                    std::to_string(x) + "+" + std::to_string(y) + " -depth 8 txt:- 2>/dev/null";
-        std::string output;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[256];
-            while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-            pclose(pipe);
-        }
+        const std::string output = outputOf("DISPLAY=" + display.name + " timeout 20 import -window " + window +
+                                            " -crop 1x1+" + std::to_string(x) + "+" + std::to_string(y) +
+                                            " -depth 8 txt:- 2>/dev/null");
         // After the header line: "0,0: (r,g,b)  #RRGGBB  srgb(r,g,b)".
         const size_t hash = output.find("  #");
         return hash == std::string::npos ? "" : output.substr(hash + 2, 7);
@@ -267,15 +271,9 @@ public:
     // outside the program as pixelOf reads one: the bytes R, G, B of each
     // pixel, top row first; empty when none could be read.
     std::string pixelsOf(const std::string& window, int x, int y, int width, int height) const {
-        const std::string command = "DISPLAY=" + display.name + " timeout 20 import -window " + window + " -crop " +
-                                    std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(x) +
-                                    "+" + std::to_string(y) + " -depth 8 rgb:- 2>/dev/null";
-        std::string output;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[4096];
-            for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-            pclose(pipe);
-        }
+        const std::string output = outputOf("DISPLAY=" + display.name + " timeout 20 import -window " + window +
+                                            " -crop " + std::to_string(width) + "x" + std::to_string(height) + "+" +
+                                            std::to_string(x) + "+" + std::to_string(y) + " -depth 8 rgb:- 2>/dev/null");
         return output.size() == size_t(width) * size_t(height) * 3 ? output : std::string();
     }
     // Finds the program's window, focuses it and puts the pointer over it,
@@ -321,6 +319,17 @@ public:
     PrivateDisplay& display = sharedDisplay();
 
 private:
+    // What a shell command wrote to its standard output, bytes as they came.
+    static std::string outputOf(const std::string& command) {
+        std::string output;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[4096];
+            for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+            pclose(pipe);
+        }
+        return output;
+    }
+
     pid_t pid = -1;
     int status = 0;
     bool done = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "AudioLock.h"
 #include "ErrorManager.h"
 #include "Logger.h"
 #include "MixerChannel.h"
@@ -10,14 +11,6 @@
 #include "MixerOGG.h"
 
 namespace {
-
-// Holds SDL's audio lock for a scope. Without an open device SDL makes it a no-op.
-struct AudioLock {
-    AudioLock() { SDL_LockAudio(); }
-    ~AudioLock() { SDL_UnlockAudio(); }
-    AudioLock(const AudioLock&) = delete;
-    AudioLock& operator=(const AudioLock&) = delete;
-};
 
 inline MixerChannel* channelOf(BasicLink* node) { return static_cast<MixerChannel*>(node); }
 

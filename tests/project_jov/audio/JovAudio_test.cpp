@@ -1,6 +1,7 @@
 // The audio device on SDL's dummy driver, which runs the mixing callback in real time,
 // with the sounds and the music played through it.
 #include "JovAudio.h"
+#include "AudioLock.h"
 #include "ExpectFatal.h"
 #include "MemoryIniFile.h"
 #include "Mixer.h"
@@ -25,15 +26,6 @@ using testsupport::sineOgg;
 using testsupport::writeWholeFile;
 
 namespace {
-
-// Holds the audio thread off for a scope (SDL's audio lock, which its
-// callback takes for each buffer and the mixer's operations take again).
-struct HeldAudio {
-    HeldAudio() { SDL_LockAudio(); }
-    ~HeldAudio() { SDL_UnlockAudio(); }
-    HeldAudio(const HeldAudio&) = delete;
-    HeldAudio& operator=(const HeldAudio&) = delete;
-};
 
 class AudioDeviceTest : public TestEngine {
 protected:
@@ -83,7 +75,7 @@ protected:
 
     // Where the audio thread has got to in a live voice; -1 for none.
     int playCursor(int id) const {
-        HeldAudio held;
+        AudioLock held;
         const MixerChannel* voice = mixer()->findChannel(id);
         return voice != nullptr ? voice->playCursor : -1;
     }
@@ -222,7 +214,7 @@ TEST_F(AudioDeviceTest, SoundPlaysThroughTheDeviceToItsEnd) {
     {
         // A sound this short can be mixed to its end while the test's thread
         // waits for a core: the audio thread waits until it was seen playing.
-        HeldAudio held;
+        AudioLock held;
         sound->play(1.0f);
         ASSERT_EQ(mixer()->getCount(), 1);
         voice = newestVoice();
@@ -291,7 +283,7 @@ TEST_F(AudioDeviceTest, HandleControlsItsVoiceWhichOutlivesIt) {
         EXPECT_TRUE(channel.isPlaying());
         {
             // The voice plays: the audio thread would move the cursor on.
-            HeldAudio held;
+            AudioLock held;
             channel.setPlayPosition(0.5f);
             EXPECT_EQ(mixer()->findChannel(id)->playCursor, 2000);
         }
@@ -426,7 +418,7 @@ TEST_F(AudioDeviceTest, FadeToSilenceEndsTheMusicSoItCanPlayAgain) {
         {
             // The fade is shorter than a buffer: the audio thread waits until
             // the play during it was seen.
-            HeldAudio held;
+            AudioLock held;
             audio->fadeMusic(0.0f, ramp);
             EXPECT_EQ(audio->pMusic, nullptr);
             music->play();
