@@ -4,6 +4,9 @@
 
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <time.h>
+
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,7 +15,21 @@
 
 namespace {
 constexpr char PORTABLE_VARIABLE[] = "U3_APP_DATA_PATH";
+
+// SDL 1.2 counts its ticks on the wall clock, which a time service or a
+// person may step back or forth while the program runs: a step back of an
+// hour would stall every timed state for that hour. The monotonic clock
+// moves with real time only.
+std::uint64_t monotonicMs() {
+    timespec now = {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::uint64_t(now.tv_sec) * 1000u + std::uint64_t(now.tv_nsec) / 1000000u;
 }
+
+// The monotonic reading at which the ticks started; until then they count
+// from the clock's own origin, as SDL's did before its first initialisation.
+std::atomic<std::uint64_t> tickOrigin{0};
+}  // namespace
 
 JString getApplicationSupportPath() {
     JString path(".");
@@ -48,7 +65,12 @@ JString getWorkingFolderPath() { return JString(); }
 
 void exitProgram() { std::exit(-1); }
 
-std::uint32_t getTicksMs() { return SDL_GetTicks(); }
+void startTicks() {
+    std::uint64_t unset = 0;
+    tickOrigin.compare_exchange_strong(unset, monotonicMs());
+}
+
+std::uint32_t getTicksMs() { return static_cast<std::uint32_t>(monotonicMs() - tickOrigin.load()); }
 
 void delayMs(std::uint32_t milliseconds) { SDL_Delay(milliseconds); }
 

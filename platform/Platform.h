@@ -1,8 +1,9 @@
 #pragma once
 // The thin layer between the engine and the operating system: the per-user
 // data folder, process exit, the millisecond clock, the console error print
-// and plain file operations. Nothing here keeps state or reports failures;
-// the callers decide what a failure means.
+// and plain file operations. Nothing here reports failures, and nothing but
+// the clock's starting point keeps state; the callers decide what a failure
+// means.
 #include <cstdint>
 
 #include "JString.h"
@@ -21,7 +22,12 @@ JString getWorkingFolderPath();
 // Ends the process with exit status -1 (the fatal end).
 [[noreturn]] void exitProgram();
 
-// Milliseconds since SDL was initialised; sleeps at least the given time.
+// The millisecond clock starts when the engine initialises SDL; only the
+// first call counts. The ticks are milliseconds since then on the monotonic
+// clock, which a step of the wall clock does not move; before the start they
+// count from the monotonic clock's own origin. delayMs sleeps at least the
+// given time.
+void startTicks();
 std::uint32_t getTicksMs();
 void delayMs(std::uint32_t milliseconds);
 

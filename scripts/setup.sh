@@ -10,7 +10,7 @@ packages=(
   libcairo2-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick valgrind libxdamage-dev
-  xdg-utils mold
+  xdg-utils mold faketime
 )
 
 missing=()

@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 
@@ -169,6 +171,41 @@ TEST(Clock, DelayWaitsAtLeastTheGivenTime) {
     // counted in seconds would take.
     EXPECT_LT(elapsed, 15000u);
     SDL_Quit();
+}
+
+// A time service or a person steps the wall clock while the program runs: a
+// day forward, then an hour back. The engine's ticks go on as real time
+// does. The probe runs with the wall clock faked; the monotonic clock is
+// left alone.
+TEST(Clock, TicksGoOnThroughStepsOfTheWallClock) {
+    ASSERT_STRNE(JOV_FAKETIME_LIBRARY, "") << "libfaketime is missing (scripts/setup.sh installs it)";
+    TempDir folder;
+    const std::string stepFile = folder.path() + "/wall-clock-step";
+    writeWholeFile(stepFile, "+0\n");
+    // The sanitizers' runtime wants to come first; the preloaded clock does.
+    const std::string command = std::string("LD_PRELOAD=") + JOV_FAKETIME_LIBRARY + " FAKETIME_TIMESTAMP_FILE='" +
+                                stepFile +
+                                "' FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 "
+                                "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 " JOV_BINARY_DIR
+                                "/tests/clock_probe";
+    FILE* probe = popen(command.c_str(), "r");
+    ASSERT_NE(probe, nullptr);
+    unsigned long ticks[3] = {};
+    long long wall[3] = {};
+    const char* const steps[] = {"+1d\n", "+23h\n"};
+    for (int reading = 0; reading < 3; ++reading) {
+        ASSERT_EQ(std::fscanf(probe, "%lu %lld", &ticks[reading], &wall[reading]), 2) << "reading " << reading;
+        if (reading < 2) writeWholeFile(stepFile, steps[reading]);
+    }
+    EXPECT_EQ(pclose(probe), 0);
+    EXPECT_GT(wall[1] - wall[0], 80000) << "the probe's wall clock went a day forward";
+    EXPECT_LT(wall[2] - wall[1], -1800) << "the probe's wall clock went an hour back";
+    // Unsigned: a tick counter that went back shows as a count near 2^32,
+    // one that followed the day forward as a count of 86,400,000.
+    for (int step = 0; step < 2; ++step) {
+        EXPECT_LT(std::uint32_t(ticks[step + 1]) - std::uint32_t(ticks[step]), 120000u)
+            << "the ticks went on through step " << step << " at the pace of real time";
+    }
 }
 
 }  // namespace

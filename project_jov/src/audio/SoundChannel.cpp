@@ -1,7 +1,5 @@
 #include "SoundChannel.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "ErrorManager.h"
@@ -10,6 +8,7 @@
 #include "JovGraphics.h"
 #include "Mixer.h"
 #include "MixerOGGstatic.h"
+#include "Platform.h"
 #include "Sound.h"
 #include "TimeKeeper.h"
 
@@ -27,7 +26,7 @@ int fieldOfViewWidth() {
 
 double SoundChannel::engineTime() {
     if (theJov && theJov->timeKeeper) return theJov->timeKeeper->getTime();
-    return SDL_GetTicks() / 1000.0;
+    return getTicksMs() / 1000.0;
 }
 
 SoundChannel::SoundChannel(Sound* sound) : pSound(sound) {

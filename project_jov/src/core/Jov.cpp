@@ -84,9 +84,11 @@ void Jov::startCore() {
     // Set before any service exists: their constructors reach the engine.
     theJov = this;
     std::srand(getTicksMs());
-    // SDL's clock counts from its first initialisation; until then the log's
-    // time prefixes would be differences of an unset counter.
+    // The engine's clock counts from here, where SDL is first initialised;
+    // until then the log's time prefixes would be differences of an unset
+    // counter.
     SDL_InitSubSystem(0);
+    startTicks();
     logger = new Logger();
 }
 

@@ -141,7 +141,7 @@ private:
     };
 
     // The first steps of every start-up: become theJov, seed the random
-    // generator, start SDL's clock and open the log.
+    // generator, start the engine's clock and open the log.
     void startCore();
     // Loads config from the disk; returns the configured frame period.
     double readUserConfiguration();

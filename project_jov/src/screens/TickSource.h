@@ -1,7 +1,8 @@
 #pragma once
 // Where the engine clock reads its milliseconds and sleeps. The program runs
-// on SDL's tick counter; tests hand the time keeper a virtual clock so that
-// every duration the clock and the frame pacer see is scripted.
+// on the platform's monotonic tick counter; tests hand the time keeper a
+// virtual clock so that every duration the clock and the frame pacer see is
+// scripted.
 #include <cstdint>
 
 class TickSource {
@@ -12,6 +13,6 @@ public:
     virtual std::uint32_t getTicksMs() = 0;
     virtual void delayMs(std::uint32_t milliseconds) = 0;
 
-    // SDL's millisecond counter and sleep; lives for the whole program.
+    // The platform's millisecond counter and sleep; lives for the whole program.
     static TickSource& system();
 };

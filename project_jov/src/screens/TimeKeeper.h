@@ -13,7 +13,7 @@ class TimeKeeper : public JovBase {
     JOV_DECLARE_RUNTIME_CLASS();
 
 public:
-    // Measures the sleep granularity on the given source (SDL's ticks when
+    // Measures the sleep granularity on the given source (the platform's ticks when
     // null); the source must outlive the time keeper.
     explicit TimeKeeper(TickSource* source = nullptr);
     RuntimeClass* getRuntimeClass() const override;

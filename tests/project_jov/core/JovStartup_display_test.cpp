@@ -77,7 +77,7 @@ std::string commandOutput(const std::string& command) {
     return out;
 }
 
-// SDL's clock and sleep for the engine's time keeper, with each sleep noted
+// The platform's clock and sleep for the engine's time keeper, with each sleep noted
 // beside the clock reading that came before it: what the frame pacer asked
 // for, whatever the system's scheduler then made of it. Only the engine's
 // own thread is noted.
@@ -332,7 +332,7 @@ TEST_F(EngineStartup, StartsInOrderRunsAndShutsDownSavingTheConfiguration) {
         ASSERT_NE(found, std::string::npos) << line << "\n" << startLog;
         at = found;
     }
-    // SDL's clock runs before the first line: no prefix is a wrapped count.
+    // The engine's clock runs before the first line: no prefix is a wrapped count.
     const std::regex prefix("^\\+([0-9]+)\t");
     std::size_t lineStart = 0;
     while (lineStart < startLog.size()) {
