@@ -22,7 +22,8 @@
 namespace {
 volatile std::sig_atomic_t quitSignal = 0;
 
-// SIGTERM and SIGINT end the program as a window close does, so the
+// SIGTERM, SIGINT and SIGHUP (the terminal that started the program closed,
+// the desktop session ended) end the program as a window close does, so the
 // settings, profiles and scores are saved.
 void onQuitSignal(int) { quitSignal = 1; }
 
@@ -32,6 +33,9 @@ void installQuitSignals() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+    // A program started to outlive its terminal (nohup) keeps ignoring it.
+    struct sigaction hangUp = {};
+    if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN) sigaction(SIGHUP, &action, nullptr);
 }
 
 // Said in this start's own log when it has one; the running program's log
