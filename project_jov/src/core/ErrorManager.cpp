@@ -78,6 +78,8 @@ void report(const JString& message) {
 
 }  // namespace
 
+bool ErrorManager::isRunning() { return sinkEntries.load() > 0; }
+
 void ErrorManager::error(const char* fmt, ...) {
     JString message;
     va_list args;

@@ -44,6 +44,8 @@ public:
 
     // True on the thread that ran the program's static initialisation.
     static bool isMainThread();
+    // True once error has been entered: the process is ending through it.
+    static bool isRunning();
 };
 
 namespace error_detail {

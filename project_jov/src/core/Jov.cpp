@@ -7,6 +7,7 @@
 #include "ConfigSection.h"
 #include "Console.h"
 #include "CrashSignals.h"
+#include "DisplayLoss.h"
 #include "ErrorManager.h"
 #include "EventManager.h"
 #include "FileManager.h"
@@ -65,6 +66,7 @@ Jov::Jov() {
     logger->log("Using SDL compiled version: %d.%d.%d", compiled.major, compiled.minor, compiled.patch);
     logger->log("Starting SDL...");
     putenv(wmClassSetting);
+    DisplayLoss::install();
     bOwnsSdl = true;
     JOV_CHECK(SDL_Init(SDL_INIT_VIDEO)==0, SDL_GetError());
     logger->log("Ok.");
@@ -170,6 +172,14 @@ Jov::~Jov() {
     deleteAndClear(logger);
 }
 
+void Jov::saveUserConfiguration() {
+    if (config == nullptr) return;
+    config->setInt(SECTION, "defaultLanguage", defaultLanguage);
+    if (!config->save()) {
+        JOV_LOG("~Jov", "Could not save '%s'.", config->getFileName().c_str());
+    }
+}
+
 void Jov::shutDownServices() {
     int step = 0;
     auto nextStep = [&step] { JOV_LOG("~Jov", "%d...", ++step); };
@@ -199,10 +209,7 @@ void Jov::shutDownServices() {
     deleteAndClear(resourceManager);
     nextStep();
     if (config != nullptr) {
-        config->setInt(SECTION, "defaultLanguage", defaultLanguage);
-        if (!config->save()) {
-            JOV_LOG("~Jov", "Could not save '%s'.", config->getFileName().c_str());
-        }
+        saveUserConfiguration();
         deleteAndClear(config);
     }
     nextStep();

@@ -64,6 +64,9 @@ public:
     // checked against what the engine works with (a repaired value is
     // logged and stored), and returns the configured frame period.
     double readEngineKeys();
+    // Writes the user configuration, the language in use with it, as the
+    // shutdown does; logs a failure. Nothing without a configuration.
+    void saveUserConfiguration();
 
     // The start of the current frame, engine time.
     double getFrameTime() const;

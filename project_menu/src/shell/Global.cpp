@@ -7,6 +7,7 @@
 #include "ContextOrvLogo.h"
 #include "ContextPost.h"
 #include "ContextPre.h"
+#include "DisplayLoss.h"
 #include "ErrorManager.h"
 #include "FileManager.h"
 #include "FileStream.h"
@@ -26,7 +27,19 @@
 
 Global* pGlobal = nullptr;
 
-Global::Global() = default;
+namespace {
+
+// The records as they stand, when the display went away and the program
+// ends without its shutdown.
+void saveRecords() {
+    if (pGlobal == nullptr) return;
+    pGlobal->config.save();
+    pGlobal->profiles.save();
+}
+
+}  // namespace
+
+Global::Global() { DisplayLoss::setSaveStep(saveRecords); }
 
 Global::~Global() {
     delete contextPre;
@@ -42,6 +55,8 @@ Global::~Global() {
     delete resourceRoot;
     resourceRoot = nullptr;
     fontTiny = fontSmall = fontMedium = fontLarge = nullptr;
+    // The records save themselves as they go, and need the display no more.
+    DisplayLoss::setSaveStep(nullptr);
 }
 
 void Global::initPreLoader() {

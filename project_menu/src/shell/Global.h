@@ -18,7 +18,8 @@ class JovBase;
 
 class Global {
 public:
-    // Loads the settings record, then the profiles; creates nothing else.
+    // Loads the settings record, then the profiles; creates nothing else
+    // but the step that saves them should the display go away.
     Global();
     // Deletes the layers, the stack and every resource, then saves the
     // profiles and the settings record (through their own destructors).
