@@ -5,8 +5,9 @@
 // included: the fields below are in record order, and Config.cpp writes and
 // reads them one by one at their offsets, little-endian.
 //
-// Read once when constructed, written once when destroyed. The rest of the
-// program reads and writes the fields in place.
+// Read once when constructed, written when destroyed and whenever a game's
+// scores have entered the table (the game's score entry saves it). The rest
+// of the program reads and writes the fields in place.
 #include <array>
 #include <cstddef>
 #include <cstdint>

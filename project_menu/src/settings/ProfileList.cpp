@@ -70,6 +70,7 @@ void ProfileList::add(const JString& typedName) {
     profile.name[length] = 0;
     current = slot;
     onCurrentProfileChanged();
+    save();
 }
 
 void ProfileList::remove(int slot) {
@@ -78,11 +79,13 @@ void ProfileList::remove(int slot) {
     // stands in the slot before as well (or was the one removed).
     if (isUsed(MAXPROFILES - 1)) slots[MAXPROFILES - 1].reset();
     if (current == slot && !isUsed(current)) current = 0;
+    save();
 }
 
 void ProfileList::setCurrent(int slot) {
     current = slot;
     onCurrentProfileChanged();
+    save();
 }
 
 void ProfileList::onCurrentProfileChanged() {

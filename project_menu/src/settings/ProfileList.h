@@ -1,8 +1,10 @@
 #pragma once
 // Up to ten named player profiles, one of them current, kept in the ".pro"
 // save file: read when the list is constructed, written when it is
-// destroyed. The used slots are always the first ones. The list also
-// carries the high-score row to highlight after a game.
+// destroyed and as soon as a profile is added, removed or chosen, so that a
+// program that ends without its shutdown keeps them. The used slots are
+// always the first ones. The list also carries the high-score row to
+// highlight after a game.
 //
 // The fields are the file's 208-byte record in record order; ProfileList.cpp
 // writes and reads them one by one, little-endian.

@@ -189,6 +189,31 @@ TEST_F(ProfileListTest, TheFileHoldsTheListAndReadsBackWithoutTheHighlight) {
     EXPECT_THAT(logText(), HasSubstr("Changing profile to 'Ben'..."));
 }
 
+// Each change is on the disk at once, while the list lives: a program that
+// ends without its shutdown keeps the profiles as they were.
+TEST_F(ProfileListTest, AddingRemovingAndChoosingWriteTheFileAtOnce) {
+    ProfileList list;
+    const auto onDisk = [&] {
+        const sealedfile::Contents file = sealedfile::read(proPath());
+        std::string names;
+        for (int i = 0; i < 3; ++i) names += file.record.substr(8 + 20 * i, 16).c_str() + std::string(",");
+        return names + "current " + std::to_string(sealedfile::int32At(file.record, 4));
+    };
+    list.add("Ann");
+    EXPECT_EQ(onDisk(), "Ann,,,current 0");
+    list.add("Ben");
+    list.add("Eve");
+    EXPECT_EQ(onDisk(), "Ann,Ben,Eve,current 2");
+    list.setCurrent(1);
+    EXPECT_EQ(onDisk(), "Ann,Ben,Eve,current 1");
+    list.remove(0);
+    EXPECT_EQ(onDisk(), "Ben,Eve,,current 1");
+    // A full list or an empty name changes nothing, and writes nothing.
+    forgetFile();
+    list.add("");
+    EXPECT_FALSE(testsupport::fileExists(proPath()));
+}
+
 TEST_F(ProfileListTest, TheFileLivesInTheHomeFolderWithoutAPortablePath) {
     testsupport::TempDir home;
     testsupport::ScopedEnv homeVariable("HOME", home.path().c_str());

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Config.h"
 #include "ContextHighScores.h"
 #include "Cutscene.h"
 #include "Engine.h"
@@ -115,6 +116,19 @@ TEST_F(ScoreEntryStage, ClosingTheStageInItsFirstFrameKeepsTheScoresAndTheHighli
         EXPECT_STREQ(app->config.highScores[0].playerName, "Ada-2");
         clearStack();
     }
+}
+
+// The scores reach the settings file as the stage is built, not only at
+// shutdown: a program that ends from outside right after keeps them.
+TEST_F(ScoreEntryStage, BuildingItWritesTheScoresToTheSettingsFile) {
+    endGame(250000, 90000);
+    const Config onDisk;
+    for (int place : {0, 1}) {
+        EXPECT_STREQ(onDisk.highScores[place].playerName, app->config.highScores[place].playerName) << place;
+        EXPECT_EQ(onDisk.highScores[place].score, app->config.highScores[place].score) << place;
+    }
+    EXPECT_STREQ(onDisk.highScores[0].playerName, "Ada");
+    EXPECT_EQ(onDisk.highScores[0].score, 250000);
 }
 
 TEST_F(ScoreEntryStage, Picture) {
