@@ -41,6 +41,17 @@ public:
     }
     bool alive() const { return !name.empty() && answers(name); }
     ~PrivateDisplay() { stop(); }
+    // Only by the process that started it: a child forked from the test
+    // (a death test) that exits runs this too, and must leave the server up.
+    // A test stops it as a logout or a crash of the desktop stops the X
+    // server under the programs on it.
+    void stop() {
+        if (pid > 0 && getpid() == owner) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+        pid = -1;
+    }
     PrivateDisplay(const PrivateDisplay&) = delete;
     PrivateDisplay& operator=(const PrivateDisplay&) = delete;
 
@@ -86,15 +97,6 @@ private:
             }
             usleep(100 * 1000);
         }
-    }
-    // Only by the process that started it: a child forked from the test
-    // (a death test) that exits runs this too, and must leave the server up.
-    void stop() {
-        if (pid > 0 && getpid() == owner) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-        pid = -1;
     }
     bool gone() {
         if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == pid) pid = -1;
