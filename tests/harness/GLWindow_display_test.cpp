@@ -4,7 +4,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "OpenGLDriver.h"
+
 TEST(Harness, OpenGLWindowClearsToTheColourReadBack) {
+    testsupport::keepOpenGLDriverLoaded();
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_Surface* screen = SDL_SetVideoMode(160, 120, 0, SDL_OPENGL);

@@ -5,7 +5,6 @@
 // Header only, like TestEngine.h: it builds inside the test programs.
 #include <GL/gl.h>
 #include <SDL.h>
-#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -23,6 +22,7 @@
 #include "JovBase.h"
 #include "JovGraphics.h"
 #include "MemoryIniFile.h"
+#include "OpenGLDriver.h"
 #include "Platform.h"
 
 // Writes an uncompressed 32-bit TGA (bottom row first in the file) whose
@@ -68,17 +68,8 @@ protected:
         SDL_Quit();
     }
     // Each test starts SDL video afresh (the device takes the desktop size
-    // from SDL before any mode is set). Stopping SDL would unload the OpenGL
-    // driver, and what the driver keeps would then show as leaks of an
-    // unknown module that no suppression can name: keep it loaded.
-    static void keepOpenGLDriverLoaded() {
-        static const bool loaded = [] {
-            dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_NODELETE);
-            dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
-            return true;
-        }();
-        (void)loaded;
-    }
+    // from SDL before any mode is set), with the OpenGL driver kept loaded.
+    static void keepOpenGLDriverLoaded() { testsupport::keepOpenGLDriverLoaded(); }
     // Further configuration keys before the device is built.
     virtual void configure() {}
 

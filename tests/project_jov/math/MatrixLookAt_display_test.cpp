@@ -7,9 +7,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "OpenGLDriver.h"
+
 namespace {
 
 TEST(MatrixLookAt, MultipliesTheCurrentMatrix) {
+    testsupport::keepOpenGLDriverLoaded();
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     ASSERT_NE(SDL_SetVideoMode(64, 64, 0, SDL_OPENGL), nullptr) << SDL_GetError();
 
