@@ -76,7 +76,7 @@ TEST(CrashReport, ACrashIsReportedAtTheNextStartAndItsFilesGoOnlyOnceTheUploadWe
     ASSERT_TRUE(crashing.waitForLog("Global initialization complete at t=", START_SECONDS)) << crashing.output();
     EXPECT_FALSE(contains(crashing.log(), "An error report has been found")) << "no crash yet, no report";
     Player player(crashing, crashing.focusWindow());
-    player.passTheLogo();
+    ASSERT_TRUE(player.passTheLogo());
     ASSERT_TRUE(player.enterName("Ada"));
     ASSERT_TRUE(player.holdUntil("ctrl+alt+x", [&] { return crashing.ended(); })) << crashing.output();
     ASSERT_EQ(crashing.waitForExit(60.0), 255) << crashing.output();
@@ -142,7 +142,7 @@ TEST(CrashReport, ACrashIsReportedAtTheNextStartAndItsFilesGoOnlyOnceTheUploadWe
         // machine: the logo is passed once the report is seen gone.
         EXPECT_TRUE(succeeding.waitFor([&] { return succeeding.screen() != "ContextErrorReport"; },
                                        ProgramRun::SCREEN_SECONDS));
-        report.passTheLogo();
+        ASSERT_TRUE(report.passTheLogo());
         ASSERT_TRUE(report.enterName("Ada"));
         ASSERT_TRUE(report.clickTo(0, -40, "ContextHighScores"));
         ASSERT_TRUE(report.clickTo(172, -190, "ContextHighScoresOptions"));

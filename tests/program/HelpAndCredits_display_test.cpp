@@ -27,8 +27,7 @@ std::string reachMenu(ProgramRun& run) {
     const std::string window = startToWindow(run, START_SECONDS);
     if (window.empty()) return window;
     Player player(run, window);
-    player.passTheLogo();
-    if (!player.enterName("Ada")) return "";
+    if (!player.passTheLogo() || !player.enterName("Ada")) return "";
     return window;
 }
 
@@ -81,15 +80,19 @@ TEST_F(HelpAndCredits, TheCreditsRiseForTheirMinuteAndGiveTheMenuBackThenTheOnLi
     ASSERT_TRUE(menuShown(player.screenshot()));
 
     ASSERT_TRUE(player.clickTo(0, -120, "ContextCredits"));
-    // The first lines come up from below the view, and go on rising.
+    // The first lines come up from below the view, and go on rising. Every
+    // screenshot looked at is of the credits, as the log tells: they end by
+    // themselves, and the menu after them has light text too.
+    const auto credits = [&] { return player.lastScreenshotScreen() == "ContextCredits"; };
     DecodedImage early;
     ASSERT_TRUE(run.waitFor(
         [&] {
             early = player.screenshot();
-            return early.width == 640 && brightPixels(early, 120, 0, 520, 440) > 200;
+            return early.width == 640 && (!credits() || brightPixels(early, 120, 0, 520, 440) > 200);
         },
         CREDITS_SECONDS))
         << "lines of text";
+    ASSERT_TRUE(credits()) << "the credits ended before their lines showed: " << player.lastScreenshotScreen();
     EXPECT_FALSE(menuShown(early)) << "the credits cover the menu";
     // The credits move by the program's own time, which a loaded machine's
     // long frames hold back: later screenshots are taken until the text has
@@ -99,11 +102,13 @@ TEST_F(HelpAndCredits, TheCreditsRiseForTheirMinuteAndGiveTheMenuBackThenTheOnLi
         [&] {
             const DecodedImage later = player.screenshot();
             if (later.width != 640) return false;
+            if (!credits()) return true;
             risen = rise(lightRows(early), lightRows(later));
             return risen >= 15;
         },
         CREDITS_SECONDS))
         << "upwards: " << risen << " pixels";
+    EXPECT_TRUE(credits()) << "the credits ended before their text had risen: " << player.lastScreenshotScreen();
 
     // Nothing pressed: the credits end on their own, not before a minute of
     // the program's time, told by the log's own clock.

@@ -68,7 +68,7 @@ TEST_P(LanguageFirstStart, TheFlagGivesTheMenusInItsLanguageAndIsSaved) {
             << run.output();
         ASSERT_TRUE(run.waitForLog("Global initialization complete at t=", START_SECONDS)) << run.output();
         // Past the maker's logo and the intro, the name question in the language chosen.
-        player.passTheLogo();
+        ASSERT_TRUE(player.passTheLogo());
         ASSERT_TRUE(player.on("ContextNewUser"));
         const std::string named = player.screenshotFile();
         EXPECT_FALSE(named.empty()) << "F9 writes a screenshot";

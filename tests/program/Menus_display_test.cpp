@@ -27,7 +27,7 @@ constexpr double START_SECONDS = 90.0;
 std::string reachMenu(ProgramRun& run) {
     if (!run.start() || !run.waitForLog("Global initialization complete at t=", START_SECONDS)) return "";
     const std::string window = run.focusWindow();
-    Player(run, window).passTheLogo();
+    if (window.empty() || !Player(run, window).passTheLogo()) return "";
     return window;
 }
 

@@ -143,7 +143,7 @@ TEST(Options, EveryPageChangesAValueThatTheNextStartKeeps) {
     ASSERT_FALSE(window.empty());
     Player player(first, window);
     // Past the logo, then the first start's name.
-    player.passTheLogo();
+    ASSERT_TRUE(player.passTheLogo());
     ASSERT_TRUE(player.enterName("Tester"));
 
     ASSERT_TRUE(player.clickTo(0, -80, "ContextOptions"));

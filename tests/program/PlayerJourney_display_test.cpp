@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -36,10 +37,13 @@ bool reddish(const std::string& colour) {
     return heartRed(int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF));
 }
 
-bool nearWhite(const std::string& colour) {
-    if (colour.size() != 7) return false;
-    const long rgb = std::strtol(colour.c_str() + 1, nullptr, 16);
-    return (rgb >> 16 & 0xFF) > 220 && (rgb >> 8 & 0xFF) > 220 && (rgb & 0xFF) > 220;
+// Whether a pixel of the bytes R, G, B of each is near white.
+bool anyNearWhite(const std::string& pixels) {
+    for (std::size_t at = 0; at + 2 < pixels.size(); at += 3) {
+        if (std::uint8_t(pixels[at]) > 220 && std::uint8_t(pixels[at + 1]) > 220 && std::uint8_t(pixels[at + 2]) > 220)
+            return true;
+    }
+    return false;
 }
 
 int redPixels(const DecodedImage& image, int left, int top, int right, int bottom) {
@@ -129,18 +133,32 @@ TEST(PlayerJourney, FirstStartPlaysAndQuitsThenTheNextStartsKeepItsStateThroughA
             << first.output();
     }
     // The maker's logo: its name in white letters under the planet, watched
-    // on the screen (the log may tell of the end of loading only after it).
-    EXPECT_TRUE(first.waitFor(
-        [&] { return nearWhite(first.pixelOf("root", 301, 295)) || nearWhite(first.pixelOf("root", 243, 295)); },
-        START_SECONDS))
-        << "the maker's logo";
+    // on the screen (the log may tell of the end of loading only after it)
+    // while the log names the logo, read before each look. The logo goes by
+    // itself after 3.5 s of its own time: once the log names a later screen
+    // it is gone, and the test says so instead of taking the later screen's
+    // white for its name.
+    const auto beforeTheIntro = [](const std::string& screen) {
+        return screen.empty() || screen == "ContextLanguageSelect" || screen == "Loader" ||
+               screen == "ContextAutoConfigure" || screen == "ContextOrvLogo";
+    };
+    std::string shown;
+    const bool looked = first.waitFor(
+        [&] {
+            shown = first.screen();
+            if (!beforeTheIntro(shown)) return true;
+            return shown == "ContextOrvLogo" && anyNearWhite(first.pixelsOf("root", 243, 295, 59, 1));
+        },
+        START_SECONDS);
+    EXPECT_TRUE(looked && shown == "ContextOrvLogo")
+        << "the maker's logo's name in white while the log names the logo; the screen is '" << shown << "'";
     ASSERT_TRUE(first.waitForLog("Global initialization complete at t=", START_SECONDS)) << first.output();
     const std::string window = first.focusWindow();
     ASSERT_FALSE(window.empty());
     Player player(first, window);
 
     // Fire leaves the logo and the intro; the new profile's name, then the menu.
-    player.passTheLogo();
+    ASSERT_TRUE(player.passTheLogo());
     ASSERT_TRUE(player.enterName("Ada"));
     expectMainMenu(player.screenshot(), "after the name");
 
@@ -217,6 +235,7 @@ TEST(PlayerJourney, FirstStartPlaysAndQuitsThenTheNextStartsKeepItsStateThroughA
     ASSERT_TRUE(player.clickTo(0, -120, "ContextCredits"));
     const DecodedImage credits = player.screenshot();
     ASSERT_EQ(credits.width, 640);
+    ASSERT_EQ(player.lastScreenshotScreen(), "ContextCredits");
     EXPECT_LE(blueAt(credits, 60, 430), 85) << "no Quit button over the credits";
     ASSERT_TRUE(player.keyTo("Escape", "MyContextMain"));
     expectMainMenu(player.screenshot(), "after the credits");
@@ -236,7 +255,7 @@ TEST(PlayerJourney, FirstStartPlaysAndQuitsThenTheNextStartsKeepItsStateThroughA
     const std::string window2 = startToWindow(second, START_SECONDS);
     ASSERT_FALSE(window2.empty());
     Player player2(second, window2);
-    player2.passTheLogo();
+    ASSERT_TRUE(player2.passTheLogo());
     ASSERT_TRUE(startAGameOfTwo(second, player2));
     second.signal(SIGTERM);
     expectCleanExit(second, second.waitForExit(60.0));
@@ -252,7 +271,7 @@ TEST(PlayerJourney, FirstStartPlaysAndQuitsThenTheNextStartsKeepItsStateThroughA
     const std::string window3 = startToWindow(crashing, START_SECONDS);
     ASSERT_FALSE(window3.empty());
     Player player3(crashing, window3);
-    player3.passTheLogo();
+    ASSERT_TRUE(player3.passTheLogo());
     ASSERT_TRUE(player3.on("MyContextMain"));
     EXPECT_TRUE(player3.holdUntil("ctrl+alt+x", [&] { return crashing.ended(); })) << crashing.output();
     EXPECT_EQ(crashing.waitForExit(60.0), 255) << crashing.output();

@@ -60,7 +60,7 @@ TEST(SecondStart, WithoutASoundDeviceItPlaysMutedAndASecondStartOnItsFoldersLeav
 
     // A game of one: the sounds of the shots play on no device.
     Player player(first, window);
-    player.passTheLogo();
+    ASSERT_TRUE(player.passTheLogo());
     ASSERT_TRUE(player.enterName("Ada"));
     player.clickView(0, 0);  // Start
     EXPECT_TRUE(first.waitFor(

@@ -44,7 +44,7 @@ TEST(Typing, QuickClicksAndFastTypingAreAllTaken) {
     player.moveTo(320, 240);
     run.xdotool("click 1");
     ASSERT_TRUE(run.waitForLog("Global initialization complete at t=", START_SECONDS)) << run.output();
-    player.passTheLogo();
+    ASSERT_TRUE(player.passTheLogo());
     ASSERT_TRUE(player.on("ContextNewUser"));
 
     // The name, typed a key every 10 ms with Shift for the capitals; one
@@ -77,7 +77,7 @@ TEST(Typing, DoubleLettersTypedFastKeepBothLetters) {
     const std::string window = run.focusWindow();
     ASSERT_FALSE(window.empty()) << run.output();
     Player player(run, window);
-    player.passTheLogo();
+    ASSERT_TRUE(player.passTheLogo());
     ASSERT_TRUE(typeFast(run, player, names[0]));
     // Each further name through the greeting's profile manager and its Add.
     for (std::size_t i = 1; i < std::size(names); ++i) {

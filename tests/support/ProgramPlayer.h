@@ -91,15 +91,20 @@ public:
             // A screen without a pointer keeps the grab: nothing to wait for.
             if (!released || pointerAt(x, y)) return;
         }
+        ADD_FAILURE() << "the pointer, let go three times, did not stay at " << x << ", " << y;
     }
     // A person's click, a tenth of a second. The press takes the pointer
     // back at the pixel pressed, at the frame that acts on it: once the grab
-    // shows, that frame has the click, and the next move cannot undo it.
+    // shows, that frame has the click, and the next move cannot undo it. A
+    // click that ends the program needs no grab to show it was taken.
     void clickAt(int x, int y) {
         moveTo(x, y);
         const bool released = !pointerGrabbed(run.display.name);
         run.xdotool("mousedown 1 sleep 0.1 mouseup 1");
-        if (released) run.waitFor([&] { return pointerGrabbed(run.display.name); }, HOLD_SECONDS);
+        if (released && !run.waitFor([&] { return pointerGrabbed(run.display.name) || run.ended(); }, HOLD_SECONDS))
+            ADD_FAILURE() << "the click at " << x << ", " << y
+                          << " was not taken: the program did not take the pointer "
+                          << "back within " << HOLD_SECONDS << " s";
     }
     // Points of the 640 x 480 view (centred, y up), on a window viewScale
     // times its size.
@@ -108,8 +113,12 @@ public:
     void clickView(int x, int y) { clickAt(windowX(x), windowY(y)); }
 
     // F9, and the path of the screenshot it wrote, once written whole (a
-    // JPEG ends with its end marker); empty when none came. The program
-    // takes the press at its next frame, however long that is in coming.
+    // JPEG ends with its end marker) and named in the log; empty, with the
+    // failure told, when none came. The program takes the press at its next
+    // frame, however long that is in coming, and names the file in the log
+    // in that frame, after the screen changes of its tick: the change the log
+    // names last before that line is the screen the picture shows
+    // (lastScreenshotScreen).
     std::string screenshotFile() {
         const std::vector<std::string> before = shots();
         std::string added;
@@ -125,8 +134,18 @@ public:
             return false;
         };
         run.pressKey("F9");
-        if (!run.waitFor(written, SHOT_SECONDS)) return std::string();
+        if (!run.waitFor(written, SHOT_SECONDS)) {
+            ADD_FAILURE() << "F9 wrote no screenshot within " << SHOT_SECONDS << " s";
+            return std::string();
+        }
+        const std::string line =
+            "takeScreenshot(): Saving '" + run.appData + "/2.80/" + added.substr(added.rfind('/') + 1) + "'.\n";
+        if (!run.waitForLog(line, SHOT_SECONDS)) {
+            ADD_FAILURE() << "the log did not name the screenshot '" << added << "' within " << SHOT_SECONDS << " s";
+            return std::string();
+        }
         lastShot = added;
+        lastShotScreen = run.screenBefore(line);
         return added;
     }
     // F9, then the new screenshot decoded; empty when none came.
@@ -141,20 +160,34 @@ public:
     }
     // The path of the last screenshot taken; empty before the first.
     const std::string& lastScreenshot() const { return lastShot; }
+    // The screen the last screenshot shows, as the log names it.
+    const std::string& lastScreenshotScreen() const { return lastShotScreen; }
     // Player 2's fire key, which leaves the maker's logo and the intro and
-    // types nothing, pressed until neither is on top (nor the loader under
-    // them): a press that a busy machine took late is answered, not repeated
-    // blindly, and one that came too early is pressed again.
-    void passTheLogo() {
-        const auto before = [](const std::string& screen) {
-            return screen.empty() || screen == "Loader" || screen == "ContextAutoConfigure" ||
-                   screen == "ContextOrvLogo" || screen == "ContextLogo";
+    // types nothing, held on each of them until the next screen shows: it is
+    // pressed only once the log names a logo, since the loader under them
+    // drops it, and it is let go only once answered, so a busy machine's late
+    // frame takes it and no second press reaches the screen after. False,
+    // with the failure told, when no logo came or one did not take the key.
+    bool passTheLogo() {
+        const auto loading = [](const std::string& screen) {
+            return screen.empty() || screen == "Loader" || screen == "ContextAutoConfigure";
         };
-        for (int i = 0; i < 60 && before(run.screen()); ++i) {
+        // A press for each of the two logos; the third look finds neither.
+        for (int press = 0; press < 3; ++press) {
+            std::string screen;
+            if (!run.waitFor([&] { return !loading(screen = run.screen()); }, ProgramRun::SCREEN_SECONDS)) {
+                ADD_FAILURE() << "waited for the maker's logo, the screen is '" << screen << "'";
+                return false;
+            }
+            if (screen != "ContextOrvLogo" && screen != "ContextLogo") return true;
             const int changes = run.screenChanges();
-            key("Shift_L");
-            run.waitFor([&] { return run.screenChanges() > changes; }, 3.0);
+            if (!holdUntil("Shift_L", [&] { return run.screenChanges() > changes; })) {
+                ADD_FAILURE() << "player 2's fire held for " << HOLD_SECONDS << " s did not leave " << screen;
+                return false;
+            }
         }
+        ADD_FAILURE() << "still on the logos after a press on each: '" << run.screen() << "'";
+        return false;
     }
     // Waits for the named screen on top (the class the log names at each
     // change); the failure tells which screen stood there instead.
@@ -189,7 +222,8 @@ public:
         const bool uncovered = run.waitFor(
             [&] {
                 const DecodedImage shot = screenshot();
-                return shot.width == windowX(320) && blueAt(shot, windowX(260), windowY(-190)) >= 100;
+                return shot.width == windowX(320) && lastShotScreen == "MyContextMain" &&
+                       blueAt(shot, windowX(260), windowY(-190)) >= 100;
             },
             ProgramRun::SCREEN_SECONDS);
         if (uncovered) return ::testing::AssertionSuccess();
@@ -219,7 +253,7 @@ private:
         for (int push = 0; push < 10; ++push) {
             run.xdotool("mousemove_relative -- -3000 0");
             bool released = false;
-            run.waitFor(
+            const bool answered = run.waitFor(
                 [&] {
                     const bool grabbed = pointerGrabbed(run.display.name);
                     int x = 0, y = 0;
@@ -228,6 +262,12 @@ private:
                     return released || (grabbed && x > 0);
                 },
                 HOLD_SECONDS);
+            if (!answered) {
+                ADD_FAILURE()
+                    << "the pointer pushed past the window's edge was neither put back in it nor let go within "
+                    << HOLD_SECONDS << " s";
+                return false;
+            }
             if (released) return true;
         }
         return false;
@@ -254,6 +294,7 @@ private:
     ProgramRun& run;
     std::string window;
     std::string lastShot;
+    std::string lastShotScreen;
 };
 
 // Starts the run and waits out the start-up: the program's window, focused,
@@ -298,12 +339,15 @@ public:
 
     // The arguments the opener received; it runs after the program has gone,
     // on its own, so this waits for them, up to a failure limit for a loaded
-    // machine. Empty when it never ran.
+    // machine. Empty, with the failure told, when it never ran.
     std::string arguments() const {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(OPENER_SECONDS);
         while (!fileExists(received) && std::chrono::steady_clock::now() < end) Player::pause(0.05);
-        return fileExists(received) ? readWholeFile(received) : std::string();
+        if (fileExists(received)) return readWholeFile(received);
+        ADD_FAILURE() << "the desktop's opener did not run within " << OPENER_SECONDS << " s";
+        return std::string();
     }
+    static constexpr int OPENER_SECONDS = 60;
 
 private:
     std::string folder;

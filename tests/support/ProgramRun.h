@@ -7,6 +7,7 @@
 //
 // Header only: the tests of the game layer include it.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -37,7 +38,9 @@ public:
             if (attempt > 0) stop();
             start();
         }
-        if (name.empty()) std::fprintf(stderr, "Xvfb did not start:\n%s\n", readWholeFile(errors()).c_str());
+        if (name.empty())
+            ADD_FAILURE() << "Xvfb did not start: three servers, each given 30 s to take a connection; the last said:\n"
+                          << readWholeFile(errors());
     }
     bool alive() const { return !name.empty() && answers(name); }
     ~PrivateDisplay() { stop(); }
@@ -206,14 +209,14 @@ public:
     }
     // The screen on top, as the log names it at each change ("Showing
     // ContextMain."): empty before the first.
-    std::string screen() const {
-        const std::string text = log();
-        const std::string mark = "activateTop(): Showing ";
-        const std::size_t at = text.rfind(mark);
-        if (at == std::string::npos) return "";
-        const std::size_t from = at + mark.size();
-        const std::size_t end = text.find(".\n", from);
-        return end == std::string::npos ? "" : text.substr(from, end - from);
+    std::string screen() const { return lastScreenIn(log(), std::string::npos); }
+    // The screen on top where the log first holds the text: the change the
+    // log names last before it. Empty when the log does not hold the text or
+    // names no screen before it.
+    std::string screenBefore(const std::string& text) const {
+        const std::string whole = log();
+        const std::size_t at = whole.find(text);
+        return at == std::string::npos ? "" : lastScreenIn(whole, at);
     }
     // How many screen changes the log holds so far.
     int screenChanges() const {
@@ -322,14 +325,28 @@ public:
 
 private:
     // What a shell command wrote to its standard output, bytes as they came.
+    // The commands run under `timeout`, a failure limit for a loaded
+    // machine: one that it stopped fails the test, named.
     static std::string outputOf(const std::string& command) {
         std::string output;
         if (FILE* pipe = popen(command.c_str(), "r")) {
             char buffer[4096];
             for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-            pclose(pipe);
+            const int status = pclose(pipe);
+            if (WIFEXITED(status) && WEXITSTATUS(status) == TIMED_OUT)
+                ADD_FAILURE() << "stopped unfinished after its time-out: " << command;
         }
         return output;
+    }
+    static constexpr int TIMED_OUT = 124;  // timeout's status for a command it stopped
+    // The screen the log names last before the offset (npos: the whole log).
+    static std::string lastScreenIn(const std::string& text, std::size_t before) {
+        const std::string mark = "activateTop(): Showing ";
+        const std::size_t at = text.rfind(mark, before);
+        if (at == std::string::npos) return "";
+        const std::size_t from = at + mark.size();
+        const std::size_t end = text.find(".\n", from);
+        return end == std::string::npos ? "" : text.substr(from, end - from);
     }
 
     pid_t pid = -1;

@@ -168,6 +168,9 @@ void Jov::takeScreenshot() {
     JString name;
     formatInto(name, "%s%s %s %.3lf.%s", getAppDataPath(true).c_str(), GAME_NAME, TimeStamp().toString().c_str(), time,
                "jpg");
+    // Named in the log after the screen changes of this frame's tick: the
+    // screen the log names last before it is the one the picture shows.
+    JOV_LOG("takeScreenshot", "Saving '%s'.", name.c_str());
     graphics->saveScreenshot(name);
 }
 

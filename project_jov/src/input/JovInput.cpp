@@ -270,7 +270,14 @@ void JovInput::update(double frameDelta) {
 
     if (bTrackKeyboard) {
         std::memcpy(keysPrev, keys, sizeof keys);
-        for (int code = 0; code < KEY_CODE_COUNT; ++code) keys[code] = keysPending[code] | keysDownPending[code];
+        for (int code = 0; code < KEY_CODE_COUNT; ++code) {
+            keys[code] = keysPending[code] | keysDownPending[code];
+            // A key let go and pressed again since the last update went down
+            // anew, though that update saw it down: its previous state reads
+            // as up, so that the press is taken like any other (a second F9,
+            // a second fire).
+            if (keysDownPending[code] != 0) keysPrev[code] = 0;
+        }
         deriveModifierState();
         std::memcpy(typedText, typedPending, std::size_t(typedPendingCount));
         typedCount = typedPendingCount;

@@ -81,6 +81,9 @@ public:
     bool bTrackMouse = false;
     bool bMouseGrabbed = false;
     bool bTrackJoystick = false;
+    // The keys down at this update and at the one before; a key let go and
+    // pressed again between the two reads as up at the one before, so that
+    // its press is seen.
     std::uint8_t keys[KEY_CODE_COUNT] = {};
     std::uint8_t keysPrev[KEY_CODE_COUNT] = {};
     std::uint8_t mouseButtons[4] = {};

@@ -381,6 +381,12 @@ TEST_F(EngineStartup, StartsInOrderRunsAndShutsDownSavingTheConfiguration) {
         return std::distance(std::sregex_iterator(files.begin(), files.end(), shotName), std::sregex_iterator());
     };
     EXPECT_TRUE(runWhile(keys({"F9"}), [&] { return shots() == 1; })) << commandOutput(listing);
+    // The log names the file, so that a reader of the log knows which screen it shows.
+    const std::string shotFiles = commandOutput(listing);
+    std::smatch shot;
+    ASSERT_TRUE(std::regex_search(shotFiles, shot, shotName)) << shotFiles;
+    const std::string shotPath = getAppDataPath(true) + shot.str().substr(0, shot.length() - 1);
+    EXPECT_NE(logText().find("takeScreenshot(): Saving '" + shotPath + "'.\n"), std::string::npos) << logText();
 
     // The console: shown with left Shift + back-quote, commands typed into it.
     EXPECT_TRUE(toggleConsole());

@@ -273,9 +273,11 @@ TEST_F(JovInputTest, AHeldKeyThatTheDesktopRepeatsStaysOnePress) {
     EXPECT_EQ(input->getTypedText(), "ol");
 }
 
-// A fast typist's double letter: the first press is taken by one frame,
-// its release and the second press by the next. Only a desktop that repeats
-// with releases can send such a pair itself, and then with one time stamp.
+// A fast typist's double letter, or a second F9: the first press is taken by
+// one frame, its release and the second press by the next. Only a desktop
+// that repeats with releases can send such a pair itself, and then with one
+// time stamp. The player's second press is a press of its own, a key gone
+// down again, though both frames find the key down.
 TEST_F(JovInputTest, AReleaseAndPressAcrossAFrameBoundaryIsARepeatOnlyByItsTimeStamp) {
     startInput();
     struct Case {
@@ -296,15 +298,19 @@ TEST_F(JovInputTest, AReleaseAndPressAcrossAFrameBoundaryIsARepeatOnlyByItsTimeS
         xKey(true, SDLK_t, 't', c.releaseTime - 15);
         frame();
         std::string typed(input->getTypedText());
+        int presses = input->getKeyPressed() == DIK_T ? 1 : 0;
         xKey(false, SDLK_t, 0, c.releaseTime);
         xKey(true, SDLK_t, 't', c.pressTime);
         frame();
         typed += input->getTypedText();
+        presses += input->getKeyPressed() == DIK_T ? 1 : 0;
         EXPECT_EQ(typed, c.text) << c.what;
+        EXPECT_EQ(presses, int(std::string(c.text).size())) << c.what << ": a press for each letter";
         EXPECT_EQ(input->keys[DIK_T], 1) << c.what;
         xKey(false, SDLK_t, 0, c.pressTime + 15);
         frame();
         EXPECT_EQ(input->keys[DIK_T], 0) << c.what;
+        EXPECT_EQ(input->getKeyPressed(), 0) << c.what;
         frame();
     }
 }
