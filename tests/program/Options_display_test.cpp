@@ -75,15 +75,18 @@ std::string windowSize(const ProgramRun& run, const std::string& window) {
     return geometry.substr(at + 10, geometry.find('\n', at) - at - 10);
 }
 
-// The hub drawn whole: the Gameplay button's bar at (0, 80), 200 wide, with
-// its caption's white letters, and dark beside it.
-void expectHubDrawn(const Player& player, const DecodedImage& shot, const char* when) {
-    ASSERT_EQ(shot.width, player.windowX(320)) << when;
+// What keeps the hub from being drawn whole, empty when nothing does: the
+// Gameplay button's bar at (0, 80), 200 wide, with its caption's white
+// letters, and dark beside it, and the title.
+std::string hubFaults(const Player& player, const DecodedImage& shot) {
+    if (shot.width != player.windowX(320)) return "a screenshot " + std::to_string(shot.width) + " wide";
     const int y = player.windowY(80);
-    EXPECT_GT(blueAt(shot, player.windowX(-90), y + 4), 90) << when << ": the bar's texture";
-    EXPECT_GT(blueAt(shot, player.windowX(90), y + 4), 90) << when;
-    EXPECT_LT(blueAt(shot, player.windowX(-130), y), 70) << when;
-    EXPECT_LT(blueAt(shot, player.windowX(130), y), 70) << when;
+    std::string faults;
+    if (blueAt(shot, player.windowX(-90), y + 4) <= 90 || blueAt(shot, player.windowX(90), y + 4) <= 90)
+        faults += "no bar's texture; ";
+    if (blueAt(shot, player.windowX(-130), y) >= 70 || blueAt(shot, player.windowX(130), y) >= 70)
+        faults += "not dark beside the bar (blue " + std::to_string(blueAt(shot, player.windowX(-130), y)) + ", " +
+                  std::to_string(blueAt(shot, player.windowX(130), y)) + "); ";
     // The caption in the items' light blue, the title in white.
     int captionInk = 0;
     for (int py = player.windowY(90); py < player.windowY(70); ++py) {
@@ -91,9 +94,10 @@ void expectHubDrawn(const Player& player, const DecodedImage& shot, const char* 
             captionInk += testsupport::greenAt(shot, px, py) > 160 && blueAt(shot, px, py) > 220 ? 1 : 0;
         }
     }
-    EXPECT_GT(captionInk, 20) << when << ": the caption from the font";
-    EXPECT_GT(brightPixels(shot, player.windowX(-60), player.windowY(205), player.windowX(60), player.windowY(175)), 40)
-        << when << ": the title";
+    if (captionInk <= 20) faults += "no caption from the font; ";
+    if (brightPixels(shot, player.windowX(-60), player.windowY(205), player.windowX(60), player.windowY(175)) <= 40)
+        faults += "no title; ";
+    return faults;
 }
 
 // Whether the key row at the view's height shows a name of one letter, read
@@ -147,8 +151,7 @@ TEST(Options, EveryPageChangesAValueThatTheNextStartKeeps) {
     ASSERT_TRUE(player.enterName("Tester"));
 
     ASSERT_TRUE(player.clickTo(0, -80, "ContextOptions"));
-    const DecodedImage hubBefore = player.screenshot();
-    expectHubDrawn(player, hubBefore, "640 x 480");
+    EXPECT_EQ(hubFaults(player, player.screenshot()), "") << "640 x 480";
 
     // Gameplay: veteran by the right arrow, shared lives off.
     ASSERT_TRUE(player.clickTo(0, 80, "ContextOptionsGameplay"));
@@ -183,11 +186,23 @@ TEST(Options, EveryPageChangesAValueThatTheNextStartKeeps) {
     ASSERT_TRUE(player.clickTo(-220, -190, "ContextOptions"));
     ASSERT_TRUE(first.waitFor([&] { return windowSize(first, window) == "800x600"; }, WAIT_SECONDS))
         << windowSize(first, window);
-    // F9 is taken by the first frame that runs after the change, once the
-    // window has its new size and the pictures are loaded anew.
+    // The hub in the new size, its pictures loaded anew. The first frames in
+    // the new window may not yet cover all of it (seen once in some forty
+    // runs on a loaded machine): screenshots until one of the hub shows it
+    // whole.
     player.viewScale = 800.0 / 640.0;
-    const DecodedImage hubAfter = player.screenshot();
-    expectHubDrawn(player, hubAfter, "800 x 600");
+    DecodedImage hubAfter;
+    std::string faults;
+    EXPECT_TRUE(first.waitFor(
+        [&] {
+            hubAfter = player.screenshot();
+            faults = player.lastScreenshotScreen() == "ContextOptions"
+                         ? hubFaults(player, hubAfter)
+                         : "a screenshot of " + player.lastScreenshotScreen();
+            return faults.empty();
+        },
+        WAIT_SECONDS))
+        << "800 x 600: " << faults;
     EXPECT_EQ(hubAfter.height, 600);
 
     ASSERT_TRUE(player.clickTo(-220, -190, "MyContextMain"));  // Back
