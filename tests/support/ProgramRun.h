@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -161,9 +162,21 @@ public:
         if (pid == 0) {
             if (chdir(runFolder.c_str()) != 0) _exit(126);
             if (bWithoutFileAccessOverride && !dropFileAccessOverrideForGood()) _exit(125);
-            const int out = open((root.path() + "/stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(out, STDOUT_FILENO);
-            dup2(out, STDERR_FILENO);
+            if (bOutputUnread) {
+                // Made here, so that no process ever holds its read end.
+                int fds[2];
+                if (pipe(fds) != 0) _exit(124);
+                close(fds[0]);
+                dup2(fds[1], STDOUT_FILENO);
+                dup2(fds[1], STDERR_FILENO);
+                close(fds[1]);
+                // As a shell starts it, whatever the test's runner ignores.
+                std::signal(SIGPIPE, SIG_DFL);
+            } else {
+                const int out = open((root.path() + "/stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                dup2(out, STDOUT_FILENO);
+                dup2(out, STDERR_FILENO);
+            }
             setenv("DISPLAY", display.name.c_str(), 1);
             setenv("HOME", root.path().c_str(), 1);
             setenv("U3_APP_DATA_PATH", appData.c_str(), 1);
@@ -317,6 +330,9 @@ public:
     // Set before start(): the program meets file modes even when the test
     // runs as root, so a file of mode 000 is unreadable to it.
     bool bWithoutFileAccessOverride = false;
+    // Set before start(): the program's standard output and error go into a
+    // pipe that nobody reads, as into a pager since quit; output() is empty.
+    bool bOutputUnread = false;
     std::string program;
     TempDir root;
     std::string runFolder;

@@ -1,5 +1,6 @@
 #include "AddressOpener.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <unistd.h>
 
@@ -21,6 +22,29 @@ bool isPlain(const std::string& text) {
     }
     return true;
 }
+
+// The program ignores SIGPIPE, and an ignored signal outlives exec: the
+// opener, and the browser it starts, get it back at its default, as when the
+// desktop starts them. Every other disposition is inherited as it stands (a
+// SIGHUP ignored by nohup stays ignored).
+class SpawnAttributes {
+public:
+    SpawnAttributes() {
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    }
+    ~SpawnAttributes() { posix_spawnattr_destroy(&attributes); }
+    SpawnAttributes(const SpawnAttributes&) = delete;
+    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+    const posix_spawnattr_t* get() const { return &attributes; }
+
+private:
+    posix_spawnattr_t attributes;
+};
 
 std::string currentFolder() {
     char buffer[4096];
@@ -53,7 +77,8 @@ pid_t AddressOpener::open(const std::string& address, const char* opener) {
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     pid_t pid = -1;
-    const int status = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+    const SpawnAttributes attributes;
+    const int status = posix_spawnp(&pid, argv[0], nullptr, attributes.get(), argv.data(), environ);
     if (status != 0) {
         std::fprintf(stderr, "doExit(): Could not start '%s': %s.\n", opener, std::strerror(status));
         return -1;

@@ -17,8 +17,9 @@ constexpr const char* DEFAULT_OPENER = "xdg-open";
 std::vector<std::string> arguments(const std::string& opener, const std::string& address,
                                    const std::string& workingFolder);
 
-// Starts the opener (searched on PATH) without waiting for it. Returns its
-// process id, or -1 when the address is refused or the opener cannot be
-// started; either is reported on standard error, neither is fatal.
+// Starts the opener (searched on PATH) without waiting for it, with SIGPIPE
+// at its default. Returns its process id, or -1 when the address is refused
+// or the opener cannot be started; either is reported on standard error,
+// neither is fatal.
 pid_t open(const std::string& address, const char* opener = DEFAULT_OPENER);
 }  // namespace AddressOpener

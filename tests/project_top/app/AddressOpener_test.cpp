@@ -4,10 +4,12 @@
 #include "AddressOpener.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,26 @@ std::string workingFolder() {
     char buffer[4096];
     return getcwd(buffer, sizeof buffer);
 }
+
+// A signal's disposition for the life of the object, then the one before.
+class Disposition {
+public:
+    Disposition(int number, void (*handler)(int)) : number(number) {
+        struct sigaction action = {};
+        action.sa_handler = handler;
+        sigemptyset(&action.sa_mask);
+        sigaction(number, &action, &kept);
+    }
+    ~Disposition() { sigaction(number, &kept, nullptr); }
+    Disposition(const Disposition&) = delete;
+    Disposition& operator=(const Disposition&) = delete;
+
+private:
+    int number;
+    struct sigaction kept = {};
+};
+
+bool ignoredIn(unsigned long long mask, int number) { return (mask >> (number - 1) & 1) != 0; }
 }  // namespace
 
 TEST(AddressOpener, OnlyWebAddressesAndTheHelpPageAreOpened) {
@@ -77,4 +99,24 @@ TEST(AddressOpener, ARefusedAddressOrAMissingOpenerIsReportedNotFatal) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Refusing to open 'javascript:alert(1)'"), std::string::npos) << err;
     EXPECT_NE(err.find("Could not start 'no-such-opener-here'"), std::string::npos) << err;
+}
+
+// The program ignores SIGPIPE; its opener's process, as the kernel tells it,
+// has it back at the default, and keeps what else the program was started
+// with ignored (nohup's SIGHUP).
+TEST(AddressOpener, TheOpenerStartsWithSigpipeAtItsDefault) {
+    testsupport::writeWholeFile("opener", "#!/bin/sh\ngrep '^SigIgn:' /proc/$$/status > ignored.txt\n");
+    ASSERT_EQ(chmod("opener", 0755), 0);
+    const Disposition pipe(SIGPIPE, SIG_IGN);
+    const Disposition hangUp(SIGHUP, SIG_IGN);
+
+    const pid_t pid = AddressOpener::open("https://example.org/", "./opener");
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    const std::string line = testsupport::readWholeFile("ignored.txt");
+    ASSERT_EQ(line.rfind("SigIgn:", 0), 0u) << line;
+    const unsigned long long mask = std::strtoull(line.c_str() + 7, nullptr, 16);
+    EXPECT_FALSE(ignoredIn(mask, SIGPIPE)) << line;
+    EXPECT_TRUE(ignoredIn(mask, SIGHUP)) << line;
 }
