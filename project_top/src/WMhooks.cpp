@@ -38,16 +38,6 @@ void installQuitSignals() {
     if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN) sigaction(SIGHUP, &action, nullptr);
 }
 
-// Output with no reader (a pager since quit, a launcher's log reader gone)
-// must not end the program at its first diagnostic, before anything is
-// saved: the write fails instead, and is dropped as any failed diagnostic is.
-void ignoreBrokenPipes() {
-    struct sigaction ignore = {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGPIPE, &ignore, nullptr);
-}
-
 // Said in this start's own log when it has one; the running program's log
 // is left alone, and the lines go to standard error instead.
 void reportAlreadyRunning() {
@@ -108,7 +98,11 @@ void doExit() {
 }  // namespace
 
 int main(int, char**) {
-    ignoreBrokenPipes();
+    // Output with no reader (a pager since quit, a launcher's log reader
+    // gone) must not end the program at its first diagnostic, before anything
+    // is saved: the write fails instead, and is dropped as any failed
+    // diagnostic is.
+    std::signal(SIGPIPE, SIG_IGN);
     // Before anything opens a file: a launcher may start the program with
     // standard input, output or error closed.
     fillStandardDescriptors();

@@ -4,11 +4,11 @@
 #include "AddressOpener.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -23,22 +23,17 @@ std::string workingFolder() {
     return getcwd(buffer, sizeof buffer);
 }
 
-// A signal's disposition for the life of the object, then the one before.
-class Disposition {
+// A signal ignored for the life of the object, then handled as before.
+class Ignored {
 public:
-    Disposition(int number, void (*handler)(int)) : number(number) {
-        struct sigaction action = {};
-        action.sa_handler = handler;
-        sigemptyset(&action.sa_mask);
-        sigaction(number, &action, &kept);
-    }
-    ~Disposition() { sigaction(number, &kept, nullptr); }
-    Disposition(const Disposition&) = delete;
-    Disposition& operator=(const Disposition&) = delete;
+    explicit Ignored(int number) : number(number), kept(std::signal(number, SIG_IGN)) {}
+    ~Ignored() { std::signal(number, kept); }
+    Ignored(const Ignored&) = delete;
+    Ignored& operator=(const Ignored&) = delete;
 
 private:
     int number;
-    struct sigaction kept = {};
+    void (*kept)(int);
 };
 
 bool ignoredIn(unsigned long long mask, int number) { return (mask >> (number - 1) & 1) != 0; }
@@ -107,8 +102,8 @@ TEST(AddressOpener, ARefusedAddressOrAMissingOpenerIsReportedNotFatal) {
 TEST(AddressOpener, TheOpenerStartsWithSigpipeAtItsDefault) {
     testsupport::writeWholeFile("opener", "#!/bin/sh\ngrep '^SigIgn:' /proc/$$/status > ignored.txt\n");
     ASSERT_EQ(chmod("opener", 0755), 0);
-    const Disposition pipe(SIGPIPE, SIG_IGN);
-    const Disposition hangUp(SIGHUP, SIG_IGN);
+    const Ignored pipe(SIGPIPE);
+    const Ignored hangUp(SIGHUP);
 
     const pid_t pid = AddressOpener::open("https://example.org/", "./opener");
     ASSERT_GT(pid, 0);
