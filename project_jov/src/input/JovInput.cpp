@@ -199,9 +199,13 @@ void JovInput::onSdlEvent(const SDL_Event& event) {
             if (bTrackJoystick) onJoystickAxis(event.jaxis);
             break;
         case SDL_JOYBUTTONDOWN:
+            if (bTrackJoystick && event.jbutton.button < JOYSTICK_BUTTON_COUNT) {
+                setJoystickCode(DIK_JOYBUTTON0 + event.jbutton.button);
+            }
+            break;
         case SDL_JOYBUTTONUP:
             if (bTrackJoystick && event.jbutton.button < JOYSTICK_BUTTON_COUNT) {
-                keysPending[DIK_JOYBUTTON0 + event.jbutton.button] = event.type == SDL_JOYBUTTONDOWN ? 1 : 0;
+                keysPending[DIK_JOYBUTTON0 + event.jbutton.button] = 0;
             }
             break;
         default: break;
@@ -222,14 +226,26 @@ void JovInput::onJoystickAxis(const SDL_JoyAxisEvent& axis) {
     } else {
         return;
     }
+    // One axis has one value: past the dead zone on one side it is not on
+    // the other, even when a fast swing sends no value in between.
     if (v > d) {
-        keysPending[positive] = 1;
+        keysPending[negative] = 0;
+        setJoystickCode(positive);
     } else if (v < -d) {
-        keysPending[negative] = 1;
+        keysPending[positive] = 0;
+        setJoystickCode(negative);
     } else {
         keysPending[positive] = 0;
         keysPending[negative] = 0;
     }
+}
+
+void JovInput::setJoystickCode(std::int32_t code) {
+    // A stick keeps sending motion while it is held over, and none of it is
+    // a new press; a button or direction that was up is one, however soon it
+    // is let go.
+    if (keysPending[code] == 0) keysDownPending[code] = 1;
+    keysPending[code] = 1;
 }
 
 void JovInput::onKeyDown(std::int32_t code, int scanCode, int symbol, unsigned unicode) {
@@ -306,12 +322,20 @@ void JovInput::update(double frameDelta) {
 
     std::memcpy(mouseButtonsPrev, mouseButtons, sizeof mouseButtons);
     for (int i = 0; i < 4; ++i) mouseButtons[i] = mouseButtonsPending[i] | mouseButtonsDownPending[i];
-    std::memset(mouseButtonsDownPending, 0, sizeof mouseButtonsDownPending);
     if (bSwapMouseButtons) {
         const std::uint8_t left = mouseButtons[0];
         mouseButtons[0] = mouseButtons[1];
         mouseButtons[1] = left;
     }
+    // A button let go and pressed again since the last update went down
+    // anew, as a key does: its previous state reads as up on the slot it
+    // shows on, so that a quick second click or shot is taken.
+    for (int i = 0; i < 4; ++i) {
+        if (mouseButtonsDownPending[i] == 0) continue;
+        const int shown = bSwapMouseButtons && i < 2 ? 1 - i : i;
+        mouseButtonsPrev[shown] = 0;
+    }
+    std::memset(mouseButtonsDownPending, 0, sizeof mouseButtonsDownPending);
 }
 
 void JovInput::deriveModifierState() {

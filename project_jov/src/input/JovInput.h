@@ -6,10 +6,13 @@
 // field-of-view units, motion, wheel, four buttons, grab) and auto-repeat of
 // the last pressed key.
 //
-// Presses shorter than a frame are not lost: a key or button that went down
-// and up again between two updates shows as down for one frame, and every
-// character typed between two updates reaches getTypedText in order. A held
-// key that the desktop repeats with release and press pairs stays one press.
+// Presses shorter than a frame are not lost, from the keyboard, the mouse
+// and the joystick alike: a key, button or stick direction that went down
+// and up again between two updates shows as down for one frame, one let go
+// and pressed again between two updates is a new press, and every character
+// typed between two updates reaches getTypedText in order. A held key that
+// the desktop repeats with release and press pairs stays one press, and so
+// does a stick held over while it keeps sending its motion.
 #include <SDL.h>
 
 #include <cstdint>
@@ -101,8 +104,9 @@ public:
 
     // Most characters kept from one update to the next; more are dropped.
     static constexpr int TYPED_CAPACITY = 128;
-    // Keyboard keys and mouse buttons that went down since the last update:
-    // shown as down by the next update even when released again before it.
+    // Keys, joystick buttons and directions, and mouse buttons that went
+    // down since the last update: shown as down by the next update even when
+    // released again before it, and as up at the update before.
     std::uint8_t keysDownPending[KEY_CODE_COUNT] = {};
     std::uint8_t mouseButtonsDownPending[4] = {};
     // The characters typed since the last update, and those it took over.
@@ -127,6 +131,8 @@ private:
     void readConfiguration();
     void openJoystick();
     void onJoystickAxis(const SDL_JoyAxisEvent& axis);
+    // A joystick button or direction down, as its events leave it.
+    void setJoystickCode(std::int32_t code);
     void deriveModifierState();
     // scanCode is SDL's, the X key code on X.
     void onKeyDown(std::int32_t code, int scanCode, int symbol, unsigned unicode);

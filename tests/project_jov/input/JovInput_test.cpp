@@ -457,12 +457,20 @@ TEST_F(JovInputTest, JoystickAxesAndButtonsAreKeyCodes) {
             EXPECT_EQ(input->keysPending[code], expected ? 1 : 0) << "axis " << int(c.axis) << " value " << c.value;
         }
     }
-    // One direction does not clear the other.
+    // An axis has one value: past the dead zone on one side clears the other.
     send(axisEvent(0, 20000));
     send(axisEvent(0, -20000));
-    EXPECT_EQ(input->keysPending[DIK_JOYRIGHT], 1);
+    EXPECT_EQ(input->keysPending[DIK_JOYRIGHT], 0);
     EXPECT_EQ(input->keysPending[DIK_JOYLEFT], 1);
+    send(axisEvent(1, -20000));
+    send(axisEvent(1, 20000));
+    EXPECT_EQ(input->keysPending[DIK_JOYUP], 0);
+    EXPECT_EQ(input->keysPending[DIK_JOYDOWN], 1);
+    EXPECT_EQ(input->keysPending[DIK_JOYLEFT], 1) << "the other axis keeps its own";
     send(axisEvent(0, 0));
+    send(axisEvent(1, 0));
+    frame();
+    frame();
 
     send(joyButtonEvent(SDL_JOYBUTTONDOWN, 0));
     send(joyButtonEvent(SDL_JOYBUTTONDOWN, 31));
@@ -476,6 +484,111 @@ TEST_F(JovInputTest, JoystickAxesAndButtonsAreKeyCodes) {
     send(joyButtonEvent(SDL_JOYBUTTONUP, 0));
     frame();
     EXPECT_EQ(input->keys[DIK_JOYBUTTON0], 0);
+}
+
+// The joystick and the mouse keep every press made between two frames, as
+// the keyboard does: a quick tap, a release and press again after a hold,
+// a stick flicked over and back or swung from side to side.
+TEST_F(JovInputTest, APressBetweenTwoFramesCountsOnTheJoystickAndTheMouse) {
+    const SDL_Event button2Down = joyButtonEvent(SDL_JOYBUTTONDOWN, 2);
+    const SDL_Event button2Up = joyButtonEvent(SDL_JOYBUTTONUP, 2);
+    const SDL_Event leftDown = buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+    const SDL_Event leftUp = buttonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+    const SDL_Event rightDown = buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT);
+    const SDL_Event rightUp = buttonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT);
+    constexpr int NONE = -1;
+    struct Case {
+        const char* what;
+        bool swap;
+        // Sent, then two frames: what is held when the quick press comes.
+        std::vector<SDL_Event> held;
+        // Sent between the two updates under test.
+        std::vector<SDL_Event> between;
+        // The key code pressed, or the mouse slot pressed, and the slot
+        // held throughout, which stays one press; NONE where none.
+        std::int32_t code;
+        int slot;
+        int heldSlot;
+        // The code is up again at the next update: a tap.
+        bool upAfter;
+    };
+    const Case cases[] = {
+        {"a joystick button tapped within a frame", false, {}, {button2Down, button2Up}, DIK_JOYBUTTON0 + 2, NONE,
+         NONE, true},
+        {"a joystick button let go and pressed again", false, {button2Down}, {button2Up, button2Down},
+         DIK_JOYBUTTON0 + 2, NONE, NONE, false},
+        {"a stick flicked past the dead zone and back", false, {}, {axisEvent(0, 20000), axisEvent(0, 100)},
+         DIK_JOYRIGHT, NONE, NONE, true},
+        {"a stick swung from one side to the other", false, {axisEvent(1, -20000)}, {axisEvent(1, 20000)},
+         DIK_JOYDOWN, NONE, NONE, false},
+        {"a mouse button let go and pressed again", false, {leftDown, rightDown}, {rightUp, rightDown}, 0, 1, 0,
+         false},
+        {"the same with the buttons swapped", true, {leftDown, rightDown}, {leftUp, leftDown}, 0, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        input.reset();
+        startInput();
+        input->resetMouse();
+        input->bTrackJoystick = true;
+        input->joystickDeadZone = 0.2;
+        input->bSwapMouseButtons = c.swap;
+        for (const SDL_Event& event : c.held) send(event);
+        frame();
+        frame();
+        for (const SDL_Event& event : c.between) send(event);
+        frame();
+        if (c.slot == NONE) {
+            EXPECT_EQ(input->keys[c.code], 1) << c.what;
+            EXPECT_EQ(input->keysPrev[c.code], 0) << c.what;
+            EXPECT_EQ(input->getKeyPressed(), c.code) << c.what;
+            // The opposite direction of a swing is let go.
+            for (std::int32_t code = DIK_JOYUP; code <= DIK_JOYRIGHT; ++code) {
+                if (code == c.code) continue;
+                EXPECT_EQ(input->keys[code], 0) << c.what << ", code " << code;
+            }
+        } else {
+            EXPECT_EQ(input->mouseButtons[c.slot], 1) << c.what;
+            EXPECT_EQ(input->mouseButtonsPrev[c.slot], 0) << c.what;
+            EXPECT_TRUE(input->isMouseButtonPressed()) << c.what;
+            EXPECT_EQ(input->mouseButtons[c.heldSlot], 1) << c.what;
+            EXPECT_EQ(input->mouseButtonsPrev[c.heldSlot], 1) << c.what << ": the held button is no new press";
+        }
+        frame();
+        if (c.slot == NONE) {
+            EXPECT_EQ(input->keys[c.code], c.upAfter ? 0 : 1) << c.what;
+            EXPECT_EQ(input->getKeyPressed(), 0) << c.what << ": one press";
+        } else {
+            EXPECT_FALSE(input->isMouseButtonPressed()) << c.what << ": one press";
+        }
+    }
+}
+
+// A stick keeps sending motion while it is held over, and a held button
+// sends nothing more: neither is a further press, over any number of frames.
+TEST_F(JovInputTest, AHeldJoystickButtonOrStickStaysOnePress) {
+    startInput();
+    input->bTrackJoystick = true;
+    input->joystickDeadZone = 0.2;
+    send(joyButtonEvent(SDL_JOYBUTTONDOWN, 5));
+    send(axisEvent(0, -12000));
+    frame();
+    EXPECT_EQ(input->keys[DIK_JOYLEFT], 1);
+    EXPECT_EQ(input->keysPrev[DIK_JOYLEFT], 0);
+    EXPECT_EQ(input->keys[DIK_JOYBUTTON0 + 5], 1);
+    EXPECT_EQ(input->keysPrev[DIK_JOYBUTTON0 + 5], 0);
+    for (int i = 0; i < 5; ++i) {
+        for (Sint16 value : {-15000, -32767, -9000}) send(axisEvent(0, value));
+        send(axisEvent(1, 50));
+        frame();
+        EXPECT_EQ(input->getKeyPressed(), 0) << "frame " << i;
+        EXPECT_EQ(input->keys[DIK_JOYLEFT], 1) << "frame " << i;
+        EXPECT_EQ(input->keys[DIK_JOYBUTTON0 + 5], 1) << "frame " << i;
+    }
+    send(axisEvent(0, 0));
+    send(joyButtonEvent(SDL_JOYBUTTONUP, 5));
+    frame();
+    EXPECT_EQ(input->keys[DIK_JOYLEFT], 0);
+    EXPECT_EQ(input->keys[DIK_JOYBUTTON0 + 5], 0);
 }
 
 TEST_F(JovInputTest, JoystickEventsAreIgnoredWhenNotTracked) {

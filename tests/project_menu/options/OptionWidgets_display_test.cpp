@@ -242,34 +242,108 @@ TEST_F(OptionWidgets, KeyItemBindsTheLowestOfTwoKeysAndMouseButtons) {
     EXPECT_EQ(code, DIK_MOUSEBUTTON0);
 }
 
-// Keys as the main loop hands them to the input device, each down and up
-// again between two frames: Shift alone is bound, and with another key it
-// never hides that key, whatever their codes.
-TEST_F(OptionWidgets, KeyItemBindsShiftAloneButTheKeyPressedWithIt) {
-    int code = 0;
-    add(new MenuKey(0.0f, 0.0f, 0.0f, JString(), JString(), &code));
+// Keys, joystick buttons and focus changes as the main loop hands them to the
+// input device, each step followed by a frame: a modifier binds once let go
+// alone, never hides the key pressed with it, and neither it nor the keys
+// the program takes for itself (the screenshot, the window's close) change a
+// binding.
+TEST_F(OptionWidgets, KeyItemBindsWhatThePlayerMeansAndLeavesTheProgramsKeys) {
+    Config& c = config();
+    int& left1 = c.keyCodes[Config::keyIndex(0, Config::ACTION_LEFT)];
+    add(new MenuKey(0.0f, 0.0f, 0.0f, JString(), JString(), &left1));
     JovInput* input = jov()->input;
     input->resetMouse();
+    input->bTrackJoystick = true;
     pointAt(0.0f, 0.0f);
     frame();
-    const auto tap = [&](std::initializer_list<SDLKey> symbols) {
-        for (const bool down : {true, false}) {
-            for (SDLKey symbol : symbols) {
-                SDL_Event event{};
-                event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-                event.key.keysym.sym = symbol;
-                input->onSdlEvent(event);
-            }
-        }
-        input->update(0.04);
-        frame();
+
+    enum Kind { DOWN, UP, JOY_DOWN, JOY_UP, FOCUS_LOST, FOCUS_GAINED };
+    struct Act {
+        Kind kind;
+        int which;  // an SDL key symbol, a joystick button, or for a focus change the mode it steps to (0: none)
     };
-    tap({SDLK_RSHIFT});
-    EXPECT_EQ(code, DIK_RSHIFT);
-    tap({SDLK_LSHIFT, SDLK_SPACE});
-    EXPECT_EQ(code, DIK_SPACE);
-    tap({SDLK_LCTRL, SDLK_LALT, SDLK_b});
-    EXPECT_EQ(code, DIK_B);
+    struct Step {
+        std::vector<Act> acts;
+        // A frame that ticks the screens; a frame without focus may only draw.
+        bool tick = true;
+    };
+    constexpr int KEEPS = -1;
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        int bound;  // KEEPS: every binding as it was
+    };
+    const Case cases[] = {
+        {"F9, the screenshot", {{{{DOWN, SDLK_F9}}}, {{{UP, SDLK_F9}}}}, KEEPS},
+        {"Alt then F4, the window's close",
+         {{{{DOWN, SDLK_LALT}}}, {{{DOWN, SDLK_F4}}}, {{{UP, SDLK_F4}, {UP, SDLK_LALT}}}},
+         KEEPS},
+        {"Alt and F4 in one frame", {{{{DOWN, SDLK_RALT}, {DOWN, SDLK_F4}, {UP, SDLK_F4}, {UP, SDLK_RALT}}}}, KEEPS},
+        {"Alt, then the focus lost while the frames tick on",
+         {{{{DOWN, SDLK_LALT}}}, {{{FOCUS_LOST, 0}}}, {{{FOCUS_GAINED, 0}}}, {{{UP, SDLK_LALT}}}},
+         KEEPS},
+        {"Alt, then the focus lost while the frames only draw",
+         {{{{DOWN, SDLK_LALT}}},
+          {{{FOCUS_LOST, Jov::MODE_OK - 1}}, false},
+          {{{FOCUS_GAINED, Jov::MODE_OK}}, false},
+          {{{UP, SDLK_LALT}}}},
+         KEEPS},
+        {"Shift alone within a frame", {{{{DOWN, SDLK_RSHIFT}, {UP, SDLK_RSHIFT}}}, {}}, DIK_RSHIFT},
+        {"Shift held, then let go", {{{{DOWN, SDLK_LSHIFT}}}, {}, {}, {{{UP, SDLK_LSHIFT}}}}, DIK_LSHIFT},
+        {"Shift+Space", {{{{DOWN, SDLK_LSHIFT}}}, {{{DOWN, SDLK_SPACE}}}, {{{UP, SDLK_SPACE}, {UP, SDLK_LSHIFT}}}},
+         DIK_SPACE},
+        {"Shift+Space in one frame", {{{{DOWN, SDLK_LSHIFT}, {DOWN, SDLK_SPACE}, {UP, SDLK_SPACE}, {UP, SDLK_LSHIFT}}}},
+         DIK_SPACE},
+        {"Ctrl+Alt+B",
+         {{{{DOWN, SDLK_LCTRL}}}, {{{DOWN, SDLK_LALT}}}, {{{DOWN, SDLK_b}}}, {{{UP, SDLK_b}}},
+          {{{UP, SDLK_LALT}, {UP, SDLK_LCTRL}}}},
+         DIK_B},
+        {"a plain F4", {{{{DOWN, SDLK_F4}}}, {{{UP, SDLK_F4}}}}, DIK_F4},
+        {"a joystick button", {{{{JOY_DOWN, 3}, {JOY_UP, 3}}}, {}}, DIK_JOYBUTTON0 + 3},
+    };
+    const auto send = [&](const SDL_Event& event) { jov()->sdlOnEvent(&event); };
+    for (const Case& test : cases) {
+        c.setDefaults();
+        const Config::Record before = c.toRecord();
+        for (const Step& step : test.steps) {
+            for (const Act& act : step.acts) {
+                SDL_Event event{};
+                switch (act.kind) {
+                    case DOWN:
+                    case UP:
+                        event.type = act.kind == DOWN ? SDL_KEYDOWN : SDL_KEYUP;
+                        event.key.keysym.sym = static_cast<SDLKey>(act.which);
+                        break;
+                    case JOY_DOWN:
+                    case JOY_UP:
+                        event.type = act.kind == JOY_DOWN ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+                        event.jbutton.button = static_cast<Uint8>(act.which);
+                        break;
+                    case FOCUS_LOST:
+                    case FOCUS_GAINED:
+                        event.type = SDL_ACTIVEEVENT;
+                        event.active.gain = act.kind == FOCUS_GAINED ? 1 : 0;
+                        event.active.state = SDL_APPINPUTFOCUS;
+                        // What the main loop's focus hooks and the engine's
+                        // next frame make of it.
+                        jov()->bHasFocus = act.kind == FOCUS_GAINED;
+                        if (act.which != 0) jov()->changeJOVmode(act.which);
+                        break;
+                }
+                send(event);
+            }
+            if (!step.tick) continue;
+            input->update(0.04);
+            frame();
+        }
+        if (test.bound == KEEPS) {
+            EXPECT_EQ(c.toRecord(), before) << test.what;
+        } else {
+            EXPECT_EQ(left1, test.bound) << test.what;
+        }
+    }
+    EXPECT_TRUE(jov()->bHasFocus);
+    EXPECT_EQ(jov()->jovMode, Jov::MODE_OK);
 }
 
 TEST_F(OptionWidgets, KeyItemShowsNothingForACodeWithoutAName) {

@@ -15,11 +15,37 @@ MenuKey::~MenuKey() = default;
 void MenuKey::tick(double t, double dt) {
     MenuItem::tick(t, dt);
     const JovInput* input = theJov->input;
-    if (!bHover || bDisabled || input == nullptr) return;
+    if (!bHover || bDisabled || input == nullptr || !theJov->bHasFocus) {
+        heldModifier = 0;
+        return;
+    }
     const std::int32_t code = input->getKeyPressed();
-    // Escape keeps its meaning for the screen stack.
-    if (code == 0 || code == KEY_ESCAPE) return;
-    bind(pGlobal->config, code);
+    if (code != 0 && isModifierCode(code)) {
+        // Another modifier pressed with it makes the later one the candidate.
+        heldModifier = code;
+        return;
+    }
+    if (code != 0) {
+        // The modifier was held for this key, or for the program's own.
+        heldModifier = 0;
+        if (!isProgramKey(*input, code)) bind(pGlobal->config, code);
+        return;
+    }
+    if (heldModifier != 0 && input->keys[heldModifier] == 0) {
+        const std::int32_t modifier = heldModifier;
+        heldModifier = 0;
+        bind(pGlobal->config, modifier);
+    }
+}
+
+bool MenuKey::isProgramKey(const JovInput& input, std::int32_t code) {
+    const bool alt = input.keys[DIK_LMENU] != 0 || input.keys[DIK_RMENU] != 0;
+    return code == KEY_ESCAPE || code == DIK_F9 || (code == DIK_F4 && alt);
+}
+
+void MenuKey::onJOVmodeChange(std::int32_t oldMode, std::int32_t newMode) {
+    MenuItem::onJOVmodeChange(oldMode, newMode);
+    heldModifier = 0;
 }
 
 void MenuKey::bind(Config& config, std::int32_t code) {

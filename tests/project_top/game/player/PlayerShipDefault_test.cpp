@@ -86,6 +86,30 @@ TEST_F(PlayerShipTest, FireActsOnTheDownEdgeOnceTheIntervalHasPassed) {
     EXPECT_EQ(volleys[18], 3);
 }
 
+// A held button fires once; let go and pressed again between two frames,
+// however quickly, it fires again, from the keyboard as from the mouse.
+TEST_F(PlayerShipTest, AReleaseAndPressBetweenTwoFramesFiresAgain) {
+    inPlay(1);
+    run(30);
+    PlayerData& p = *game->players[0];
+    driver->keyDown(30, DIK_SPACE);
+    driver->keyUp(40, DIK_SPACE);
+    driver->keyDown(40, DIK_SPACE);
+    driver->keyUp(45, DIK_SPACE);
+    driver->mouseButtonDown(50, 0);
+    driver->mouseButtonUp(60, 0);
+    driver->mouseButtonDown(60, 0);
+    driver->mouseButtonUp(65, 0);
+    std::vector<int> volleys;
+    driver->step(game, 40, [&](int) { volleys.push_back(p.shots); });
+    // Frames 30 to 69.
+    EXPECT_EQ(volleys[9], 1) << "held: one shot";
+    EXPECT_EQ(volleys[10], 2) << "the key pressed again";
+    EXPECT_EQ(volleys[29], 3) << "held: one shot";
+    EXPECT_EQ(volleys[30], 4) << "the button pressed again";
+    EXPECT_EQ(volleys[39], 4);
+}
+
 TEST_F(PlayerShipTest, TheMissileNeedsStockAndFiresWithTheGunInOneFrame) {
     inPlay(1);
     run(30);
