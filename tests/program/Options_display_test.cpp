@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "FileManager.h"
 #include "ProgramPlayer.h"
 #include "ProgramRun.h"
+#include "SavedSettings.h"
 #include "TestSupport.h"
 
 using testsupport::blueAt;
@@ -21,6 +21,7 @@ using testsupport::brightPixels;
 using testsupport::copySavedFiles;
 using testsupport::Player;
 using testsupport::ProgramRun;
+using testsupport::SavedSettings;
 
 namespace {
 
@@ -29,7 +30,6 @@ constexpr double START_SECONDS = 90.0;
 // program does what they wait for.
 constexpr double WAIT_SECONDS = 90.0;
 constexpr double EXIT_SECONDS = 60.0;
-constexpr std::uint32_t RECORD_SIZE = 864;
 
 // Offsets of the settings record's fields.
 constexpr std::size_t RESOLUTION = 0x28C;
@@ -40,32 +40,10 @@ constexpr std::size_t MUSIC_VOLUME = 0x2A0;
 constexpr std::size_t IN_GAME_MUSIC = 0x2A4;
 constexpr std::size_t SHARED_LIVES = 0x2AD;
 constexpr std::size_t DIFFICULTY = 0x2B0;
-// Key codes interleaved by player: action a of player p at 0x308 + 4 (2a + p).
-constexpr std::size_t KEY_CODES = 0x308;
-constexpr int ACTION_LEFT = 0;
-constexpr int ACTION_FIRE = 4;
+constexpr int ACTION_LEFT = SavedSettings::ACTION_LEFT;
+constexpr int ACTION_FIRE = SavedSettings::ACTION_FIRE;
 
-std::size_t keyOffset(int player, int action) { return KEY_CODES + 4 * std::size_t(2 * action + player); }
-
-struct Record {
-    unsigned char bytes[RECORD_SIZE] = {};
-    bool loaded = false;
-
-    std::int32_t at(std::size_t offset) const {
-        return std::int32_t(std::uint32_t(bytes[offset]) | std::uint32_t(bytes[offset + 1]) << 8 |
-                            std::uint32_t(bytes[offset + 2]) << 16 | std::uint32_t(bytes[offset + 3]) << 24);
-    }
-    void set(std::size_t offset, std::int32_t value) {
-        for (int i = 0; i < 4; ++i) bytes[offset + std::size_t(i)] = std::uint8_t(std::uint32_t(value) >> (8 * i));
-    }
-};
-
-Record loadRecord(const ProgramRun& run) {
-    Record record;
-    record.loaded =
-        FileManager::loadSealedFile(run.appData + "/2.80", "Dodazed.hst", "2.80", record.bytes, RECORD_SIZE);
-    return record;
-}
+std::size_t keyOffset(int player, int action) { return SavedSettings::keyOffset(player, action); }
 
 // "WIDTHxHEIGHT" of the program's window.
 std::string windowSize(const ProgramRun& run, const std::string& window) {
@@ -100,23 +78,10 @@ std::string hubFaults(const Player& player, const DecodedImage& shot) {
     return faults;
 }
 
-// Whether the key row at the view's height shows a name of one letter, read
-// from the screen: its text, lighter than the bar, stands only at the middle
-// (a longer name reaches further left; the pointer rests right of the middle).
-bool rowShowsOneLetter(const ProgramRun& run, const Player& player, int viewY) {
-    const int left = player.windowX(-88), top = player.windowY(viewY + 7);
-    const int width = player.windowX(-1) - left, height = player.windowY(viewY - 7) - top;
-    const std::string pixels = run.pixelsOf("root", left, top, width, height);
-    if (pixels.empty()) return false;
-    int beside = 0, middle = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const std::size_t at = 3 * (std::size_t(y) * std::size_t(width) + std::size_t(x));
-            if (std::uint8_t(pixels[at]) <= 90 || std::uint8_t(pixels[at + 1]) <= 90) continue;
-            (left + x < player.windowX(-10) ? beside : middle) += 1;
-        }
-    }
-    return beside == 0 && middle > 0;
+// Whether the key row at the view's height shows a name of one letter.
+bool rowShowsOneLetter(const Player& player, int viewY) {
+    const Player::RowInk ink = player.keyRowInk(viewY);
+    return ink.beside == 0 && ink.middle > 0;
 }
 
 // The frames the log counts and the milliseconds it saw pass from the end of
@@ -168,7 +133,7 @@ TEST(Options, EveryPageChangesAValueThatTheNextStartKeeps) {
     ASSERT_TRUE(player.clickTo(0, 40, "ContextOptionsControls"));
     player.clickView(0, -40);
     player.key("a");
-    EXPECT_TRUE(first.waitFor([&] { return rowShowsOneLetter(first, player, -40); }, WAIT_SECONDS))
+    EXPECT_TRUE(first.waitFor([&] { return rowShowsOneLetter(player, -40); }, WAIT_SECONDS))
         << "the fire row shows A";
     ASSERT_TRUE(player.clickTo(-220, -190, "ContextOptions"));
 
@@ -211,7 +176,7 @@ TEST(Options, EveryPageChangesAValueThatTheNextStartKeeps) {
     EXPECT_NE(first.log().find("Changing profile to 'Tester'..."), std::string::npos);
     EXPECT_NE(first.log().find("Restarting to apply configuration."), std::string::npos);
 
-    Record saved = loadRecord(first);
+    SavedSettings saved = loadSavedSettings(first);
     ASSERT_TRUE(saved.loaded);
     const struct {
         const char* name;
@@ -235,7 +200,7 @@ TEST(Options, EveryPageChangesAValueThatTheNextStartKeeps) {
     copySavedFiles(first, second);
     const int slowRate = 10;
     saved.set(UPDATE_RATE, slowRate);
-    ASSERT_TRUE(FileManager::saveSealedFile(second.appData + "/2.80", "Dodazed.hst", "2.80", saved.bytes, RECORD_SIZE));
+    ASSERT_TRUE(saveSettings(second, saved));
     const std::string secondWindow = testsupport::startToWindow(second, START_SECONDS);
     ASSERT_FALSE(secondWindow.empty());
     EXPECT_TRUE(second.waitFor([&] { return windowSize(second, secondWindow) == "800x600"; }, WAIT_SECONDS))
@@ -244,7 +209,7 @@ TEST(Options, EveryPageChangesAValueThatTheNextStartKeeps) {
     second.signal(SIGTERM);
     ASSERT_EQ(second.waitForExit(EXIT_SECONDS), 0) << second.output();
 
-    const Record kept = loadRecord(second);
+    const SavedSettings kept = loadSavedSettings(second);
     ASSERT_TRUE(kept.loaded);
     for (const auto& c : changes) EXPECT_EQ(kept.at(c.offset), c.expected) << c.name << " after the second start";
     EXPECT_EQ(kept.bytes[SHARED_LIVES], 0);

@@ -231,6 +231,33 @@ public:
     }
     static void pause(double seconds) { usleep(useconds_t(seconds * 1e6)); }
 
+    // The light ink of the name a key row of the Controls pages shows, read
+    // from the screen at the row's height of the view, left of the middle
+    // (the pointer that rests on the row stands right of it): within 10
+    // pixels of the middle, where a name of one letter stands, and beside,
+    // where only a longer name reaches. Both -1 when the screen could not be
+    // read.
+    struct RowInk {
+        int beside = -1;
+        int middle = -1;
+    };
+    RowInk keyRowInk(int viewY) const {
+        RowInk ink;
+        const int left = windowX(-88), top = windowY(viewY + 7);
+        const int width = windowX(-1) - left, height = windowY(viewY - 7) - top;
+        const std::string pixels = run.pixelsOf("root", left, top, width, height);
+        if (pixels.empty()) return ink;
+        ink.beside = ink.middle = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::size_t at = 3 * (std::size_t(y) * std::size_t(width) + std::size_t(x));
+                if (std::uint8_t(pixels[at]) <= 90 || std::uint8_t(pixels[at + 1]) <= 90) continue;
+                (left + x < windowX(-10) ? ink.beside : ink.middle) += 1;
+            }
+        }
+        return ink;
+    }
+
     // Failure limits for a loaded machine, not paces: every wait ends as
     // soon as what it waits for shows.
     static constexpr double HOLD_SECONDS = 60.0;
