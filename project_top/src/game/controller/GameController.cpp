@@ -346,9 +346,13 @@ void GameController::process() {
 
     if (state == STATE_IN_PLAY && enemies->head == nullptr) setState(STATE_WAVE_END, 1.0);
 
+    // In the frame in which the game has handed over to its end or to a warp,
+    // the screens it pushed are on top already; a pause screen over them
+    // would lead back to them, not to the game.
     const JovInput& input = *theJov->input;
-    if (wentDown(input, KEY_PAUSE) || wentDown(input, KEY_ESCAPE)) {
-        myGlobal()->contextManager->pushContext(new ContextInGameMenu());
+    ContextManager* stack = myGlobal()->contextManager;
+    if ((wentDown(input, KEY_PAUSE) || wentDown(input, KEY_ESCAPE)) && stack->getTop() == this) {
+        stack->pushContext(new ContextInGameMenu());
     }
 
     if (theJov->debugLevel > 0) {

@@ -22,7 +22,8 @@ public:
     void onArrive() override;
 
     int player;
-    // 0 to 9 in the table, -1 when the score did not enter it.
+    // 0 to 9 in the table, -1 when the score did not enter it. The stage
+    // moves player 1's down as player 2's entry moves its row.
     int place = -1;
 
 private:

@@ -3,6 +3,8 @@
 // system, the win after the last system, and game over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -12,6 +14,7 @@
 #include "ContextEnding.h"
 #include "ContextFinalScreen.h"
 #include "ContextHighScores.h"
+#include "ContextInGameMenu.h"
 #include "ContextManager.h"
 #include "ContextSolarSystem.h"
 #include "Cutscene.h"
@@ -21,6 +24,7 @@
 #include "GameDriver.h"
 #include "GameStackTest.h"
 #include "InputSource.h"
+#include "JovInput.h"
 #include "JovListOwner.h"
 #include "MenuButton.h"
 #include "Messenger.h"
@@ -218,6 +222,14 @@ protected:
             driver->step(stack, 1);
         }
         FAIL() << "state " << state << " of wave " << wave << " never came";
+    }
+
+    // The game's pending change of state falls due in the next frame: half a
+    // frame of its wait is left.
+    void dueNextFrame(unsigned state) {
+        ASSERT_EQ(game->stateGoto, state);
+        ASSERT_GT(game->stateLeft, 0.0);
+        game->stateLeft = 0.5 * testsupport::GameDriver::FRAME_PERIOD;
     }
 
     std::unique_ptr<Sound> quiet;
@@ -433,6 +445,72 @@ TEST_F(WaveFlowTest, GameOverReplacesAPendingWaveEndAndTheGameEndLeavesNoEnemy) 
     EXPECT_EQ(player->score, 0) << "no end-of-wave award";
     EXPECT_FALSE(game->bWon);
     expectGameEndScreens(false, -1);
+}
+
+// The game pauses only while it is the top screen: in the frame in which it
+// hands over to the end of the game or to a warp, the screens it has just
+// pushed stay on top, and Escape or Pause in that frame does nothing.
+TEST_F(WaveFlowTest, EscapeOrPauseInTheFrameTheGameHandsOverOpensNoPauseScreen) {
+    using G = GameController;
+    const auto loseTheLastLife = [&] {
+        playUntil(G::STATE_IN_PLAY, 1);
+        PlayerData* player = game->players[0].get();
+        player->StateBase::setState(PlayerData::STATE_PLAYING, 0.0, true);
+        player->lives = 1;
+        player->loseLife();
+        dueNextFrame(G::STATE_GAME_END);
+    };
+    const auto clearTheLastWaveOfASystem = [&] {
+        playUntil(G::STATE_APPROACH, 1);
+        game->wave = 9;
+        game->StateBase::setState(G::STATE_NEXT_WAVE, 0.0, true);
+        playUntil(G::STATE_SYSTEM_CLEAR, 10);
+        dueNextFrame(G::STATE_NEXT_WAVE);
+    };
+    struct Case {
+        const char* what;
+        // Plays up to the frame before the one in which the key goes down.
+        std::function<void()> upTo;
+        int key;
+        unsigned entered;  // the state that frame enters; 0 for none
+        const std::type_info& top;
+    };
+    const Case cases[] = {
+        {"Escape in play", [&] { playUntil(G::STATE_IN_PLAY, 1); }, G::KEY_ESCAPE, 0, typeid(ContextInGameMenu)},
+        {"Escape as the game ends", loseTheLastLife, G::KEY_ESCAPE, G::STATE_GAME_END, typeid(Cutscene)},
+        {"Pause as the game ends", loseTheLastLife, G::KEY_PAUSE, G::STATE_GAME_END, typeid(Cutscene)},
+        {"Escape as a warp begins", clearTheLastWaveOfASystem, G::KEY_ESCAPE, G::STATE_WARP,
+         typeid(ContextSolarSystem)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startGame();
+        c.upTo();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(stack->getTop(), game);
+        const std::size_t logged = recorded->log.size();
+        driver->holdKey(driver->frame(), 1, c.key);
+        driver->step(stack, 1);
+
+        const JovInput& device = driver->device();
+        EXPECT_TRUE(device.keys[c.key] && !device.keysPrev[c.key]) << "the key went down in that frame";
+        std::vector<unsigned> entered;
+        for (std::size_t i = logged; i < recorded->log.size(); ++i) entered.push_back(recorded->log[i].state);
+        if (c.entered == 0) {
+            EXPECT_TRUE(entered.empty());
+        } else {
+            EXPECT_NE(std::find(entered.begin(), entered.end(), c.entered), entered.end());
+        }
+        const Context* top = stack->getTop();
+        EXPECT_EQ(typeid(*top), c.top);
+        int pauseScreens = 0;
+        for (const BasicLink* node = stack->head; node != nullptr; node = node->next) {
+            pauseScreens += dynamic_cast<const ContextInGameMenu*>(node) != nullptr;
+        }
+        EXPECT_EQ(pauseScreens, c.entered == 0 ? 1 : 0);
+        clearStack();
+        game = recorded = nullptr;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "Config.h"
@@ -114,6 +115,48 @@ TEST_F(ScoreEntryStage, ClosingTheStageInItsFirstFrameKeepsTheScoresAndTheHighli
         EXPECT_EQ(app->profiles.highlightPlace, 0);
         EXPECT_EQ(app->config.highScores[0].score, 200000 + first);
         EXPECT_STREQ(app->config.highScores[0].playerName, "Ada-2");
+        clearStack();
+    }
+}
+
+// Player 2's score enters after player 1's: at or above player 1's row it
+// moves that row down, or out of the table from the last row, and player 1's
+// fighter tells the row its score holds once both have entered.
+TEST_F(ScoreEntryStage, EachFighterShowsTheRowItsScoreHoldsOnceBothHaveEntered) {
+    struct Case {
+        const char* what;
+        int score1, score2;
+        int row1, row2;  // the rows the scores hold afterwards
+    };
+    // In the default table of 100,000 down to 10,000.
+    const Case cases[] = {
+        {"player 2 above player 1", 84000, 105850, 3, 0},
+        {"player 2 onto player 1's row", 55000, 56000, 6, 5},
+        {"player 1 pushed out from the last row", 10500, 11000, -1, 9},
+        {"player 2 below player 1", 84000, 55000, 2, 6},
+        {"equal scores: the later entry below", 70000, 70000, 4, 5},
+        {"player 1 below the table", 5000, 50000, -1, 6},
+    };
+    const auto rowOf = [&](const char* name, int score) {
+        for (int row = 0; row < Config::HIGH_SCORE_COUNT; ++row) {
+            const HighScoreEntry& entry = app->config.highScores[row];
+            if (entry.score == score && std::string(entry.playerName) == name) return row;
+        }
+        return -1;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app->config.resetHighScores();
+        endGame(c.score1, c.score2);
+        const auto both = fighters();
+        ASSERT_EQ(both.size(), 2u);
+        const int held[] = {rowOf("Ada", c.score1), rowOf("Ada-2", c.score2)};
+        EXPECT_EQ(held[0], c.row1);
+        EXPECT_EQ(held[1], c.row2);
+        EXPECT_EQ(both[0]->place, held[0]) << "player 1";
+        EXPECT_EQ(both[1]->place, held[1]) << "player 2";
+        const int better = held[0] < 0 || held[1] < 0 ? std::max(held[0], held[1]) : std::min(held[0], held[1]);
+        EXPECT_EQ(app->profiles.highlightPlace, better);
         clearStack();
     }
 }
