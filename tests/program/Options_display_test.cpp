@@ -40,10 +40,6 @@ constexpr std::size_t MUSIC_VOLUME = 0x2A0;
 constexpr std::size_t IN_GAME_MUSIC = 0x2A4;
 constexpr std::size_t SHARED_LIVES = 0x2AD;
 constexpr std::size_t DIFFICULTY = 0x2B0;
-constexpr int ACTION_LEFT = SavedSettings::ACTION_LEFT;
-constexpr int ACTION_FIRE = SavedSettings::ACTION_FIRE;
-
-std::size_t keyOffset(int player, int action) { return SavedSettings::keyOffset(player, action); }
 
 // "WIDTHxHEIGHT" of the program's window.
 std::string windowSize(const ProgramRun& run, const std::string& window) {
@@ -133,8 +129,7 @@ TEST(Options, EveryPageChangesAValueThatTheNextStartKeeps) {
     ASSERT_TRUE(player.clickTo(0, 40, "ContextOptionsControls"));
     player.clickView(0, -40);
     player.key("a");
-    EXPECT_TRUE(first.waitFor([&] { return rowShowsOneLetter(player, -40); }, WAIT_SECONDS))
-        << "the fire row shows A";
+    EXPECT_TRUE(first.waitFor([&] { return rowShowsOneLetter(player, -40); }, WAIT_SECONDS)) << "the fire row shows A";
     ASSERT_TRUE(player.clickTo(-220, -190, "ContextOptions"));
 
     // Sound: a step down on both volumes, quality up, no music in the game.
@@ -184,8 +179,8 @@ TEST(Options, EveryPageChangesAValueThatTheNextStartKeeps) {
         std::int32_t expected;
     } changes[] = {
         {"difficulty", DIFFICULTY, 1},
-        {"player 1 fire", keyOffset(0, ACTION_FIRE), 30},
-        {"player 2 left", keyOffset(1, ACTION_LEFT), 0},
+        {"player 1 fire", SavedSettings::keyOffset(0, SavedSettings::ACTION_FIRE), 30},
+        {"player 2 left", SavedSettings::keyOffset(1, SavedSettings::ACTION_LEFT), 0},
         {"sound volume", SOUND_VOLUME, 23},
         {"music volume", MUSIC_VOLUME, 14},
         {"audio quality", AUDIO_QUALITY, 2},

@@ -42,8 +42,7 @@ inline SavedSettings loadSavedSettings(const ProgramRun& run) {
 }
 
 inline bool saveSettings(const ProgramRun& run, const SavedSettings& record) {
-    return FileManager::saveSealedFile(run.appData + "/2.80", "Dodazed.hst", "2.80", record.bytes,
-                                       SavedSettings::SIZE);
+    return FileManager::saveSealedFile(run.appData + "/2.80", "Dodazed.hst", "2.80", record.bytes, SavedSettings::SIZE);
 }
 
 }  // namespace testsupport

@@ -496,34 +496,58 @@ TEST_F(JovInputTest, APressBetweenTwoFramesCountsOnTheJoystickAndTheMouse) {
     const SDL_Event leftUp = buttonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
     const SDL_Event rightDown = buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT);
     const SDL_Event rightUp = buttonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT);
-    constexpr int NONE = -1;
+    enum Device { JOYSTICK, MOUSE };
     struct Case {
         const char* what;
+        Device device;
         bool swap;
         // Sent, then two frames: what is held when the quick press comes.
         std::vector<SDL_Event> held;
         // Sent between the two updates under test.
         std::vector<SDL_Event> between;
-        // The key code pressed, or the mouse slot pressed, and the slot
-        // held throughout, which stays one press; NONE where none.
-        std::int32_t code;
-        int slot;
-        int heldSlot;
-        // The code is up again at the next update: a tap.
+        // The key code pressed, or the mouse slot pressed; the mouse's
+        // other slot is held throughout and stays one press.
+        std::int32_t pressed;
+        // Up again at the next update: a tap.
         bool upAfter;
     };
     const Case cases[] = {
-        {"a joystick button tapped within a frame", false, {}, {button2Down, button2Up}, DIK_JOYBUTTON0 + 2, NONE,
-         NONE, true},
-        {"a joystick button let go and pressed again", false, {button2Down}, {button2Up, button2Down},
-         DIK_JOYBUTTON0 + 2, NONE, NONE, false},
-        {"a stick flicked past the dead zone and back", false, {}, {axisEvent(0, 20000), axisEvent(0, 100)},
-         DIK_JOYRIGHT, NONE, NONE, true},
-        {"a stick swung from one side to the other", false, {axisEvent(1, -20000)}, {axisEvent(1, 20000)},
-         DIK_JOYDOWN, NONE, NONE, false},
-        {"a mouse button let go and pressed again", false, {leftDown, rightDown}, {rightUp, rightDown}, 0, 1, 0,
+        {"a joystick button tapped within a frame",
+         JOYSTICK,
+         false,
+         {},
+         {button2Down, button2Up},
+         DIK_JOYBUTTON0 + 2,
+         true},
+        {"a joystick button let go and pressed again",
+         JOYSTICK,
+         false,
+         {button2Down},
+         {button2Up, button2Down},
+         DIK_JOYBUTTON0 + 2,
          false},
-        {"the same with the buttons swapped", true, {leftDown, rightDown}, {leftUp, leftDown}, 0, 1, 0, false},
+        {"a stick flicked past the dead zone and back",
+         JOYSTICK,
+         false,
+         {},
+         {axisEvent(0, 20000), axisEvent(0, 100)},
+         DIK_JOYRIGHT,
+         true},
+        {"a stick swung from one side to the other",
+         JOYSTICK,
+         false,
+         {axisEvent(1, -20000)},
+         {axisEvent(1, 20000)},
+         DIK_JOYDOWN,
+         false},
+        {"a mouse button let go and pressed again",
+         MOUSE,
+         false,
+         {leftDown, rightDown},
+         {rightUp, rightDown},
+         1,
+         false},
+        {"the same with the buttons swapped", MOUSE, true, {leftDown, rightDown}, {leftUp, leftDown}, 1, false},
     };
     for (const Case& c : cases) {
         input.reset();
@@ -537,25 +561,26 @@ TEST_F(JovInputTest, APressBetweenTwoFramesCountsOnTheJoystickAndTheMouse) {
         frame();
         for (const SDL_Event& event : c.between) send(event);
         frame();
-        if (c.slot == NONE) {
-            EXPECT_EQ(input->keys[c.code], 1) << c.what;
-            EXPECT_EQ(input->keysPrev[c.code], 0) << c.what;
-            EXPECT_EQ(input->getKeyPressed(), c.code) << c.what;
+        if (c.device == JOYSTICK) {
+            EXPECT_EQ(input->keys[c.pressed], 1) << c.what;
+            EXPECT_EQ(input->keysPrev[c.pressed], 0) << c.what;
+            EXPECT_EQ(input->getKeyPressed(), c.pressed) << c.what;
             // The opposite direction of a swing is let go.
             for (std::int32_t code = DIK_JOYUP; code <= DIK_JOYRIGHT; ++code) {
-                if (code == c.code) continue;
+                if (code == c.pressed) continue;
                 EXPECT_EQ(input->keys[code], 0) << c.what << ", code " << code;
             }
         } else {
-            EXPECT_EQ(input->mouseButtons[c.slot], 1) << c.what;
-            EXPECT_EQ(input->mouseButtonsPrev[c.slot], 0) << c.what;
+            const int heldSlot = 1 - c.pressed;
+            EXPECT_EQ(input->mouseButtons[c.pressed], 1) << c.what;
+            EXPECT_EQ(input->mouseButtonsPrev[c.pressed], 0) << c.what;
             EXPECT_TRUE(input->isMouseButtonPressed()) << c.what;
-            EXPECT_EQ(input->mouseButtons[c.heldSlot], 1) << c.what;
-            EXPECT_EQ(input->mouseButtonsPrev[c.heldSlot], 1) << c.what << ": the held button is no new press";
+            EXPECT_EQ(input->mouseButtons[heldSlot], 1) << c.what;
+            EXPECT_EQ(input->mouseButtonsPrev[heldSlot], 1) << c.what << ": the held button is no new press";
         }
         frame();
-        if (c.slot == NONE) {
-            EXPECT_EQ(input->keys[c.code], c.upAfter ? 0 : 1) << c.what;
+        if (c.device == JOYSTICK) {
+            EXPECT_EQ(input->keys[c.pressed], c.upAfter ? 0 : 1) << c.what;
             EXPECT_EQ(input->getKeyPressed(), 0) << c.what << ": one press";
         } else {
             EXPECT_FALSE(input->isMouseButtonPressed()) << c.what << ": one press";
