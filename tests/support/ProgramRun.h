@@ -43,7 +43,10 @@ public:
             ADD_FAILURE() << "Xvfb did not start: three servers, each given 30 s to take a connection; the last said:\n"
                           << readWholeFile(errors());
     }
-    bool alive() const { return !name.empty() && answers(name); }
+    // Its own server still running and answering. Once it is stopped, its
+    // number is free for the next Xvfb of any test on the machine: a server
+    // that answers there is not this one.
+    bool alive() { return !name.empty() && !gone() && answers(name); }
     ~PrivateDisplay() { stop(); }
     // Only by the process that started it: a child forked from the test
     // (a death test) that exits runs this too, and must leave the server up.
