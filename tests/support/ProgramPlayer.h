@@ -182,7 +182,10 @@ public:
             if (screen != "ContextOrvLogo" && screen != "ContextLogo") return true;
             const int changes = run.screenChanges();
             if (!holdUntil("Shift_L", [&] { return run.screenChanges() > changes; })) {
-                ADD_FAILURE() << "player 2's fire held for " << HOLD_SECONDS << " s did not leave " << screen;
+                const std::string log = run.log();
+                ADD_FAILURE() << "player 2's fire held for " << HOLD_SECONDS << " s did not leave " << screen
+                              << "; the log ends:\n"
+                              << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
                 return false;
             }
         }
